@@ -1,0 +1,173 @@
+// The engine's frame loop and the owner of every facility.
+//
+// A Runtime is made by an application or a test (one at a time; it sets
+// itself as Runtime::Current() for the static facades of platform/), with a
+// backend that supplies the frame time, input and presentation, and with the
+// facility modules that take part in a frame. RunFrame runs the phases in the
+// order written at the top of platform/scene.h.
+//
+// Modules: each facility (physics, input, routines, tweens, drawing, audio)
+// is a FrameModule added once; the runtime calls its phase hooks in the order
+// the modules were added and lets it drop references before objects are
+// freed. A module is reached by type with Runtime::Current().Get<T>().
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace engine {
+
+class FrameModule {
+ public:
+  virtual ~FrameModule() = default;
+  virtual void PhysicsPhase(float /*scaledDelta*/) {}
+  virtual void InputPhase() {}
+  virtual void RoutinePhase(float /*scaledDelta*/) {}
+  virtual void TweenPhase(float /*scaledDelta*/) {}
+  virtual void DrawPhase() {}
+  // Runs before `object` is freed (each object of a destroyed subtree).
+  virtual void BeforeFree(SceneObject& /*object*/) {}
+  // Runs before a component's memory goes (also when its object is freed).
+  virtual void BeforeFreeComponent(Component& /*component*/) {}
+};
+
+// What a backend supplies: the time of the next frame and the hand-over to
+// the screen. The headless backend returns a fixed frame time.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Seconds since the last frame, as measured (not scaled).
+  virtual float NextFrameTime() = 0;
+  // False once the window was closed (or a script ran out).
+  virtual bool KeepRunning() { return true; }
+};
+
+class FixedStepBackend : public Backend {
+ public:
+  explicit FixedStepBackend(float frameTime = 1.f / 60.f) : frameTime_(frameTime) {}
+  float NextFrameTime() override { return frameTime_; }
+
+ private:
+  float frameTime_;
+};
+
+struct TimeState {
+  float timeScale = 1;
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  double time = 0;
+  double unscaledTime = 0;
+  int frameCount = 0;
+  int targetFrameRate = -1;
+  int vSyncCount = 1;
+  bool quitRequested = false;
+  int reclaimMemoryCount = 0;
+};
+
+class SceneSystem;
+
+class Runtime {
+ public:
+  explicit Runtime(std::unique_ptr<Backend> backend = std::make_unique<FixedStepBackend>());
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  // Adds a module; the runtime owns it. Returns it for set-up.
+  template <class T, class... Args>
+  T& AddModule(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    byType_[std::type_index(typeid(T))] = owned.get();
+    modules_.push_back(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* Find() const {
+    auto it = byType_.find(std::type_index(typeid(T)));
+    return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T>
+  T& Get() const {
+    T* t = Find<T>();
+    if (!t) throw std::logic_error(std::string("engine module missing: ") + typeid(T).name());
+    return *t;
+  }
+  const std::vector<std::unique_ptr<FrameModule>>& Modules() const { return modules_; }
+
+  Backend& GetBackend() { return *backend_; }
+  TimeState& Time() { return time_; }
+  SceneSystem& Scenes() { return *scenes_; }
+
+  void RunFrame();
+  void RunFrames(int count);
+  // Runs frames until `done` is true or `maxFrames` ran; true if done.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames);
+  // Runs frames until `seconds` of game time have passed (or maxFrames).
+  void RunForSeconds(float seconds, int maxFrames = 1 << 24);
+
+ private:
+  std::unique_ptr<Backend> backend_;
+  std::vector<std::unique_ptr<FrameModule>> modules_;
+  std::map<std::type_index, FrameModule*> byType_;
+  std::unique_ptr<SceneSystem> scenes_;
+  TimeState time_;
+};
+
+// The scene side of the runtime: registered scenes, the active scene, the
+// first-frame and per-frame phases, destruction and scene loading.
+class SceneSystem {
+ public:
+  explicit SceneSystem(Runtime& runtime);
+  ~SceneSystem();
+
+  void Register(int buildIndex, std::string name, SceneManager::SceneBuilder build);
+  int RegisteredCount() const { return static_cast<int>(builders_.size()); }
+  Scene& Active();
+  // Loads a scene at once (for tests and start-up), replacing the active one.
+  Scene& LoadNow(int buildIndex);
+  std::shared_ptr<const SceneManager::LoadOperation> LoadAsync(int buildIndex);
+
+  void FirstFramePhase();
+  void FramePhase();
+  // Frees the objects whose destruction is due, then finishes a pending load.
+  void EndOfFramePhase(double now);
+
+  void RequestDestroy(SceneObject& object, double at);
+  void MakePersistent(SceneObject& object);
+  std::uint64_t NextObjectId() { return ++lastObjectId_; }
+  std::uint64_t NextComponentId() { return ++lastComponentId_; }
+  // Every live component in creation order (for the frame phases).
+  void Track(Component& component);
+
+ private:
+  struct Registered {
+    std::string name;
+    SceneManager::SceneBuilder build;
+  };
+  void FreeObject(SceneObject& object);
+  void SwapScene(int buildIndex);
+
+  Runtime& runtime_;
+  std::map<int, Registered> builders_;
+  std::unique_ptr<Scene> active_;
+  std::vector<Component*> components_;  // creation order; null once freed
+  std::vector<std::pair<double, SceneObject*>> pendingDestroy_;
+  int pendingLoad_ = -1;
+  int pendingLoadFrame_ = 0;
+  std::shared_ptr<SceneManager::LoadOperation> pendingOp_;
+  std::uint64_t lastObjectId_ = 0;
+  std::uint64_t lastComponentId_ = 0;
+};
+
+}  // namespace engine
