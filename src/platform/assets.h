@@ -64,8 +64,8 @@ class AssetRegistry {
   const AssetDesc& Describe(MaterialRef ref) const;
   const AssetDesc& Describe(ShapeProfileRef ref) const;
 
-  std::size_t SpriteCount() const { return sprites_.size(); }
-  std::size_t ClipCount() const { return clips_.size(); }
+  std::size_t SpriteCount() const { return sprites_.items.size(); }
+  std::size_t ClipCount() const { return clips_.items.size(); }
 
   // Forgets every asset (tests that build their own registry use it).
   void Clear();

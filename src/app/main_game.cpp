@@ -1,0 +1,64 @@
+// The game executable. Until the game's scenes exist it opens the engine
+// demo, with or without --demo.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "demo_scene.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/runtime.h"
+#include "engine/sdl/gl_renderer.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/windowed_runtime.h"
+#include "platform/time.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Tirachinas: a slingshot physics game."};
+  bool demo = false;
+  bool fullScreen = false;
+  int width = 1280, height = 720, frames = 0;
+  std::string dataDir, screenshot;
+  app.add_flag("--demo", demo, "Open the engine demo scene");
+  app.add_option("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
+  app.add_option("--width", width, "Window width in pixels")->check(CLI::Range(64, 16384));
+  app.add_option("--height", height, "Window height in pixels")->check(CLI::Range(64, 16384));
+  app.add_flag("--fullscreen", fullScreen, "Start in full screen (F11 or Alt+Enter toggles)");
+  app.add_option("--frames", frames, "Quit after this many frames (0: run until closed)")->check(CLI::NonNegativeNumber);
+  app.add_option("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
+  CLI11_PARSE(app, argc, argv);
+
+  engine::WindowedOptions options;
+  options.window.width = width;
+  options.window.height = height;
+  options.window.fullScreen = fullScreen;
+  options.dataDir = dataDir;
+  RegisterDemoAssets();
+  std::string error;
+  engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
+  if (!wr.runtime) {
+    std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    return 1;
+  }
+  engine::Runtime& rt = *wr.runtime;
+  // The demo is the only scene so far, so it opens with or without --demo.
+  (void)demo;
+  BuildDemoScene(rt.Scenes().Active(), true);
+
+  for (int i = 0; frames == 0 || i < frames; ++i) {
+    if (!rt.GetBackend().KeepRunning() || Application::QuitRequested()) break;
+    if (!screenshot.empty() && frames > 0 && i == frames - 1) wr.renderer->CaptureNextFrame();
+    rt.RunFrame();
+  }
+  if (!screenshot.empty()) {
+    if (wr.renderer->LastCapture().pixels.empty()) {
+      wr.renderer->CaptureNextFrame();
+      rt.RunFrame();
+    }
+    if (!engine::WritePng(wr.renderer->LastCapture(), screenshot, error)) {
+      std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,202 @@
+// tirachinas-save: reads and writes the player's two progress files.
+//
+//   tirachinas-save read [PATH]          the progress file as JSON on stdout
+//   tirachinas-save write [PATH]         JSON on stdin into the progress file
+//   tirachinas-save read-levels [PATH]   the level file as JSON on stdout
+//   tirachinas-save write-levels [PATH]  JSON on stdin into the level file
+//
+// PATH defaults to the file in the persistent folder (--data-dir sets it).
+// Exit status: 0 done, 1 the file or the input could not be used (one line
+// on stderr names it and the problem; nothing is written), 2 bad arguments.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "data/datos_manager.h"
+#include "data/level_file.h"
+#include "data/progress_file.h"
+#include "platform/files.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* const kKeys[] = {"coins",     "diamantes",         "nivelHonda",     "nivel",
+                             "expActual", "expSiguienteNivel", "nivelPersonaje", "cantidadCartas"};
+
+int Fail(const std::string& where, const std::string& problem) {
+  std::fprintf(stderr, "tirachinas-save: %s: %s\n", where.c_str(), problem.c_str());
+  return 1;
+}
+
+std::string ReadStdin() {
+  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+}
+
+// The shortest decimal that reads back as the same float, so that 0.1f
+// prints as 0.1 rather than as the digits of its double widening.
+double ShortestDecimal(float v) {
+  char text[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(text, nullptr) == v) break;
+  }
+  return std::strtod(text, nullptr);
+}
+
+Json ToJson(const DatosManager& d) {
+  Json j;
+  j["coins"] = d.coins;
+  j["diamantes"] = d.diamantes;
+  j["nivelHonda"] = d.nivelHonda;
+  j["nivel"] = d.nivel;
+  j["expActual"] = ShortestDecimal(d.expActual);
+  j["expSiguienteNivel"] = ShortestDecimal(d.expSiguienteNivel);
+  j["nivelPersonaje"] = d.nivelPersonaje;
+  j["cantidadCartas"] = d.cantidadCartas;
+  return j;
+}
+
+bool Int32(const Json& v, std::int32_t& out) {
+  if (!v.is_number_integer()) return false;
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+      return false;
+  } else if (v.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
+             v.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
+    return false;
+  }
+  out = static_cast<std::int32_t>(v.get<std::int64_t>());
+  return true;
+}
+
+// Fills `out` from the tool's JSON; returns "" or the problem.
+std::string FromJson(const std::string& text, DatosManager& out) {
+  Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded()) return "not valid JSON";
+  if (!j.is_object()) return "the top level is not a JSON object";
+  for (const auto& [key, value] : j.items()) {
+    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
+      return "unknown key \"" + key + "\"";
+  }
+  for (const char* key : kKeys)
+    if (!j.contains(key)) return std::string("key \"") + key + "\" is missing";
+
+  auto integer = [&](const char* key, std::int32_t& field) {
+    return Int32(j[key], field) ? std::string() : std::string(key) + " is not a 32-bit integer";
+  };
+  auto real = [&](const char* key, float& field) {
+    if (!j[key].is_number()) return std::string(key) + " is not a number";
+    field = j[key].get<float>();
+    return std::string();
+  };
+  auto list = [&](const char* key, std::vector<std::int32_t>& field) {
+    const Json& v = j[key];
+    if (!v.is_array() || v.size() != field.size())
+      return std::string(key) + " is not an array of " + std::to_string(field.size()) + " integers";
+    for (std::size_t i = 0; i < field.size(); ++i)
+      if (!Int32(v[i], field[i])) return std::string(key) + "[" + std::to_string(i) + "] is not a 32-bit integer";
+    return std::string();
+  };
+  for (const std::string& problem :
+       {integer("coins", out.coins), integer("diamantes", out.diamantes), integer("nivelHonda", out.nivelHonda),
+        integer("nivel", out.nivel), real("expActual", out.expActual),
+        real("expSiguienteNivel", out.expSiguienteNivel), list("nivelPersonaje", out.nivelPersonaje),
+        list("cantidadCartas", out.cantidadCartas)})
+    if (!problem.empty()) return problem;
+  return ProgressFile::CheckRanges(out);
+}
+
+int ReadProgress(const std::string& path) {
+  DatosManager d;
+  FileContent<bool> loaded = ProgressFile::Load(path, d);
+  if (!loaded) {
+    std::fprintf(stderr, "tirachinas-save: %s\n", loaded.error.c_str());
+    return 1;
+  }
+  std::cout << ToJson(d).dump() << "\n";
+  return 0;
+}
+
+int WriteProgress(const std::string& path) {
+  DatosManager d;
+  if (std::string problem = FromJson(ReadStdin(), d); !problem.empty()) return Fail("stdin", problem);
+  FileStatus saved = ProgressFile::Save(path, d);
+  if (!saved) return Fail("write", saved.error);
+  return 0;
+}
+
+int ReadLevels(const std::string& path) {
+  auto text = Files::ReadAllText(path);
+  if (!text) {
+    std::fprintf(stderr, "tirachinas-save: %s\n", text.error.c_str());
+    return 1;
+  }
+  NivelesCargados n;
+  if (std::string problem = LevelFile::Decode(text.data, n); !problem.empty()) return Fail(path, problem);
+  std::cout << LevelFile::Encode(n) << "\n";
+  return 0;
+}
+
+int WriteLevels(const std::string& path) {
+  NivelesCargados n;
+  if (std::string problem = LevelFile::Decode(ReadStdin(), n); !problem.empty()) return Fail("stdin", problem);
+  FileStatus saved = Files::WriteAllText(path, LevelFile::Encode(n));
+  if (!saved) return Fail("write", saved.error);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Reads and writes the player's progress files of Tirachinas.\n"
+               "The progress file (12122222.json) is read and written as JSON with the keys\n"
+               "coins, diamantes, nivelHonda, nivel, expActual, expSiguienteNivel,\n"
+               "nivelPersonaje and cantidadCartas (15 integers each); the level file\n"
+               "(Datos.json) as JSON with nivelesDesbloqueado, score and caramelo.\n"
+               "Exit status: 0 done, 1 unusable file or input (nothing written), 2 bad arguments.",
+               "tirachinas-save"};
+  std::string dataDir;
+  app.add_option("--data-dir", dataDir,
+                 "Folder of the player's files (default: the game's persistent folder, "
+                 "$XDG_DATA_HOME/Tirachinas/tirachinas)");
+  app.require_subcommand(1);
+
+  std::string path;
+  auto addCommand = [&](const char* name, const char* help, const char* file) {
+    CLI::App* sub = app.add_subcommand(name, help);
+    sub->add_option("PATH", path, std::string("The file (default: the folder's ") + file + ")");
+    return sub;
+  };
+  CLI::App* read = addCommand("read", "Print the progress file as JSON", "12122222.json");
+  CLI::App* write = addCommand("write", "Write the progress file from JSON on stdin", "12122222.json");
+  CLI::App* readLevels = addCommand("read-levels", "Print the level file as JSON", "Datos.json");
+  CLI::App* writeLevels = addCommand("write-levels", "Write the level file from JSON on stdin", "Datos.json");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "tirachinas-save: " << e.what() << "\n" << app.help();
+    return 2;
+  }
+
+  if (!dataDir.empty()) Files::SetPersistentDataPath(dataDir);
+  bool levels = readLevels->parsed() || writeLevels->parsed();
+  if (path.empty()) path = Files::PersistentDataPath() + (levels ? "/Datos.json" : "/12122222.json");
+
+  if (read->parsed()) return ReadProgress(path);
+  if (write->parsed()) return WriteProgress(path);
+  if (readLevels->parsed()) return ReadLevels(path);
+  return WriteLevels(path);
+}

@@ -1,0 +1,46 @@
+// The persistence component. The first instance becomes Datos::datos and
+// its object survives scene loads; a later copy destroys its own object (at
+// the end of the frame). Every instance, kept or not, resets the live records
+// and reads both files in its creation step, so entering a scene that holds
+// one brings back what the files hold and drops changes never written.
+//
+// The creation step must run before any other component reads the live
+// records: put Datos on an object laid out before the menu controller's.
+//
+// GuardarDatos writes the progress file at once, whole, and returns when it
+// is on the disk; there is no save on exit, so every change to the progress
+// is followed by a call. A failed write leaves the old file intact and prints
+// one warning line. A progress file that cannot be used (damaged, another
+// root class, a missing or mistyped member, an array shorter than the live
+// one, a value out of range) leaves the live record as it was and is kept
+// aside under a name that says so (RefusedFile).
+//
+// Ownership: datosSO is the shared data asset, owned by the application's
+// content; this component only points at it.
+#pragma once
+
+#include <vector>
+
+#include "data/datos_so.h"
+#include "platform/files.h"
+#include "platform/scene.h"
+
+class Datos : public Component {
+ public:
+  static inline Datos* datos = nullptr;
+  DatosSO* datosSO = nullptr;
+
+  explicit Datos(DatosSO* so = nullptr) : datosSO(so) {}
+
+  FileStatus GuardarDatos();
+  // Reads the progress file into the live record; a missing file changes
+  // nothing (the new-player values stand).
+  void CargarDatos();
+  FileStatus GuardaNivelesDatos(int nivel, int score, const std::vector<bool>& caramelos);
+  // Sets the player level to 15 and writes the progress file.
+  FileStatus SubirNivel();
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+};

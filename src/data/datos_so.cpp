@@ -1,0 +1,104 @@
+#include "data/datos_so.h"
+
+#include <cassert>
+#include <cstdio>
+
+#include "data/level_file.h"
+#include "data/refused_file.h"
+
+void DatosSO::RestablecerVariables() {
+  datosManager.nivel = 1;
+  datosManager.nivelHonda = 1;
+  datosManager.coins = 0;
+  datosManager.diamantes = 0;
+  datosManager.expActual = 0;
+  datosManager.expSiguienteNivel = 200;
+  for (std::size_t i = 0; i < datosManager.cantidadCartas.size(); ++i) {
+    datosManager.cantidadCartas[i] = 0;
+    if (i < datosManager.nivelPersonaje.size()) datosManager.nivelPersonaje[i] = 1;
+  }
+
+  const std::string& folder = Files::PersistentDataPath();
+  pathJson = folder + "/Datos.json";
+  pathBinary = folder + "/12122222.json";
+
+  nivelesCargados.caramelo.clear();
+  nivelesCargados.nivelesDesbloqueado.clear();
+  nivelesCargados.score.clear();
+}
+
+std::size_t DatosSO::ExtrasDelNivel(std::size_t index) const {
+  return contenedorDatos->niveles[index].posicionesObjectosExtras.size();
+}
+
+void DatosSO::IniciarCargaNiveles() {
+  std::size_t levels = contenedorDatos ? contenedorDatos->niveles.size() : 0;
+  nivelesCargados.nivelesDesbloqueado.assign(levels, false);
+  nivelesCargados.score.assign(levels, 0);
+  nivelesCargados.caramelo.clear();
+  for (std::size_t i = 0; i < levels; ++i)
+    nivelesCargados.caramelo.push_back(Caramelos{std::vector<bool>(ExtrasDelNivel(i), false)});
+  CargarNivelesDatos();
+}
+
+void DatosSO::CargarNivelesDatos() {
+  auto text = Files::ReadAllText(pathJson);
+  if (text.missing) return;
+  if (!text) {
+    std::fprintf(stderr, "warning: %s\n", text.error.c_str());
+    return;
+  }
+  NivelesCargados archivo;
+  if (std::string problem = LevelFile::Decode(text.data, archivo); !problem.empty()) {
+    RefusedFile::Keep(pathJson, problem);
+    return;
+  }
+
+  // Every check comes before the first copy, so that a refused file leaves
+  // the whole record at its fresh values.
+  std::size_t fileLevels = archivo.nivelesDesbloqueado.size();
+  std::size_t levels = nivelesCargados.nivelesDesbloqueado.size();
+  if (fileLevels > levels) {
+    RefusedFile::Keep(pathJson, "written for " + std::to_string(fileLevels) +
+                                    " levels, the catalogue has " + std::to_string(levels));
+    return;
+  }
+  for (std::size_t i = 0; i < fileLevels; ++i) {
+    if (archivo.caramelo[i].caramelo.size() < ExtrasDelNivel(i)) {
+      RefusedFile::Keep(pathJson, "caramelo[" + std::to_string(i) + "] holds " +
+                                      std::to_string(archivo.caramelo[i].caramelo.size()) +
+                                      " flags, level " + std::to_string(i + 1) + " has " +
+                                      std::to_string(ExtrasDelNivel(i)) + " candies");
+      return;
+    }
+  }
+
+  // A file from a shorter catalogue fills the front; later levels keep their
+  // fresh values.
+  for (std::size_t i = 0; i < fileLevels; ++i) {
+    nivelesCargados.nivelesDesbloqueado[i] = archivo.nivelesDesbloqueado[i];
+    nivelesCargados.score[i] = archivo.score[i];
+    for (std::size_t j = 0; j < ExtrasDelNivel(i); ++j)
+      nivelesCargados.caramelo[i].caramelo[j] = archivo.caramelo[i].caramelo[j];
+  }
+}
+
+FileStatus DatosSO::GuardaNivelesDatos(int nivel, int scoreNuevo, const std::vector<bool>& caramelos) {
+  std::size_t levels = nivelesCargados.score.size();
+  assert(nivel >= 1 && static_cast<std::size_t>(nivel) <= levels);
+  if (nivel < 1 || static_cast<std::size_t>(nivel) > levels)
+    return {pathJson + ": level " + std::to_string(nivel) + " is not in the catalogue"};
+  auto i = static_cast<std::size_t>(nivel - 1);
+
+  nivelesCargados.score[i] = scoreNuevo;
+  // The last level has no next entry to open.
+  if (static_cast<std::size_t>(nivel) < nivelesCargados.nivelesDesbloqueado.size())
+    nivelesCargados.nivelesDesbloqueado[static_cast<std::size_t>(nivel)] = true;
+  std::vector<bool>& guardados = nivelesCargados.caramelo[i].caramelo;
+  for (std::size_t j = 0; j < guardados.size(); ++j)
+    if (!guardados[j] && j < caramelos.size()) guardados[j] = caramelos[j];
+
+  FileStatus written = Files::WriteAllText(pathJson, LevelFile::Encode(nivelesCargados));
+  if (!written) std::fprintf(stderr, "warning: %s\n", written.error.c_str());
+  return written;
+}

@@ -1,0 +1,48 @@
+// The raw input a backend hands to the input facility: the touch, mouse and
+// wheel events that arrived since the last frame, in the order they arrived.
+//
+// Positions are screen pixels with the origin at the bottom-left corner and
+// y up (platform/input.h); a backend converts from its platform's own
+// coordinates (normalised touch positions, top-left mouse origins) before it
+// queues an event. Wheel movement is in notches.
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+
+namespace engine {
+
+struct InputEvent {
+  enum class Kind { TouchDown, TouchMove, TouchUp, MouseMove, MouseButtonDown, MouseButtonUp, Wheel };
+
+  Kind kind = Kind::MouseMove;
+  // The finger (touch events; 0 or more, unique while it is down) or the
+  // button (0 primary, 1 secondary, 2 middle).
+  int id = 0;
+  Vec2 position;    // touch and mouse events
+  Vec2 wheel;       // Wheel: notches, y away from the user, x to the right
+  // A mouse event the platform made up from a touch. The input facility
+  // drops it: the touch itself already stands for the mouse.
+  bool fromTouch = false;
+
+  static InputEvent TouchDown(int finger, Vec2 at) { return {Kind::TouchDown, finger, at, {}, false}; }
+  static InputEvent TouchMove(int finger, Vec2 at) { return {Kind::TouchMove, finger, at, {}, false}; }
+  static InputEvent TouchUp(int finger, Vec2 at) { return {Kind::TouchUp, finger, at, {}, false}; }
+  static InputEvent MouseMove(Vec2 at) { return {Kind::MouseMove, 0, at, {}, false}; }
+  static InputEvent MouseDown(int button, Vec2 at) { return {Kind::MouseButtonDown, button, at, {}, false}; }
+  static InputEvent MouseUp(int button, Vec2 at) { return {Kind::MouseButtonUp, button, at, {}, false}; }
+  static InputEvent Scroll(Vec2 notches) { return {Kind::Wheel, 0, {}, notches, false}; }
+  // Marks a mouse event as made up from a touch.
+  InputEvent FromTouch() const {
+    InputEvent copy = *this;
+    copy.fromTouch = true;
+    return copy;
+  }
+};
+
+struct InputFrame {
+  std::vector<InputEvent> events;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include "engine/input/pointer_dispatcher.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+
+#include "engine/physics/physics_system.h"
+#include "engine/ui/ui_system.h"
+#include "platform/collider.h"
+#include "platform/drawable.h"
+#include "platform/rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// The sorting order the collider's object draws with, looking up the
+// ancestors when the object itself draws nothing.
+int DrawnSortingOrder(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->Parent()) {
+    bool found = false;
+    int best = INT_MIN;
+    for (const auto& c : o->Components()) {
+      auto* d = dynamic_cast<const Drawable*>(c.get());
+      if (d && d->Enabled()) {
+        best = std::max(best, d->SortingOrder());
+        found = true;
+      }
+    }
+    if (found) return best;
+  }
+  return INT_MIN;
+}
+
+void Number(const SceneObject& o, std::unordered_map<const SceneObject*, int>& order, int& next) {
+  order[&o] = next++;
+  for (const SceneObject* child : o.Children()) Number(*child, order, next);
+}
+
+}  // namespace
+
+Collider* PointerDispatcher::PickTopmost(const std::vector<Collider*>& hits) {
+  if (hits.empty()) return nullptr;
+  if (hits.size() == 1) return hits.front();
+  std::unordered_map<const SceneObject*, int> walk;
+  int next = 0;
+  for (const SceneObject* root : hits.front()->Object().GetScene().Roots()) Number(*root, walk, next);
+  auto walkIndex = [&](const Collider* c) {
+    auto it = walk.find(&c->Object());
+    return it == walk.end() ? -1 : it->second;
+  };
+  Collider* best = hits.front();
+  int bestOrder = DrawnSortingOrder(best->Object());
+  for (std::size_t i = 1; i < hits.size(); ++i) {
+    Collider* c = hits[i];
+    int order = DrawnSortingOrder(c->Object());
+    if (order > bestOrder || (order == bestOrder && walkIndex(c) > walkIndex(best))) {
+      best = c;
+      bestOrder = order;
+    }
+  }
+  return best;
+}
+
+PointerDispatcher::Press* PointerDispatcher::Find(int id) {
+  for (Press& p : presses_)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+const PointerDispatcher::Press* PointerDispatcher::Find(int id) const {
+  for (const Press& p : presses_)
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+Collider* PointerDispatcher::PressedCollider(int pointerId) const {
+  const Press* p = Find(pointerId);
+  return p ? p->target : nullptr;
+}
+
+bool PointerDispatcher::BlockedByInterface(int pointerId) const {
+  const Press* p = Find(pointerId);
+  return p && p->blocked;
+}
+
+bool PointerDispatcher::Dragging(int pointerId) const {
+  const Press* p = Find(pointerId);
+  return p && p->dragging;
+}
+
+void PointerDispatcher::Dispatch(const std::vector<PointerSample>& samples) {
+  UiSystem* ui = Runtime::HasCurrent() ? Runtime::Current().Find<UiSystem>() : nullptr;
+  // A target switched off since the last frame is lost for good, even if it
+  // is back on by now.
+  for (Press& p : presses_)
+    if (p.target && !p.target->IsActive()) p.target = nullptr;
+  // Presses are only nulled while hooks run (Forget), never erased, so the
+  // references below stay valid; finished presses go at the end.
+  for (const PointerSample& s : samples) {
+    if (s.phase == TouchPhase::Began) {
+      // A press still open under this id lost its release: start over.
+      std::erase_if(presses_, [&](const Press& p) { return p.id == s.id; });
+      Begin(s, ui);
+      continue;
+    }
+    Press* p = Find(s.id);
+    if (!p) continue;
+    if (p->blocked) {
+      if (ui && ui->OwnsPointer(s.id)) {
+        if (s.phase == TouchPhase::Moved) ui->PointerMove(s.id, s.position);
+        if (s.phase == TouchPhase::Ended) ui->PointerUp(s.id, s.position);
+      }
+      continue;
+    }
+    if (s.phase == TouchPhase::Moved) Move(*p, s);
+    if (s.phase == TouchPhase::Ended) End(*p, s);
+  }
+  for (const PointerSample& s : samples)
+    if (s.phase == TouchPhase::Ended)
+      std::erase_if(presses_, [&](const Press& p) { return p.id == s.id; });
+}
+
+void PointerDispatcher::Begin(const PointerSample& s, UiSystem* ui) {
+  Press p;
+  p.id = s.id;
+  p.pressPosition = s.position;
+  if ((ui && ui->PointerDown(s.id, s.position)) || (uiBlocksPointer && uiBlocksPointer(s.position))) {
+    p.blocked = true;
+  } else if (PhysicsSystem* physics = PhysicsSystem::Find(); physics && screenToWorld) {
+    if (std::optional<Vec2> world = screenToWorld(s.position))
+      p.target = PickTopmost(physics->OverlapPoint(*world));
+  }
+  presses_.push_back(p);
+}
+
+void PointerDispatcher::Move(Press& p, const PointerSample& s) {
+  if (!p.target) return;
+  if (!p.dragging) {
+    if ((s.position - p.pressPosition).SqrLength() <= dragThreshold * dragThreshold) return;
+    p.dragging = true;
+    Send(p, Hook::DragStart, s);
+  }
+  Send(p, Hook::Drag, s);
+}
+
+void PointerDispatcher::End(Press& p, const PointerSample& s) {
+  if (!p.target) return;
+  Send(p, p.dragging ? Hook::DragEnd : Hook::Tap, s);
+}
+
+void PointerDispatcher::Send(Press& p, Hook hook, const PointerSample& s) {
+  if (!p.target || !p.target->IsActive()) {
+    p.target = nullptr;
+    return;
+  }
+  PointerEvent e;
+  e.pointerId = s.id;
+  e.position = s.position;
+  e.pressPosition = p.pressPosition;
+  e.delta = s.delta;
+  if (screenToWorld) e.worldPosition = screenToWorld(s.position);
+  e.collider = p.target;
+
+  SceneObject* objects[2] = {&p.target->Object(), nullptr};
+  if (Rigidbody* body = p.target->AttachedRigidbody(); body && &body->Object() != objects[0])
+    objects[1] = &body->Object();
+  for (SceneObject* object : objects) {
+    if (!object) continue;
+    std::vector<Component*> components;
+    for (const auto& c : object->Components()) components.push_back(c.get());
+    for (Component* c : components) {
+      // A hook may deactivate or free the target (Forget clears it).
+      if (!p.target) return;
+      if (!c->IsActive()) continue;
+      switch (hook) {
+        case Hook::Tap: ComponentEvents::Tap(*c, e); break;
+        case Hook::DragStart: ComponentEvents::DragStart(*c, e); break;
+        case Hook::Drag: ComponentEvents::Drag(*c, e); break;
+        case Hook::DragEnd: ComponentEvents::DragEnd(*c, e); break;
+      }
+    }
+  }
+  if (p.target && !p.target->IsActive()) p.target = nullptr;
+}
+
+void PointerDispatcher::Forget(const Component& component) {
+  for (Press& p : presses_)
+    if (p.target == &component) p.target = nullptr;
+}
+
+void PointerDispatcher::Forget(const SceneObject& object) {
+  for (Press& p : presses_)
+    if (p.target && &p.target->Object() == &object) p.target = nullptr;
+}
+
+}  // namespace engine

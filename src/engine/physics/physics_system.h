@@ -1,0 +1,100 @@
+// The physics facility: owns the Box2D world, steps it, keeps bodies and
+// scene objects in agreement and delivers the recorded notifications.
+// platform/physics.h gives the order of one step.
+//
+// Components reach it through Runtime::Current().Find<PhysicsSystem>() when
+// they become active; with no PhysicsSystem in the runtime they only keep
+// their settings. Nothing here may be called while the world steps (only the
+// contact recorder runs then, and it only records).
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/contact_recorder.h"
+#include "engine/physics/physics_body.h"
+#include "engine/scene/runtime.h"
+#include "platform/physics.h"
+
+namespace engine {
+
+class PhysicsSystem : public FrameModule {
+ public:
+  PhysicsSystem();
+  ~PhysicsSystem() override;
+
+  static PhysicsSystem* Find();
+
+  // FrameModule
+  void PhysicsPhase(float scaledDelta) override;
+  void BeforeFreeComponent(Component& component) override;
+
+  b2World& World() { return *world_; }
+  Vec2 Gravity() const;
+  void SetGravity(Vec2 gravity);
+  SimulationMode Mode() const { return mode_; }
+  void SetMode(SimulationMode mode);
+  // Runs one fixed step with its notifications, whatever the mode (tests,
+  // tools and benchmarks).
+  void Step();
+  std::vector<Collider*> OverlapPoint(Vec2 world);
+  // Bodies follow objects that game code moved since the last step.
+  void SyncFromObjects();
+  int StepCount() const { return stepCount_; }
+
+  // Called by the components.
+  void RigidbodyActivated(Rigidbody& rb);
+  void RigidbodyDeactivated(Rigidbody& rb);
+  void RigidbodySettingsChanged(Rigidbody& rb);
+  void ForgetRigidbody(Rigidbody& rb);
+  void ColliderActivated(Collider& c);
+  void ColliderDeactivated(Collider& c);
+  void ColliderShapeChanged(Collider& c);
+  void ForgetCollider(Collider& c);
+  void ForceFieldActivated(ForceField& f);
+  void ForceFieldDeactivated(ForceField& f);
+  // Moves a Rigidbody's body to its object at once (teleports).
+  void RigidbodyTeleported(Rigidbody& rb);
+
+ private:
+  PhysicsBody& EnsureBody(Rigidbody& rb);
+  PhysicsBody* FindOwningBody(Collider& c);
+  void Attach(Collider& c);
+  void Detach(Collider& c);
+  void BuildFixtures(Collider& c);
+  void DestroyFixtures(Collider& c);
+  void DestroyBody(PhysicsBody& body);
+  void RegisterBody(PhysicsBody& body);
+  void UnregisterBody(PhysicsBody& body);
+  void ApplyForceFields();
+  void PrepareMoves();
+  void SyncToObjects();
+  void TeleportToObject(PhysicsBody& body);
+  void SyncColliderVersions(PhysicsBody& body);
+  void FindTriggerOverlaps();
+  template <class Visit>
+  void ForEachOverlap(Collider& c, Visit&& visit);
+  void Deliver();
+  bool ColliderLive(const Collider& c) const;
+
+  std::unique_ptr<b2World> world_;
+  ContactRecorder recorder_;
+  b2Body* ground_ = nullptr;  // the anchor of the lock joints
+  SimulationMode mode_ = SimulationMode::Fixed;
+  double accumulator_ = 0;
+  int stepCount_ = 0;
+  std::uint64_t nextBodyId_ = 0;
+  std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // by id
+  std::vector<Collider*> triggers_;       // enabled trigger colliders, by id
+  std::vector<Collider*> offsetColliders_;  // on a child of their body's object
+  std::vector<ForceField*> fields_;       // active fields, by id
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> overlaps_;  // last step's
+  std::vector<std::pair<Collider*, Collider*>> triggerEvents_;
+  bool delivering_ = false;
+};
+
+}  // namespace engine

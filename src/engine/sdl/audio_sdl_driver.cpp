@@ -1,0 +1,115 @@
+#include "engine/sdl/audio_sdl_driver.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <map>
+
+#include "engine/audio/synth.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kFirstChannels = 32;
+
+class SdlAudioDriver : public AudioDriver {
+ public:
+  explicit SdlAudioDriver(std::string contentDir) : contentDir_(std::move(contentDir)) {
+    channels_ = Mix_AllocateChannels(kFirstChannels);
+  }
+  ~SdlAudioDriver() override {
+    Mix_HaltChannel(-1);
+    for (auto& [id, chunk] : chunks_)
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void Start(const VoiceStart& voice) override {
+    Mix_Chunk* chunk = Chunk(voice.clip);
+    if (!chunk) return;
+    int loops = voice.loop ? -1 : 0;
+    int channel = Mix_PlayChannel(-1, chunk, loops);
+    if (channel < 0) {
+      // Every channel busy: add more rather than cut a sound.
+      channels_ = Mix_AllocateChannels(channels_ * 2);
+      channel = Mix_PlayChannel(-1, chunk, loops);
+    }
+    if (channel < 0) return;
+    // A channel that finished is reused: forget the sound it held.
+    if (auto old = byChannel_.find(channel); old != byChannel_.end()) voices_.erase(old->second);
+    byChannel_[channel] = voice.id;
+    voices_[voice.id] = channel;
+    Mix_Volume(channel, Volume(voice.gain));
+  }
+
+  void SetGain(VoiceId id, float gain) override {
+    if (auto it = voices_.find(id); it != voices_.end()) Mix_Volume(it->second, Volume(gain));
+  }
+
+  void Stop(VoiceId id) override {
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return;
+    Mix_HaltChannel(it->second);
+    byChannel_.erase(it->second);
+    voices_.erase(it);
+  }
+
+  bool IsPlaying(VoiceId id) const override {
+    auto it = voices_.find(id);
+    return it != voices_.end() && Mix_Playing(it->second) != 0;
+  }
+
+ private:
+  static int Volume(float gain) {
+    int v = static_cast<int>(gain * MIX_MAX_VOLUME + 0.5f);
+    return v < 0 ? 0 : (v > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : v);
+  }
+
+  Mix_Chunk* Chunk(ClipRef clip) {
+    if (!clip.IsValid()) return nullptr;
+    if (auto it = chunks_.find(clip.id); it != chunks_.end()) return it->second;
+    const AssetDesc& desc = AssetRegistry::Get().Describe(clip);
+    Mix_Chunk* chunk = nullptr;
+    if (IsSynthSource(desc.source)) {
+      std::vector<std::uint8_t> wav = EncodeWav(Synthesize(SynthParamsFor(desc), kSampleRate), kSampleRate);
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+      if (!chunk) std::fprintf(stderr, "SDL: clip \"%s\" (%s) could not be made: %s\n",
+                               desc.name.c_str(), desc.source.c_str(), Mix_GetError());
+    } else {
+      std::string path = contentDir_ + "/" + desc.source;
+      chunk = Mix_LoadWAV(path.c_str());
+      if (!chunk) std::fprintf(stderr, "SDL: %s: cannot load clip \"%s\": %s\n", path.c_str(),
+                               desc.name.c_str(), Mix_GetError());
+    }
+    chunks_[clip.id] = chunk;  // a failure is kept too, so it is reported once
+    return chunk;
+  }
+
+  std::string contentDir_;
+  int channels_ = 0;
+  std::map<std::int32_t, Mix_Chunk*> chunks_;
+  std::map<VoiceId, int> voices_;
+  std::map<int, VoiceId> byChannel_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDriver> MakeSdlAudioDriver(const std::string& contentDir) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "SDL: audio unavailable (%s); the game runs silently\n", SDL_GetError());
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::fprintf(stderr, "SDL: audio device could not open (%s); the game runs silently\n",
+                 Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  return std::make_unique<SdlAudioDriver>(contentDir);
+}
+
+}  // namespace engine

@@ -1,0 +1,347 @@
+#include "engine/sdl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/sdl/gl_api.h"
+#include "platform/sprite.h"
+
+namespace engine {
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aRect;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aExtra;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vRect;
+out vec4 vColor;
+out vec2 vExtra;
+void main() {
+  gl_Position = uMatrix * vec4(aPos, 1.0);
+  vUv = aUv;
+  vRect = aRect;
+  vColor = aColor;
+  vExtra = aExtra;
+}
+)";
+
+// vExtra.x: dissolve amount (1 shown, 0 gone); vExtra.y: 0 image clamped to
+// its atlas rectangle, 1 image repeated within it, 2 a whole texture.
+// The dissolve compares a two-octave value noise over the image with the
+// amount: a pixel whose noise reaches the amount is not drawn, and those
+// just below it glow, so the image is eaten away grain by grain.
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vRect;
+in vec4 vColor;
+in vec2 vExtra;
+uniform sampler2D uTex;
+out vec4 oColor;
+float hash(vec2 p) {
+  p = fract(p * vec2(123.34, 456.21));
+  p += dot(p, p + 45.32);
+  return fract(p.x * p.y);
+}
+float noise(vec2 p) {
+  vec2 i = floor(p);
+  vec2 f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
+             mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
+void main() {
+  vec2 uv;
+  if (vExtra.y < 0.5) uv = vRect.xy + clamp(vUv, 0.0, 1.0) * vRect.zw;
+  else if (vExtra.y < 1.5) uv = vRect.xy + fract(vUv) * vRect.zw;
+  else uv = vUv;
+  vec4 c = texture(uTex, uv) * vec4(vColor.rgb * vColor.a, vColor.a);
+  float d = vExtra.x;
+  if (d < 0.999) {
+    float n = 0.65 * noise(vUv * 7.0) + 0.35 * noise(vUv * 23.0);
+    n = clamp((n - 0.2) / 0.6, 0.0, 1.0);
+    if (n >= d) discard;
+    float rim = 1.0 - smoothstep(0.0, 0.08, d - n);
+    c.rgb = mix(c.rgb, vec3(1.0, 0.8, 0.35) * c.a, rim);
+  }
+  if (c.a < 0.002) discard;
+  oColor = c;
+}
+)";
+
+GLuint Compile(GLenum type, const char* source, std::string& error) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = std::string("GL: shader does not compile: ") + log;
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  if (!rgba) return out;
+  for (std::size_t i = 0; i < out.size(); i += 4) {
+    std::uint8_t a = rgba[i + 3];
+    for (int k = 0; k < 3; ++k) out[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((rgba[i + static_cast<std::size_t>(k)] * a + 127) / 255);
+    out[i + 3] = a;
+  }
+  return out;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer(SdlWindow& window, ScreenState& screen, std::string contentDir)
+    : window_(window), screen_(screen), contentDir_(std::move(contentDir)) {}
+
+GlRenderer::~GlRenderer() {
+  atlas_.reset();
+  for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (program_) glDeleteProgram(program_);
+}
+
+bool GlRenderer::Init(std::string& error) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+  if (!vs) return false;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+  if (!fs) return false;
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+    error = std::string("GL: shader does not link: ") + log;
+    return false;
+  }
+  matrixLocation_ = glGetUniformLocation(program_, "uMatrix");
+
+  // A core profile draws nothing without a bound vertex array object.
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const GLsizei stride = sizeof(GpuVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, rx)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, r)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, dissolve)));
+
+  atlas_ = std::make_unique<TextureAtlas>();
+  return true;
+}
+
+void GlRenderer::PreloadSprites() {
+  for (std::size_t i = 0; i < AssetRegistry::Get().SpriteCount(); ++i)
+    EntryFor(SpriteRef{static_cast<std::int32_t>(i)});
+}
+
+const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
+  if (!sprite || static_cast<std::size_t>(sprite.id) >= AssetRegistry::Get().SpriteCount())
+    return atlas_->White();
+  auto index = static_cast<std::size_t>(sprite.id);
+  if (index >= sprites_.size()) sprites_.resize(index + 1);
+  if (sprites_[index]) return *sprites_[index];
+
+  const AssetDesc& desc = AssetRegistry::Get().Describe(sprite);
+  SpriteMetrics m = SpriteMetricsOf(sprite);
+  // Pixels per world unit from the screen height: a view of the play plane
+  // spans some 20 to 30 units, and zooming in should stay sharp.
+  float ppu = Clamp(static_cast<float>(screen_.height) / 12.f, 48, 160);
+  float longest = std::max(m.size.x, m.size.y) * ppu;
+  if (auto it = desc.params.find("pixels"); it != desc.params.end()) longest = it->second;
+  longest = Clamp(longest, 8, 1024);
+  int svgWidth = static_cast<int>(std::lround(m.size.x >= m.size.y ? longest : longest * m.size.x / m.size.y));
+
+  RgbaImage image;
+  std::string error;
+  AtlasEntry entry = atlas_->White();
+  if (desc.source.empty()) {
+    // A sprite with no file draws as a plain patch of its colour.
+  } else if (!LoadImageRgba(contentDir_ + "/" + desc.source, svgWidth, image, error)) {
+    std::fprintf(stderr, "render: sprite \"%s\": %s\n", desc.name.c_str(), error.c_str());
+  } else if (!atlas_->Add(image, entry)) {
+    std::fprintf(stderr, "render: sprite \"%s\": %dx%d pixels do not fit an atlas page\n",
+                 desc.name.c_str(), image.width, image.height);
+    entry = atlas_->White();
+  }
+  sprites_[index] = entry;
+  return *sprites_[index];
+}
+
+void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vector<Batch>& batches) {
+  unsigned texture;
+  RectF rect{0, 0, 1, 1};
+  float mode;
+  if (item.texture.IsValid()) {
+    auto it = textures_.find(item.texture.id);
+    if (it == textures_.end()) return;
+    texture = it->second;
+    mode = 2;
+  } else {
+    const AtlasEntry& e = EntryFor(item.sprite);
+    texture = e.texture;
+    rect = e.uv;
+    mode = item.kind == DrawKind::kTerrainFill || item.kind == DrawKind::kTerrainEdge ? 1.f : 0.f;
+  }
+  auto first = static_cast<std::uint32_t>(vertices_.size());
+  for (std::uint32_t i = 0; i < item.indexCount; ++i) {
+    const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
+    vertices_.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, rect.x, rect.y,
+                         rect.width, rect.height, v.color.r, v.color.g, v.color.b, v.color.a,
+                         item.dissolve, mode});
+  }
+  auto count = static_cast<std::uint32_t>(vertices_.size()) - first;
+  if (count == 0) return;
+  if (!batches.empty() && batches.back().texture == texture &&
+      batches.back().first + batches.back().count == first)
+    batches.back().count += count;
+  else
+    batches.push_back({texture, first, count});
+}
+
+void GlRenderer::DrawBatches(const std::vector<Batch>& batches) {
+  for (const Batch& b : batches) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++drawCalls_;
+  }
+}
+
+void GlRenderer::Present(const DrawList& list) {
+  drawCalls_ = 0;
+  vertices_.clear();
+  worldBatches_.clear();
+  overlayBatches_.clear();
+  for (std::uint32_t i : list.order) AppendItem(list, list.world[i], worldBatches_);
+  for (const DrawItem& item : list.overlay) AppendItem(list, item, overlayBatches_);
+
+  const int w = window_.Width(), h = window_.Height();
+  glUseProgram(program_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  for (const CameraPass& pass : list.passes) {
+    // The viewport may reach past the window (a view kept at 16:9 on a
+    // wider screen); clearing is cut to the window by the scissor.
+    int vx = static_cast<int>(std::lround(pass.pixelRect.x));
+    int vy = static_cast<int>(std::lround(pass.pixelRect.y));
+    int vw = static_cast<int>(std::lround(pass.pixelRect.width));
+    int vh = static_cast<int>(std::lround(pass.pixelRect.height));
+    if (vw <= 0 || vh <= 0) continue;
+    glViewport(vx, vy, vw, vh);
+    int sx = std::max(0, vx), sy = std::max(0, vy);
+    int sw = std::min(w, vx + vw) - sx, sh = std::min(h, vy + vh) - sy;
+    if (sw <= 0 || sh <= 0) continue;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(sx, sy, sw, sh);
+    if (pass.clear == CameraClear::kSolidColor) {
+      ColorF c = pass.clearColor;
+      glClearColor(c.r, c.g, c.b, c.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (pass.drawsWorld) {
+      glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, pass.viewProjection);
+      DrawBatches(worldBatches_);
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  // The interface: screen pixels, origin bottom-left.
+  glViewport(0, 0, w, h);
+  float sw = static_cast<float>(std::max(1, list.screenWidth > 0 ? list.screenWidth : w));
+  float sh = static_cast<float>(std::max(1, list.screenHeight > 0 ? list.screenHeight : h));
+  const float ortho[16] = {2 / sw, 0, 0, 0, 0, 2 / sh, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
+  glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, ortho);
+  DrawBatches(overlayBatches_);
+
+  if (capture_) {
+    capture_ = false;
+    captured_.width = w;
+    captured_.height = h;
+    captured_.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, captured_.pixels.data());
+  }
+  window_.Swap();
+}
+
+TextureId GlRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
+  if (width <= 0 || height <= 0) return {};
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  std::vector<std::uint8_t> data = Premultiplied(width, height, rgba);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+  int id = nextTexture_++;
+  textures_[id] = tex;
+  return TextureId{id};
+}
+
+void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                               const std::uint8_t* rgba) {
+  auto it = textures_.find(texture.id);
+  if (it == textures_.end() || !rgba || width <= 0 || height <= 0) return;
+  std::vector<std::uint8_t> data = Premultiplied(width, height, rgba);
+  glBindTexture(GL_TEXTURE_2D, it->second);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+}
+
+void GlRenderer::DestroyTexture(TextureId texture) {
+  auto it = textures_.find(texture.id);
+  if (it == textures_.end()) return;
+  glDeleteTextures(1, &it->second);
+  textures_.erase(it);
+}
+
+void GlRenderer::RequestResolution(int width, int height, bool fullScreen) {
+  window_.SetFullScreen(fullScreen);
+  if (!fullScreen) window_.SetSize(width, height);
+  screen_.width = window_.Width();
+  screen_.height = window_.Height();
+  screen_.fullScreen = window_.FullScreen();
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// The OpenGL 3.3 core drawing backend: draws the frame's draw list
+// (engine/render/draw_list.h) into the window and presents it.
+//
+// Batching: every sprite image is packed into atlas pages at its first use
+// (all images registered at start are loaded by PreloadSprites), so the
+// items of a frame switch texture only between pages and run-time textures;
+// consecutive items on one texture are one draw call, whatever their
+// colours, materials or dissolve amounts (those travel with the vertices).
+// One shader does all of it, the dissolve included.
+//
+// Images: a sprite's `source` (relative to the content folder) is an .svg,
+// rasterised at a size that suits the screen (its world size times pixels
+// per unit taken from the screen height; the parameter "pixels" fixes its
+// longer side instead), or a .png at its own size. An image that cannot be
+// read is reported once on stderr and drawn as a plain patch of its colour.
+//
+// Read-back: after CaptureNextFrame(), the next Present keeps a copy of the
+// frame (RGBA, rows bottom-up) read before the buffers are swapped.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
+#include "engine/sdl/image_loader.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/sdl/texture_atlas.h"
+
+namespace engine {
+
+class GlRenderer : public RenderBackend {
+ public:
+  GlRenderer(SdlWindow& window, ScreenState& screen, std::string contentDir);
+  ~GlRenderer() override;
+
+  // Compiles the shader and makes the buffers; false with a message on
+  // failure.
+  bool Init(std::string& error);
+  // Loads every sprite registered so far into the atlas.
+  void PreloadSprites();
+
+  void Present(const DrawList& list) override;
+  TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override;
+  void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                     const std::uint8_t* rgba) override;
+  void DestroyTexture(TextureId texture) override;
+  void RequestResolution(int width, int height, bool fullScreen) override;
+  int LastDrawCalls() const override { return drawCalls_; }
+
+  void CaptureNextFrame() { capture_ = true; }
+  const RgbaImage& LastCapture() const { return captured_; }
+  int AtlasPages() const { return atlas_ ? atlas_->PageCount() : 0; }
+
+ private:
+  struct GpuVertex {
+    float x, y, z;
+    float u, v;
+    float rx, ry, rw, rh;
+    std::uint8_t r, g, b, a;
+    float dissolve, mode;
+  };
+  struct Batch {
+    unsigned texture;
+    std::uint32_t first, count;
+  };
+  const AtlasEntry& EntryFor(SpriteRef sprite);
+  void AppendItem(const DrawList& list, const DrawItem& item, std::vector<Batch>& batches);
+  void DrawBatches(const std::vector<Batch>& batches);
+
+  SdlWindow& window_;
+  ScreenState& screen_;
+  std::string contentDir_;
+  std::unique_ptr<TextureAtlas> atlas_;
+  std::vector<std::optional<AtlasEntry>> sprites_;
+  std::map<int, unsigned> textures_;
+  int nextTexture_ = 0;
+  unsigned program_ = 0, vao_ = 0, vbo_ = 0;
+  int matrixLocation_ = -1;
+  std::vector<GpuVertex> vertices_;
+  std::vector<Batch> worldBatches_, overlayBatches_;
+  int drawCalls_ = 0;
+  bool capture_ = false;
+  RgbaImage captured_;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include "engine/input/input_system.h"
+
+namespace engine {
+
+SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime)
+    : window_(std::move(window)), fixedFrameTime_(fixedFrameTime) {}
+
+float SdlBackend::NextFrameTime() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const TimeState& time = Runtime::Current().Time();
+  bool vsync = time.vSyncCount > 0;
+  if (!vsync && time.targetFrameRate > 0 && last_ != 0) {
+    double due = static_cast<double>(last_) + frequency / time.targetFrameRate;
+    // Sleep most of the wait, then spin the last millisecond or two, since
+    // SDL_Delay is coarse.
+    for (;;) {
+      double now = static_cast<double>(SDL_GetPerformanceCounter());
+      double left = (due - now) / frequency;
+      if (left <= 0) break;
+      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000));
+    }
+  }
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  measured_ = last_ == 0 ? 1.f / 60.f : static_cast<float>(static_cast<double>(now - last_) / frequency);
+  last_ = now;
+  window_->SetVSync(time.vSyncCount);
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(e);
+
+  float dt = fixedFrameTime_ > 0 ? fixedFrameTime_ : measured_;
+  return dt > 0.25f ? 0.25f : dt;
+}
+
+void SdlBackend::UpdateScreen() {
+  window_->RefreshSize();
+  if (!screen_) return;
+  screen_->width = window_->Width();
+  screen_->height = window_->Height();
+  screen_->dpi = window_->Dpi();
+  screen_->fullScreen = window_->FullScreen();
+}
+
+// SDL gives window points from the top-left; the engine uses device pixels
+// from the bottom-left.
+Vec2 SdlBackend::FromWindowPoint(int x, int y) const {
+  int pw = 0, ph = 0;
+  SDL_GetWindowSize(window_->Handle(), &pw, &ph);
+  float sx = pw > 0 ? static_cast<float>(window_->Width()) / static_cast<float>(pw) : 1.f;
+  float sy = ph > 0 ? static_cast<float>(window_->Height()) / static_cast<float>(ph) : 1.f;
+  return {static_cast<float>(x) * sx, static_cast<float>(window_->Height()) - static_cast<float>(y) * sy};
+}
+
+int SdlBackend::FingerId(std::int64_t finger) {
+  auto it = fingers_.find(finger);
+  if (it != fingers_.end()) return it->second;
+  int id = nextFinger_++;
+  fingers_[finger] = id;
+  return id;
+}
+
+static int ButtonIndex(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+void SdlBackend::Handle(const SDL_Event& e) {
+  InputSystem* input = InputSystem::Find();
+  auto queue = [&](InputEvent ev, bool fromTouch) {
+    if (input) input->Queue(fromTouch ? ev.FromTouch() : ev);
+  };
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+        UpdateScreen();
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_F11 ||
+                                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+        window_->SetFullScreen(!window_->FullScreen());
+        UpdateScreen();
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      queue(InputEvent::MouseMove(FromWindowPoint(e.motion.x, e.motion.y)), e.motion.which == SDL_TOUCH_MOUSEID);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int button = ButtonIndex(e.button.button);
+      if (button < 0) break;
+      Vec2 at = FromWindowPoint(e.button.x, e.button.y);
+      bool fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
+      queue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(button, at) : InputEvent::MouseUp(button, at),
+            fromTouch);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      queue(InputEvent::Scroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip}), false);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Touch positions come normalised to 0..1 from the top-left.
+      Vec2 at{e.tfinger.x * static_cast<float>(window_->Width()),
+              (1.f - e.tfinger.y) * static_cast<float>(window_->Height())};
+      int id = FingerId(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) queue(InputEvent::TouchDown(id, at), false);
+      else if (e.type == SDL_FINGERMOTION) queue(InputEvent::TouchMove(id, at), false);
+      else {
+        queue(InputEvent::TouchUp(id, at), false);
+        fingers_.erase(e.tfinger.fingerId);
+        if (fingers_.empty()) nextFinger_ = 0;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// The windowed backend: the frame clock, the window's events and the pacing
+// of frames (engine::Backend of engine/scene/runtime.h).
+//
+// NextFrameTime, at the start of each frame, in this order:
+//   1. waits out the rest of the frame when a target frame rate is set and
+//      vertical sync is off (Application::SetTargetFrameRate / SetVSyncCount;
+//      with vertical sync on, the buffer swap paces the frames);
+//   2. measures the time since the last frame (a fixed time when asked for,
+//      as the screenshot tests do), at most a quarter of a second;
+//   3. applies the vertical sync setting;
+//   4. handles the window's events: closing ends the run, a resize updates
+//      the screen size, F11 or Alt+Enter toggles full screen, and touch,
+//      mouse and wheel events go to the input facility (screen pixels, origin
+//      bottom-left; mouse events SDL makes up from touches are marked so).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/render/render_system.h"
+#include "engine/scene/runtime.h"
+#include "engine/sdl/sdl_window.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime);
+  float NextFrameTime() override;
+  bool KeepRunning() override { return running_; }
+
+  SdlWindow& Window() { return *window_; }
+  // The screen state to keep up to date (the RenderSystem's).
+  void SetScreen(ScreenState* screen) { screen_ = screen; }
+  float LastMeasuredFrameTime() const { return measured_; }
+
+ private:
+  void Handle(const SDL_Event& e);
+  void UpdateScreen();
+  Vec2 FromWindowPoint(int x, int y) const;
+  int FingerId(std::int64_t finger);
+
+  std::unique_ptr<SdlWindow> window_;
+  ScreenState* screen_ = nullptr;
+  float fixedFrameTime_;
+  std::uint64_t last_ = 0;
+  float measured_ = 0;
+  bool running_ = true;
+  std::map<std::int64_t, int> fingers_;
+  int nextFinger_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+SdlWindow::~SdlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    error = std::string("SDL: cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  // The context attributes must be set before the window exists.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    error = std::string("SDL: cannot open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    error = std::string("GL: cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  fullScreen_ = options.fullScreen;
+  // On a high-density display the window's points are several device pixels
+  // each; ask for a size in device pixels by shrinking the window in points.
+  RefreshSize();
+  int pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &pw, &ph);
+  if (!fullScreen_ && pw > 0 && width_ > pw) {
+    float ratio = static_cast<float>(width_) / static_cast<float>(pw);
+    SDL_SetWindowSize(window_, static_cast<int>(std::lround(options.width / ratio)),
+                      static_cast<int>(std::lround(options.height / ratio)));
+    RefreshSize();
+  }
+  float ddpi = 0;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    dpi_ = ddpi;
+  SetVSync(1);
+  return true;
+}
+
+void SdlWindow::RefreshSize() {
+  if (!window_) return;
+  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  if (width_ <= 0 || height_ <= 0) SDL_GetWindowSize(window_, &width_, &height_);
+}
+
+void SdlWindow::SetSize(int width, int height) {
+  if (!window_) return;
+  int pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &pw, &ph);
+  float ratio = pw > 0 ? static_cast<float>(width_) / static_cast<float>(pw) : 1.f;
+  if (ratio <= 0) ratio = 1;
+  SDL_SetWindowSize(window_, static_cast<int>(std::lround(width / ratio)),
+                    static_cast<int>(std::lround(height / ratio)));
+  RefreshSize();
+}
+
+void SdlWindow::SetFullScreen(bool fullScreen) {
+  if (!window_ || fullScreen == fullScreen_) return;
+  if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    fullScreen_ = fullScreen;
+  else
+    std::fprintf(stderr, "SDL: cannot switch full screen: %s\n", SDL_GetError());
+  RefreshSize();
+}
+
+void SdlWindow::SetVSync(int count) {
+  int interval = count > 0 ? 1 : 0;
+  if (interval == vsync_) return;
+  vsync_ = interval;
+  SDL_GL_SetSwapInterval(interval);
+}
+
+void SdlWindow::Swap() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

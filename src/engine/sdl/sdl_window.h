@@ -1,0 +1,58 @@
+// The application window with its OpenGL 3.3 core context.
+//
+// Sizes: Width()/Height() are the drawable area in device pixels (on a
+// high-density display larger than the window's size in screen points);
+// every drawing and every screen coordinate uses them. The window can be
+// resized by the user, and SetFullScreen switches between a window and the
+// desktop's full-screen mode. Vertical sync follows SetVSync (0 off, 1 on).
+//
+// One window per process; SDL's video subsystem is started by Open and shut
+// down by the destructor.
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Tirachinas";
+  int width = 1280, height = 720;  // device pixels asked for
+  bool fullScreen = false;
+  bool hidden = false;
+};
+
+class SdlWindow {
+ public:
+  SdlWindow() = default;
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Opens the window and its context; on failure returns false and fills
+  // `error` with SDL's own message.
+  bool Open(const WindowOptions& options, std::string& error);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  float Dpi() const { return dpi_; }
+  bool FullScreen() const { return fullScreen_; }
+  // Re-reads the drawable size (after a resize event).
+  void RefreshSize();
+  void SetSize(int width, int height);
+  void SetFullScreen(bool fullScreen);
+  void SetVSync(int count);
+  void Swap();
+  SDL_Window* Handle() const { return window_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  int width_ = 0, height_ = 0;
+  float dpi_ = 96;
+  bool fullScreen_ = false;
+  int vsync_ = -2;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/sdl/windowed_runtime.h"
+
+#include <SDL.h>
+
+#include "engine/audio/audio_system.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/render_system.h"
+#include "engine/sdl/audio_sdl_driver.h"
+#include "engine/sdl/gl_renderer.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/ui_ttf_glyphs.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
+#include "platform/files.h"
+
+namespace engine {
+
+WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string& error) {
+  WindowedRuntime out;
+  auto window = std::make_unique<SdlWindow>();
+  if (!window->Open(options.window, error)) return out;
+
+  if (!options.dataDir.empty()) {
+    Files::SetPersistentDataPath(options.dataDir);
+  } else if (char* pref = SDL_GetPrefPath("Tirachinas", "tirachinas")) {
+    Files::SetPersistentDataPath(pref);
+    SDL_free(pref);
+  }
+
+  SdlWindow& win = *window;
+  auto backend = std::make_unique<SdlBackend>(std::move(window), options.fixedFrameTime);
+  SdlBackend* backendPtr = backend.get();
+  auto runtime = std::make_unique<Runtime>(std::move(backend));
+
+  // The same order as the headless runtime: physics, input, routines,
+  // tweens, drawing, audio, interface.
+  runtime->AddModule<PhysicsSystem>();
+  InputSystem& input = runtime->AddModule<InputSystem>();
+  runtime->AddModule<TweenSystem>();
+  RenderSystem& render = runtime->AddModule<RenderSystem>();
+  // Sound through SDL2_mixer; if the device cannot open, the recording
+  // driver stays and the game runs silently.
+  AudioSystem& audio = runtime->AddModule<AudioSystem>();
+  if (auto driver = MakeSdlAudioDriver(options.contentDir)) audio.SetDriver(std::move(driver));
+  runtime->AddModule<UiSystem>().SetGlyphSource(MakeTtfGlyphSource());
+
+  ScreenState& screen = render.Screen();
+  screen.width = win.Width();
+  screen.height = win.Height();
+  screen.dpi = win.Dpi();
+  screen.fullScreen = win.FullScreen();
+  backendPtr->SetScreen(&screen);
+
+  auto renderer = std::make_unique<GlRenderer>(win, screen, options.contentDir);
+  if (!renderer->Init(error)) return out;
+  renderer->PreloadSprites();
+  out.renderer = renderer.get();
+  render.SetBackend(std::move(renderer));
+  input.SetScreenToWorld(MainCameraScreenToWorld);
+
+  out.backend = backendPtr;
+  out.render = &render;
+  out.runtime = std::move(runtime);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// A complete windowed runtime: the window and its OpenGL renderer, the frame
+// clock and every engine facility, added in the same order as the headless
+// runtime adds them (engine/headless), so that a game behaves the same in
+// both.
+//
+// The returned runtime is current (Runtime::Current()) and owns everything;
+// the pointers in WindowedRuntime stay valid as long as it lives. Sprites
+// registered before the call are loaded into the atlas at once; later ones
+// load at their first use.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/runtime.h"
+#include "engine/sdl/sdl_window.h"
+
+namespace engine {
+
+class GlRenderer;
+class SdlBackend;
+class RenderSystem;
+
+struct WindowedOptions {
+  WindowOptions window;
+  std::string contentDir = TIRACHINAS_CONTENT_DIR;
+  // Seconds per frame regardless of the clock (0: measured). Tests that
+  // compare frames use it.
+  float fixedFrameTime = 0;
+  // The private data folder; empty uses the per-user folder SDL reports.
+  std::string dataDir;
+};
+
+struct WindowedRuntime {
+  std::unique_ptr<Runtime> runtime;
+  SdlBackend* backend = nullptr;
+  GlRenderer* renderer = nullptr;
+  RenderSystem* render = nullptr;
+};
+
+// Opens the window; on failure `runtime` is null and `error` says why
+// (SDL's or GL's own words).
+WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Perspective cameras and the screen.
+//
+// A Camera looks along +z from its object's world position (the game's
+// camera stands at z = -10 in front of the play plane at z = 0); it does not
+// rotate. Its field of view is vertical, in degrees; the horizontal extent
+// follows the aspect of its viewport rectangle in pixels.
+//
+// Coordinates:
+//   screen    pixels of the window, origin bottom-left, y up (the same as
+//             platform/input.h); z is a distance in front of the camera;
+//   viewport  fractions of the camera's viewport rectangle: (0, 0) its
+//             bottom-left corner, (1, 1) its top-right; z as for screen;
+//   world     world units; the z of a world point is its plane.
+// So ScreenToWorldPoint({x, y, 10}) from a camera at z = -10 is the point of
+// the play plane under screen pixel (x, y).
+//
+// Several cameras: every enabled camera on an active object draws the whole
+// world into its viewport rectangle, in order of depth (lowest first, so a
+// higher depth draws over); a camera whose culling mask is 0 draws nothing
+// but still clears. Widgets are drawn over all cameras.
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/scene.h"
+
+// A rectangle: position of the bottom-left corner and size.
+struct RectF {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const RectF&) const = default;
+};
+
+enum class CameraClear { kSolidColor, kDepthOnly, kNothing };
+
+class Camera : public Component {
+ public:
+  float FieldOfView() const { return fieldOfView_; }
+  // Clamped to 1..179 degrees.
+  void SetFieldOfView(float degrees);
+  // The viewport in fractions of the screen; parts outside the screen are
+  // cut off (the view keeps its proportions).
+  RectF Rect() const { return rect_; }
+  void SetRect(RectF rect) { rect_ = rect; }
+  // The viewport in screen pixels.
+  RectF PixelRect() const;
+  float Aspect() const;
+  float Depth() const { return depth_; }
+  void SetDepth(float depth) { depth_ = depth; }
+  ColorF BackgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(ColorF color) { backgroundColor_ = color; }
+  CameraClear ClearFlags() const { return clearFlags_; }
+  void SetClearFlags(CameraClear flags) { clearFlags_ = flags; }
+  int CullingMask() const { return cullingMask_; }
+  void SetCullingMask(int mask) { cullingMask_ = mask; }
+  float NearClip() const { return near_; }
+  float FarClip() const { return far_; }
+  void SetClipPlanes(float nearPlane, float farPlane) { near_ = nearPlane; far_ = farPlane; }
+
+  Vec3 ScreenToWorldPoint(Vec3 screen) const;
+  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 ScreenToViewportPoint(Vec3 screen) const;
+  Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+  Vec3 WorldToViewportPoint(Vec3 world) const;
+  Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+  // The camera's combined view and projection, column-major, for the GPU.
+  void ViewProjection(float out[16]) const;
+
+  // The first enabled camera on an active object tagged "MainCamera", else
+  // the first such camera of any tag (creation order); nullptr if none.
+  static Camera* Main();
+  // Every enabled camera on an active object, by depth (then creation).
+  static std::vector<Camera*> AllByDepth();
+
+ private:
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  float fieldOfView_ = 60;
+  RectF rect_{0, 0, 1, 1};
+  float depth_ = 0;
+  ColorF backgroundColor_{0.19f, 0.30f, 0.47f, 1};
+  CameraClear clearFlags_ = CameraClear::kSolidColor;
+  int cullingMask_ = -1;
+  float near_ = 0.3f, far_ = 1000;
+};
+
+// The window (or the headless screen). Sizes are pixels of the drawable
+// area; on a high-density display these are device pixels.
+namespace Screen {
+int Width();
+int Height();
+// Dots per inch of the display (96 when unknown).
+float Dpi();
+bool FullScreen();
+void SetFullScreen(bool fullScreen);
+// Asks for a window size; the window backend applies it at the start of the
+// next frame (the headless screen at once).
+void SetResolution(int width, int height, bool fullScreen);
+}  // namespace Screen

@@ -1,0 +1,82 @@
+// Two-dimensional rigid-body physics: bodies (Rigidbody), colliders (circle,
+// box, polygon, capsule, edge), radial force fields, contact and trigger
+// notifications, gravity and the choice of stepping.
+//
+// Stepping. In the fixed mode the world advances in steps of 1/60 s taken
+// from scaled game time (a time scale of 0 holds it), at most 5 steps per
+// frame; time beyond that is dropped so a slow frame does not snowball. In
+// the script mode the world stands still: nothing moves, nothing is reported,
+// and the game never steps it.
+//
+// One step, in this order:
+//   1. bodies follow their objects where game code moved them (position,
+//      rotation, parent, scale) since the last step;
+//   2. force fields push the bodies inside their colliders;
+//   3. the world is integrated; contacts that begin are recorded;
+//   4. objects follow their moving (awake, non-static) bodies;
+//   5. trigger overlaps that begin are found and recorded;
+//   6. the recorded events are delivered, contacts first, each kind in the
+//      order recorded.
+//
+// Notifications (Component::OnContactBegin, Component::OnTriggerBegin) run in
+// step 6, when the world is unlocked: everything is safe inside them,
+// including disabling colliders, changing body types, resizing, moving,
+// deactivating or destroying objects. Each goes to the components of the
+// collider's object and, when the collider sits on a child of its body's
+// object, to the components of the body's object as well. An event is
+// skipped when either of its colliders was disabled, or its object
+// deactivated, by an earlier delivery of the same step; a side whose object
+// went inactive is not told.
+//
+// A contact begins once per pair of colliders while they keep touching
+// (whatever number of parts a collider has); only solid colliders make
+// contacts, and only where at least one body is dynamic. A trigger overlap
+// begins once per pair of colliders of which at least one is a trigger and at
+// least one body is not static, kinematic against kinematic included;
+// colliders of the same body never meet. Both sides are told, each with the
+// other collider.
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+
+class Collider;
+class Rigidbody;
+class SceneObject;
+
+enum class SimulationMode { Fixed, Script };
+
+// One side's view of a contact that began.
+struct Contact {
+  Collider* collider = nullptr;       // this side's collider
+  Collider* otherCollider = nullptr;
+  SceneObject* otherObject = nullptr;  // the other collider's object
+  Rigidbody* otherRigidbody = nullptr; // the other collider's body, if any
+  // The other side's velocity minus this side's, at the contact point, as the
+  // bodies had it at the moment of impact (before the collision response).
+  Vec2 relativeVelocity;
+  Vec2 point;   // world position of a contact point
+  Vec2 normal;  // unit normal pointing from the other collider toward this one
+};
+
+namespace Physics {
+constexpr float kFixedStep = 1.f / 60.f;
+constexpr int kMaxStepsPerFrame = 5;
+
+Vec2 Gravity();
+void SetGravity(Vec2 gravity);  // (0, -9.81) unless set
+
+SimulationMode GetSimulationMode();
+void SetSimulationMode(SimulationMode mode);
+
+// The enabled colliders of active objects (triggers included, edges never)
+// that contain the world point, in the order the colliders were created; the
+// caller picks the topmost by its own drawing order. Bodies are brought up
+// to date with their objects first, so a move made this frame counts.
+std::vector<Collider*> OverlapPoint(Vec2 world);
+}  // namespace Physics
+
+#include "platform/collider.h"
+#include "platform/force_field.h"
+#include "platform/rigidbody.h"

@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/datos.h"
+#include "data/level_file.h"
+#include "data/progress_file.h"
+#include "engine/scene/runtime.h"
+#include "engine/storage/temp_folder.h"
+#include "platform/files.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+namespace fs = std::filesystem;
+
+ContenedorDatos Catalogue(const std::vector<int>& extrasPerLevel) {
+  ContenedorDatos c;
+  for (int extras : extrasPerLevel) {
+    NivelesSo level;
+    level.posicionesObjectosExtras.resize(static_cast<std::size_t>(extras));
+    c.niveles.push_back(level);
+  }
+  return c;
+}
+
+// Files beside `path` whose name starts with its name and says "refused".
+std::vector<std::string> RefusedCopies(const std::string& path) {
+  std::vector<std::string> out;
+  std::string prefix = fs::path(path).filename().string() + ".refused-";
+  for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+    if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path().string());
+  return out;
+}
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// A runtime whose two scenes each hold a Datos on the shared asset, as the
+// menu and the match do.
+class DatosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Files::SetPersistentDataPath(dir.Path());
+    Datos::datos = nullptr;
+    catalogue = Catalogue({1, 0, 3, 2});
+    so.contenedorDatos = &catalogue;
+    auto layout = [this](Scene& s) { s.CreateObject("datos").AddComponent<Datos>(&so); };
+    SceneManager::Register(0, "menu", layout);
+    SceneManager::Register(1, "match", layout);
+  }
+  void TearDown() override { Files::SetPersistentDataPath(""); }
+
+  // Loads a scene holding Datos: the live records are reset and reloaded.
+  void Enter(int scene) {
+    runtime.Scenes().LoadNow(scene);
+    runtime.RunFrame();
+  }
+  std::string ProgressPath() const { return dir / "12122222.json"; }
+  std::string LevelPath() const { return dir / "Datos.json"; }
+  DatosManager& dm() { return so.datosManager; }
+  NivelesCargados& nc() { return so.nivelesCargados; }
+
+  TempFolder dir;
+  ContenedorDatos catalogue;
+  DatosSO so;
+  engine::Runtime runtime;
+};
+
+TEST_F(DatosTest, FirstStartWithNoFilesGivesANewPlayer) {
+  testing::internal::CaptureStderr();
+  Enter(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_NE(Datos::datos, nullptr);
+  EXPECT_EQ(so.pathBinary, ProgressPath());
+  EXPECT_EQ(so.pathJson, LevelPath());
+  EXPECT_EQ(dm().nivel, 1);
+  EXPECT_EQ(dm().nivelHonda, 1);
+  EXPECT_EQ(dm().coins, 0);
+  EXPECT_EQ(dm().diamantes, 0);
+  EXPECT_EQ(dm().expActual, 0);
+  EXPECT_EQ(dm().expSiguienteNivel, 200);
+  EXPECT_EQ(dm().nivelPersonaje, std::vector<std::int32_t>(15, 1));
+  EXPECT_EQ(dm().cantidadCartas, std::vector<std::int32_t>(15, 0));
+  EXPECT_EQ(nc().nivelesDesbloqueado, std::vector<bool>(4, false));
+  EXPECT_EQ(nc().score, std::vector<std::int32_t>(4, 0));
+  ASSERT_EQ(nc().caramelo.size(), 4u);
+  EXPECT_EQ(nc().caramelo[2].caramelo, std::vector<bool>(3, false));
+  EXPECT_TRUE(nc().caramelo[1].caramelo.empty());
+  EXPECT_FALSE(Files::Exists(ProgressPath()));
+  EXPECT_FALSE(Files::Exists(LevelPath()));
+
+  ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(1, 100, {false, false, false, false, false}));
+  EXPECT_TRUE(Files::Exists(LevelPath()));
+}
+
+TEST_F(DatosTest, WinningALevelTwiceKeepsTheBestScoreTheCallerPasses) {
+  Enter(0);
+  Datos::datos->GuardaNivelesDatos(3, 42000, std::vector<bool>(5, false));
+  Datos::datos->GuardaNivelesDatos(3, std::max(nc().score[2], 30000), std::vector<bool>(5, false));
+  Enter(1);
+  EXPECT_EQ(nc().score[2], 42000);
+  EXPECT_EQ(nc().nivelesDesbloqueado, (std::vector<bool>{false, false, false, true}));
+}
+
+TEST_F(DatosTest, CandiesOnceCollectedStayCollectedAcrossWins) {
+  Enter(0);
+  Datos::datos->GuardaNivelesDatos(3, 10, {true, false, true, false, false});
+  Datos::datos->GuardaNivelesDatos(3, 10, {false, true, false, false, false});
+  Datos::datos->GuardaNivelesDatos(3, 10, {false, false, false, false, false});
+  EXPECT_EQ(nc().caramelo[2].caramelo, (std::vector<bool>{true, true, true}));
+  Enter(1);
+  EXPECT_EQ(nc().caramelo[2].caramelo, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(nc().caramelo[3].caramelo, (std::vector<bool>{false, false}));
+}
+
+TEST_F(DatosTest, WinningTheLastLevelStoresItsScoreAndOpensNothing) {
+  Enter(0);
+  ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(4, 900, {true, true, false, false, false}));
+  Enter(1);
+  EXPECT_EQ(nc().score[3], 900);
+  EXPECT_EQ(nc().caramelo[3].caramelo, (std::vector<bool>{true, true}));
+  EXPECT_EQ(nc().nivelesDesbloqueado, std::vector<bool>(4, false));
+}
+
+// Writes a level file for `levels` levels, each with two candies, level k
+// scored 1000 * (k + 1) and opened.
+void WriteLevelFile(const std::string& path, int levels) {
+  NivelesCargados n;
+  for (int k = 0; k < levels; ++k) {
+    n.nivelesDesbloqueado.push_back(true);
+    n.score.push_back(1000 * (k + 1));
+    n.caramelo.push_back(Caramelos{{true, true}});
+  }
+  ASSERT_TRUE(Files::WriteAllText(path, LevelFile::Encode(n)));
+}
+
+TEST_F(DatosTest, LevelFileFromAShorterCatalogueFillsTheFront) {
+  catalogue = Catalogue(std::vector<int>(84, 2));
+  WriteLevelFile(LevelPath(), 42);
+  Enter(0);
+  ASSERT_EQ(nc().score.size(), 84u);
+  EXPECT_EQ(nc().score[41], 42000);
+  EXPECT_TRUE(nc().nivelesDesbloqueado[41]);
+  EXPECT_EQ(nc().caramelo[41].caramelo, (std::vector<bool>{true, true}));
+  EXPECT_EQ(nc().score[42], 0);
+  EXPECT_FALSE(nc().nivelesDesbloqueado[42]);
+  EXPECT_EQ(nc().caramelo[83].caramelo, (std::vector<bool>{false, false}));
+}
+
+TEST_F(DatosTest, LevelFileFromALongerCatalogueIsIgnoredAndKeptAside) {
+  catalogue = Catalogue(std::vector<int>(42, 2));
+  WriteLevelFile(LevelPath(), 84);
+  std::string original = Files::ReadAllText(LevelPath()).data;
+  testing::internal::CaptureStderr();
+  Enter(0);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(nc().score, std::vector<std::int32_t>(42, 0));
+  EXPECT_EQ(nc().nivelesDesbloqueado, std::vector<bool>(42, false));
+  auto kept = RefusedCopies(LevelPath());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Files::ReadAllText(kept[0]).data, original);
+  EXPECT_EQ(Lines(err), 1);
+  EXPECT_THAT(err, HasSubstr("written for 84 levels, the catalogue has 42"));
+}
+
+TEST_F(DatosTest, DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten) {
+  struct Case {
+    const char* name;
+    std::string file;  // which file is damaged
+    std::string content;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {"level file not JSON", "Datos.json", "{\"nivelesDesbloqueado\":[tr", "not valid JSON"},
+      {"level file without score", "Datos.json",
+       R"({"nivelesDesbloqueado":[true],"caramelo":[{"caramelo":[true]}]})", "\"score\" is missing"},
+      {"candies shorter than the level's", "Datos.json",
+       R"({"nivelesDesbloqueado":[true],"score":[5],"caramelo":[{"caramelo":[]}]})",
+       "caramelo[0] holds 0 flags, level 1 has 1 candies"},
+      {"progress file of text", "12122222.json", "not a binary message", "does not start with a header"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder local;
+    Files::SetPersistentDataPath(local.Path());
+    Datos::datos = nullptr;
+    // A sound file of the other kind, so that only the damaged one is refused.
+    DatosManager saved;
+    saved.coins = 77;
+    ASSERT_TRUE(ProgressFile::Save(local / "12122222.json", saved));
+    if (c.file == "12122222.json") WriteLevelFile(local / "Datos.json", 1);
+    ASSERT_TRUE(Files::WriteAllText(local / c.file, c.content));
+
+    dm().coins = 5;  // what a previous session held in memory
+    testing::internal::CaptureStderr();
+    Enter(0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(err), 1) << err;
+    EXPECT_THAT(err, HasSubstr(local / c.file));
+    EXPECT_THAT(err, HasSubstr(c.reason));
+    auto kept = RefusedCopies(local / c.file);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Files::ReadAllText(kept[0]).data, c.content);
+    if (c.file == "Datos.json") {
+      EXPECT_EQ(dm().coins, 77);
+      EXPECT_EQ(nc().score, std::vector<std::int32_t>(4, 0));
+    } else {
+      EXPECT_EQ(dm().coins, 0);  // the reset values stand
+      EXPECT_EQ(nc().score[0], 1000);
+    }
+
+    // The next saves write fresh files; the kept copy is untouched.
+    ASSERT_TRUE(Datos::datos->GuardarDatos());
+    ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(1, 10, std::vector<bool>(5, false)));
+    EXPECT_EQ(Files::ReadAllText(kept[0]).data, c.content);
+    EXPECT_EQ(RefusedCopies(local / c.file).size(), 1u);
+  }
+}
+
+TEST_F(DatosTest, SubirNivelRaisesThePlayerLevelAndRewritesTheFile) {
+  Enter(0);
+  dm().expActual = 120;
+  dm().expSiguienteNivel = 500;
+  ASSERT_TRUE(Datos::datos->SubirNivel());
+  EXPECT_EQ(dm().nivel, 15);
+  DatosManager onDisk;
+  ASSERT_TRUE(ProgressFile::Load(ProgressPath(), onDisk));
+  EXPECT_EQ(onDisk.nivel, 15);
+  EXPECT_EQ(onDisk.expActual, 120);
+  EXPECT_EQ(onDisk.expSiguienteNivel, 500);
+  EXPECT_EQ(dm().expActual, 120);
+}
+
+TEST_F(DatosTest, ReenteringASceneWithDatosReloadsAndDropsUnsavedChanges) {
+  Enter(0);
+  Datos* first = Datos::datos;
+  dm().coins = 300;
+  dm().cantidadCartas[2] = 4;
+  Datos::datos->GuardarDatos();
+  dm().coins = 999;  // changed in memory, never written
+  nc().score[0] = 5;
+
+  Enter(1);
+  EXPECT_EQ(Datos::datos, first);  // the first instance is kept...
+  EXPECT_EQ(SceneManager::ActiveScene().Find("datos"), &first->Object());
+  EXPECT_EQ(SceneManager::ActiveScene().Roots().size(), 1u);  // ...and the copy's object is gone
+  EXPECT_EQ(dm().coins, 300);
+  EXPECT_EQ(dm().cantidadCartas[2], 4);
+  EXPECT_EQ(nc().score[0], 0);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/settings_store.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  SettingsTest() {
+    dir = fs::temp_directory_path() /
+          ("tirachinas-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    path = (dir / "settings.json").string();
+  }
+  ~SettingsTest() override {
+    Files::SetBeforeRenameHookForTesting(nullptr);
+    fs::remove_all(dir);
+  }
+  static std::string Read(const std::string& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(SettingsTest, MissingKeyReadsZeroAndValuesSurviveARestart) {
+  {
+    engine::SettingsStore store(path);
+    EXPECT_FLOAT_EQ(store.GetFloat("Musica"), 0);
+    EXPECT_FALSE(store.HasKey("Musica"));
+    EXPECT_FALSE(fs::exists(path));  // reading writes nothing
+    EXPECT_TRUE(store.SetFloat("Musica", -60));
+    EXPECT_TRUE(store.SetFloat("Sonidos", -12.34f));
+  }
+  engine::SettingsStore again(path);
+  EXPECT_TRUE(again.LoadError().empty());
+  EXPECT_FLOAT_EQ(again.GetFloat("Musica"), -60);
+  EXPECT_EQ(again.GetFloat("Sonidos"), -12.34f);  // exactly the float stored
+  EXPECT_FLOAT_EQ(again.GetFloat("Other"), 0);
+  again.DeleteKey("Musica");
+  EXPECT_FALSE(engine::SettingsStore(path).HasKey("Musica"));
+}
+
+TEST_F(SettingsTest, WriteStoppedBeforeTheRenameLeavesTheOldFileWhole) {
+  engine::SettingsStore store(path);
+  store.SetFloat("Musica", -10);
+  std::string before = Read(path);
+  Files::SetBeforeRenameHookForTesting([](const std::string&) { return false; });
+  EXPECT_FALSE(store.SetFloat("Musica", -30));
+  Files::SetBeforeRenameHookForTesting(nullptr);
+  EXPECT_EQ(Read(path), before);
+  EXPECT_FLOAT_EQ(engine::SettingsStore(path).GetFloat("Musica"), -10);
+  // Non-finite values are refused and leave the stored one.
+  EXPECT_FALSE(store.SetFloat("Sonidos", NAN));
+  EXPECT_FALSE(store.HasKey("Sonidos"));
+}
+
+TEST_F(SettingsTest, DamagedFileIsSetAsideAndNeverOverwritten) {
+  const char* damaged[] = {"{\"Musica\": -20", "[1, 2]", "{\"Musica\": \"loud\"}"};
+  for (const char* text : damaged) {
+    for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+    { std::ofstream(path) << text; }
+    testing::internal::CaptureStderr();
+    engine::SettingsStore store(path);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(path), std::string::npos) << text;
+    EXPECT_FALSE(store.LoadError().empty());
+    EXPECT_FLOAT_EQ(store.GetFloat("Musica"), 0);
+    store.SetFloat("Sonidos", -5);
+    int asides = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0) {
+        ++asides;
+        EXPECT_EQ(Read(e.path().string()), text);
+      }
+    }
+    EXPECT_EQ(asides, 1) << text;
+    EXPECT_FLOAT_EQ(engine::SettingsStore(path).GetFloat("Sonidos"), -5);
+  }
+}
+
+TEST_F(SettingsTest, FacadeKeepsTheStoreOfTheDataFolder) {
+  std::string old = Files::PersistentDataPath();
+  Files::SetPersistentDataPath(dir.string());
+  Settings::SetFloat("Musica", -7);
+  EXPECT_FLOAT_EQ(Settings::GetFloat("Musica"), -7);
+  EXPECT_TRUE(fs::exists(path));
+  fs::create_directories(dir / "other");
+  Files::SetPersistentDataPath((dir / "other").string());
+  EXPECT_FALSE(Settings::HasKey("Musica"));
+  Files::SetPersistentDataPath(dir.string());
+  EXPECT_FLOAT_EQ(Settings::GetFloat("Musica"), -7);
+  Files::SetPersistentDataPath(old);
+}
+
+}  // namespace
