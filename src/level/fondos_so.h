@@ -3,8 +3,12 @@
 // debris sprites). A balloon type is one of these: fondos[0] is its idle
 // sprite and the whole list its pop, so it holds at least one frame.
 //
-// Authored fields only; playing the animation (Explosiones) comes with the
-// effects code.
+// Explosiones(r) plays the frames on r as a timed routine owned by r: r's
+// colour becomes colorSprites and frame 0 shows inside the call, frame i at
+// i * velociadExplosion, and the routine ends one frame time after the last
+// frame, which stays shown. Deactivating r's object does not stop it; only
+// Routines::StopAll (restart, next level, exit) or freeing r does. The asset
+// must outlive the routine (assets live as long as the application).
 #pragma once
 
 #include <vector>
@@ -12,10 +16,14 @@
 #include "platform/assets.h"
 #include "platform/math.h"
 
+class SpriteRenderer;
+
 struct FondosSo {
   std::vector<SpriteRef> fondos;  // frames in playing order
   SpriteRef spriteDefault;
   SpriteRef spriteDefault2;
   float velociadExplosion = 0;  // seconds per frame
   ColorF colorSprites;          // renderer colour when the animation starts
+
+  void Explosiones(SpriteRenderer& renderer) const;
 };

@@ -1,16 +1,41 @@
 // The level builder's data asset: the object templates by kind, the type
 // catalogues that placement records index, the effect pool definitions, the
-// content catalogue and the material asset.
+// content catalogue and the material asset; and, at run time, the pools of
+// level objects, terrain pieces, edge colliders and effects of the match
+// scene, with the steps that build, clear and rebuild a level.
 //
 // prefaps by index: 0 block, 1 enemy, 2 explosive tank, 3 balloon, 4 extra
 // object, 5 grass tuft, 6 terrain shape.
 //
-// Only the authored fields are here; the run-time pools, counters and the
-// build operations come with the level builder. The asset lives as long as
-// the application (it is owned by the loaded content), and contenedorDatos
-// points at the catalogue loaded with it.
+// Ownership: the asset lives as long as the application (it is owned by the
+// loaded content) and contenedorDatos points at the catalogue loaded with it.
+// The pooled scene objects belong to the match scene; the lists only point at
+// them, so they are forgotten (VaciarVariables) when the match scene starts
+// and when the player leaves it, never freed here. Nothing is destroyed while
+// the scene lives: objects leave play by being deactivated.
+//
+// Order of a match (all on the main thread):
+//   creation of the match controller: VaciarVariables, PoolParticulas;
+//   its first frame: IniciarStart, then (same frame, after it returns) the
+//     controller creates the slingshot and the enemies group; objects are
+//     placed 0.1 s later, the slingshot moved at 0.5 s, the terrain is up by
+//     1.2 s and the dissolve ends, with physics back on the fixed step, at
+//     2.5 s;
+//   restart / next level: the caller stops every routine and sweeps the
+//     tweens, then ResetearTodos (the next level raises LevelManager::nivel
+//     first, and starts the terrain routine with AnimacionesSpriteShapeArriba
+//     while nivel still names the level being left).
+// The current level is always read anew as
+// contenedorDatos->niveles[LevelManager::nivel - 1].
+//
+// The routines here have no owner (the asset is not a component): they end
+// with Routines::StopAll, which every restart, next level and exit runs
+// before the pooled objects could go. Do not call the build steps while no
+// match scene is loaded.
 #pragma once
 
+#include <deque>
+#include <map>
 #include <vector>
 
 #include "level/bloques_so.h"
@@ -20,11 +45,23 @@
 #include "level/shaders_so.h"
 #include "level/tipos_de_enemigos.h"
 #include "level/tipos_grass_interactive.h"
+#include "platform/routine.h"
 #include "platform/template_registry.h"
 
 struct ContenedorDatos;
+struct NivelesSo;
+class SceneObject;
+class Bloques;
+class Enemy;
+class TanqueExplosivo;
+class Globos;
+class ObjectosExtras;
+class GrassInteractive;
+class TerrainRenderer;
+class EdgeCollider;
 
 struct ObjectPollingSO {
+  // ---- authored ----
   std::vector<TemplateRef> prefaps;
   std::vector<BloquesSo> contenedorTipoBloques;
   std::vector<TiposDeEnemigos> contenedorTipoEnemigos;
@@ -34,4 +71,91 @@ struct ObjectPollingSO {
   std::vector<ObjectPoolingParticulas> objectPoolingParticulas;
   ContenedorDatos* contenedorDatos = nullptr;
   ShadersSo shadersSo;
+
+  // ---- run time: level object pools, in creation order ----
+  std::vector<Bloques*> listaBloques;
+  // The group object "Bloques" at the origin: parent of every pooled block,
+  // tank, balloon and extra object. Enemies go under GameManager::enemigos,
+  // grass has no parent.
+  SceneObject* posicionRespawn = nullptr;
+  std::vector<Enemy*> listaEnemigos;
+  std::vector<TanqueExplosivo*> listaTanques;
+  std::vector<Globos*> listaGlobos;
+  std::vector<ObjectosExtras*> listaObjectosExtras;
+  std::vector<GrassInteractive*> listaGrassInteractive;
+
+  // ---- run time: terrain ----
+  // Piece i shows terrain record i; a piece stands at x 0, y -25 hidden and
+  // y 0 shown. Each edge collider sits alone on an object at the origin.
+  std::vector<TerrainRenderer*> listaSpriteShape;
+  std::vector<EdgeCollider*> listaSpriteShapeEdgesColliders;
+  int cantidadSpriteShapes = 0;  // pieces in use, as the terrain routine last read
+  int cantidadEdgeCollider = 0;  // colliders in use, read the same way
+
+  // ---- run time: effect pools by tag, first in first out ----
+  // Tags: 0 water splash, 1 block debris, 2 character burst, 3 split
+  // fragment, 4 scatter objects, 5 grass burst. A spawn takes the front
+  // object and puts it at the back: the queue only rotates.
+  std::map<int, std::deque<SceneObject*>> poolP;
+
+  // ---- the match controller's calls ----
+  // VaciarVariables, then PoolParticulas. (The controller runs the two itself.)
+  void IniciarAwake();
+  // First build of the current level, see the order at the top.
+  void IniciarStart();
+  // Rebuild behind a dissolve with the physics held still: standing blocks
+  // burst at once, everything is cleared at 0.7 s, placed again at 0.8 s and
+  // the physics runs again at 1.9 s.
+  void ResetearTodos();
+  // Forgets every pooled object and both terrain counts; touches no object.
+  void VaciarVariables();
+
+  // ---- effect pools ----
+  void PoolParticulas();
+  void SpawnParticulas(Vec2 posicion, int tipoDeParticulas);
+  // From pool 2, showing the burst sprite of character type tipoDeParticulas.
+  void SpawnParticulasPersonajes(Vec2 posicion, int tipoDeParticulas);
+  // From pool 1, showing `sprite`.
+  void SpawnParticulasBloques(Vec2 posicion, SpriteRef sprite);
+  // A scatter object from pool 4, put to sleep and pushed by (30, y).
+  void SpawnHabilidad3(Vec3 posicion, float y);
+  // Grows pool 1 to at least the current level's block count.
+  void ActualizarParticulasBloques();
+  // Deactivates the active scatter objects of pool 4, keeping its order.
+  void DesactivarBananas();
+
+  // ---- terrain ----
+  // Grows the piece and collider pools to the current level's counts.
+  void ComprobarListaSpriteShapes();
+  // Starts CorutinaSpriteShape; its first step runs inside this call.
+  void AnimacionesSpriteShapeArriba();
+  void AsignarPointsSpriteShapes();
+  void AsignarPointsEdgeColliders2D();
+
+  // ---- internal steps, public for the tests that drive them one by one ----
+  TimedRoutine ActivarTodo();
+  TimedRoutine CorutinaSpriteShape();
+  void PoolingBloques();
+  void PoolingEnemigos();
+  void PoolingTanques();
+  void PoolingGlobos();
+  void PoolingObjectosExtras();
+  void PoolingGrassInteractive();
+  void ForBloques();
+  void ForEnemigos();
+  void ForTanques();
+  void ForGlobos();
+  void ForObjectosExtras();
+  void ForGrasInteractive();
+  void DesactivarPoolingBloques();
+  void DesactivarEnemigos();
+  void DesactivarTanques();
+  void DesactivarGlobos();
+  void DesactivarObjectosExtras();
+  void DesactivarGrassInteractive();
+  void DesactivarTodo();
+  void PoolingParticulasBloques();
+
+  // The layout that LevelManager::nivel names now.
+  const NivelesSo& CurrentLevel() const;
 };

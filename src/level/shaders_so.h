@@ -4,9 +4,10 @@
 // away) to 1 (fully shown). The other three materials are authored and never
 // changed.
 //
-// Authored fields, plus the two parameter handles that the start of the first
-// build resolves (-1 until then); the start step itself (IniciarStart) comes
-// with the level builder.
+// Authored fields, plus the two parameter handles that IniciarStart resolves
+// (-1 until then). Material values live as long as the application and keep
+// their last value across scenes, which is why the first build of a match
+// starts both parameters at 0 before the level builder reveals the level.
 #pragma once
 
 #include "platform/assets.h"
@@ -19,4 +20,7 @@ struct ShadersSo {
   MaterialRef materialFondo;
   int spriteDesaparecerID = -1;
   int dissolveGrassInteractiveID = -1;
+
+  // Resolves both handles and sets both dissolve parameters to 0.
+  void IniciarStart();
 };

@@ -7,8 +7,9 @@
 // The collider's switch is the component's Enabled flag; a disabled collider,
 // or one whose object is inactive in the hierarchy, takes part in nothing.
 // Sizes, points, offset and the trigger flag may be changed at any time, also
-// inside physics notifications; the new shape counts from the next step, and
-// contacts that go on touching are not reported again.
+// inside physics notifications; the new shape counts at once (point queries)
+// and in the next step. Reshaping keeps the contacts that go on touching, so
+// they are not reported again; changing the trigger flag ends them.
 //
 // Trigger colliders do not push: they report overlaps (OnTriggerBegin) only.
 #pragma once

@@ -13,7 +13,7 @@
 //      rotation, parent, scale) since the last step;
 //   2. force fields push the bodies inside their colliders;
 //   3. the world is integrated; contacts that begin are recorded;
-//   4. objects follow their moving (awake, non-static) bodies;
+//   4. objects follow the bodies that moved;
 //   5. trigger overlaps that begin are found and recorded;
 //   6. the recorded events are delivered, contacts first, each kind in the
 //      order recorded.
@@ -25,8 +25,13 @@
 // collider's object and, when the collider sits on a child of its body's
 // object, to the components of the body's object as well. An event is
 // skipped when either of its colliders was disabled, or its object
-// deactivated, by an earlier delivery of the same step; a side whose object
-// went inactive is not told.
+// deactivated or destroyed, by an earlier delivery of the same step; a side
+// whose object went inactive is not told.
+//
+// Ownership: components own their settings; the physics facility owns the
+// world's bodies and shapes. The colliders and objects named in a Contact or
+// passed to OnTriggerBegin stay valid until the end of the frame; do not keep
+// them longer than their objects live.
 //
 // A contact begins once per pair of colliders while they keep touching
 // (whatever number of parts a collider has); only solid colliders make
@@ -34,7 +39,9 @@
 // begins once per pair of colliders of which at least one is a trigger and at
 // least one body is not static, kinematic against kinematic included;
 // colliders of the same body never meet. Both sides are told, each with the
-// other collider.
+// other collider. Overlaps are tested where the bodies stand after each step,
+// not along their paths: a body crossing more than a trigger's thickness in
+// one step can pass it unseen, so level bounds and water are made thick.
 #pragma once
 
 #include <vector>

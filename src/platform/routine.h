@@ -1,5 +1,6 @@
 // Timed routines: behaviour in steps, each step ending with a wait of a number
-// of seconds of game time (scaled: a time scale of 0 holds every wait).
+// of seconds of game time (scaled: a time scale of 0 holds every wait longer
+// than 0).
 //
 //   TimedRoutine Ganaste() {
 //     co_await Wait(1.0f);

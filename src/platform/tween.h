@@ -64,7 +64,8 @@
 
 class Component;
 class SceneObject;
-// Targets of other facilities (platform/ui.h, render.h, audio.h, physics.h).
+// Targets of other facilities (platform/ui.h, sprite.h, camera.h, audio.h,
+// rigidbody.h, collider.h).
 class RectTransform;
 class Graphic;
 class Image;
@@ -84,7 +85,7 @@ class TweenRef {
   TweenRef() = default;
   // True while the tween waits for its delay or plays.
   bool IsActive() const;
-  // The identifier given with SetId, or -1.
+  // The identifier given with SetId (identifiers are 0 or more), or -1.
   int Id() const;
   // Jumps to the end (callbacks run) and ends the tween; a tween with endless
   // loops, or one inside a sequence, is left as it is.
@@ -93,6 +94,8 @@ class TweenRef {
   // Delay plus every pass; negative for endless loops.
   float TotalDuration() const;
 
+  // Which record of which tween facility this names; an empty handle has
+  // system 0. Set by the facility only.
   std::uint32_t system = 0;
   std::uint32_t index = 0;
   std::uint32_t generation = 0;
@@ -195,7 +198,8 @@ void KillAll();
 // The sweep: every tween not carrying one of `keepIds` is completed (its end
 // value written, its callbacks run; endless loops are not completed) and then
 // killed. Tweens started by those callbacks are swept the same way, unless
-// they carry a kept id, so that when it returns only kept tweens run.
+// they carry a kept id, so that when it returns only kept tweens run (a
+// chain that restarts itself for ever is killed after 64 rounds).
 void CompleteAndKillAllExcept(std::initializer_list<int> keepIds);
 // Reserves room for this many tweens and sequences at once; more still work.
 void SetCapacity(int tweens, int sequences);

@@ -2,6 +2,7 @@
 // content and expects one message naming the file, the record and the field.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "content_fixture.h"
@@ -188,11 +189,25 @@ const Broken kBroken[] = {
      "profiles.terreno_arena.parts[2]: no sprite named \"borde_nieve\""},
     {"clip voice", "assets.json", R"([{"op":"replace","path":"/clips/ui_1_boton/source","value":"synth:"}])",
      "clips.ui_1_boton.source: a synthesised clip names its voice"},
-    {"clip parameter", "assets.json", R"([{"op":"replace","path":"/clips/ui_1_boton/params/freq","value":"alto"}])",
-     "clips.ui_1_boton.params.freq: expected a number, found a string"},
+    {"clip parameter", "assets.json", R"([{"op":"replace","path":"/clips/ui_0_cartas_siguientes/params/frequency","value":"alto"}])",
+     "clips.ui_0_cartas_siguientes.params.frequency: expected a number, found a string"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Content, Refusal, ::testing::ValuesIn(kBroken));
+std::string CaseName(const ::testing::TestParamInfo<Broken>& info) {
+  std::string out;
+  bool upper = true;
+  for (const char* c = info.param.name; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) {
+      out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+      upper = false;
+    } else {
+      upper = true;
+    }
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, Refusal, ::testing::ValuesIn(kBroken), CaseName);
 
 TEST(ContentLoader, MessageNamesFileRecordFieldAndCatalogueSize) {
   ContentCopy copy;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/datos.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::StartsWith;
 namespace fs = std::filesystem;
 
 ContenedorDatos Catalogue(const std::vector<int>& extrasPerLevel) {

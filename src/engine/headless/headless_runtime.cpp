@@ -4,6 +4,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -21,7 +22,7 @@ HeadlessRuntime MakeHeadlessRuntime(HeadlessOptions options) {
   // MakeWindowedRuntime.
   out.physics = &rt.AddModule<PhysicsSystem>();
   out.input = &rt.AddModule<InputSystem>();
-  // Routines plug in here (engine/routine), before the tweens.
+  out.routines = &rt.AddModule<RoutineScheduler>();
   out.tweens = &rt.AddModule<TweenSystem>();
   out.render = &rt.AddModule<RenderSystem>();
   // Audio keeps the recording driver it starts with: silent, and a record

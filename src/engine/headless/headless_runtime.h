@@ -30,6 +30,7 @@ class AudioSystem;
 class InputSystem;
 class PhysicsSystem;
 class RenderSystem;
+class RoutineScheduler;
 class TweenSystem;
 class UiSystem;
 
@@ -46,6 +47,7 @@ struct HeadlessRuntime {
   HeadlessBackend* backend = nullptr;
   PhysicsSystem* physics = nullptr;
   InputSystem* input = nullptr;
+  RoutineScheduler* routines = nullptr;
   TweenSystem* tweens = nullptr;
   RenderSystem* render = nullptr;
   AudioSystem* audio = nullptr;

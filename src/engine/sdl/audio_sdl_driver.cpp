@@ -24,6 +24,7 @@ class SdlAudioDriver : public AudioDriver {
     for (auto& [id, chunk] : chunks_)
       if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 

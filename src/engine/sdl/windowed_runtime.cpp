@@ -6,6 +6,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
+#include "engine/routine/routine_scheduler.h"
 #include "engine/sdl/audio_sdl_driver.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/sdl_backend.h"
@@ -37,6 +38,7 @@ WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string&
   // tweens, drawing, audio, interface.
   runtime->AddModule<PhysicsSystem>();
   InputSystem& input = runtime->AddModule<InputSystem>();
+  runtime->AddModule<RoutineScheduler>();
   runtime->AddModule<TweenSystem>();
   RenderSystem& render = runtime->AddModule<RenderSystem>();
   // Sound through SDL2_mixer; if the device cannot open, the recording

@@ -26,7 +26,7 @@ namespace engine::nrbf {
 
 struct ReadLimits {
   int maxDepth = 32;                  // objects written inside objects
-  std::size_t maxElements = 1 << 20;  // elements of non-primitive arrays, summed
+  std::size_t maxElements = 1 << 18;  // elements of non-primitive arrays, summed
 };
 
 struct ReadResult {

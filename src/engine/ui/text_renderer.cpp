@@ -40,9 +40,15 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
 TextRenderer::TextRenderer(std::unique_ptr<GlyphSource> source, int atlasSize)
     : source_(std::move(source)), atlasSize_(atlasSize) {}
 
-TextRenderer::~TextRenderer() {
+// The drawing facility may already be gone when the runtime shuts down, so
+// the atlas is given back only by ReleaseTexture, while it is sure to live.
+TextRenderer::~TextRenderer() = default;
+
+void TextRenderer::ReleaseTexture() {
   if (texture_.IsValid())
     if (RenderSystem* render = CurrentRenderSystem()) render->DestroyTexture(texture_);
+  texture_ = {};
+  Reset();
 }
 
 void TextRenderer::Reset() {

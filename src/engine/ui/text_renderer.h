@@ -25,6 +25,8 @@ class TextRenderer {
 
   // Appends the quads of a label in `color` to the list.
   void Append(DrawList& list, const Text& text, ColorF color);
+  // Gives the atlas texture back to the drawing facility.
+  void ReleaseTexture();
   int CachedGlyphs() const { return static_cast<int>(glyphs_.size()); }
 
  private:

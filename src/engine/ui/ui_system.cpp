@@ -74,6 +74,7 @@ UiSystem::UiSystem() : self_(std::make_shared<UiSystem*>(this)) {}
 UiSystem::~UiSystem() { *self_ = nullptr; }
 
 void UiSystem::SetGlyphSource(std::unique_ptr<GlyphSource> source) {
+  if (text_) text_->ReleaseTexture();
   text_ = source ? std::make_unique<TextRenderer>(std::move(source)) : nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/rigidbody.h"
+#include "platform/routine.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 
@@ -139,7 +140,15 @@ struct MatchRun {
   std::vector<Vec2> trace;  // every body's position every 10 frames
   int balls = 0;
   int kicks = 0;
+  int boosts = 0;
 };
+
+// Half a second after a launch the ball gets a lift.
+TimedRoutine BoostLater(Rigidbody* ball, int* boosts) {
+  co_await Wait(0.5f);
+  ball->SetVelocity(ball->Velocity() + Vec2{0, 3});
+  ++*boosts;
+}
 
 // Flings balls at a stack of boxes with scripted drags and a tap.
 MatchRun RunScriptedMatch(bool withScript) {
@@ -170,6 +179,7 @@ MatchRun RunScriptedMatch(bool withScript) {
   struct Launcher : Component {
     Vec2 anchor{-4, 0};
     std::vector<Rigidbody*>* bodies = nullptr;
+    int* boosts = nullptr;
     void OnDrag(const PointerEvent& e) override {
       if (e.worldPosition) Object().SetPosition({*e.worldPosition, 0});
     }
@@ -182,6 +192,7 @@ MatchRun RunScriptedMatch(bool withScript) {
       rb.SetBullet(true);
       rb.SetVelocity(pull * 6.f);
       bodies->push_back(&rb);
+      StartRoutine(BoostLater(&rb, boosts));
       Object().SetPosition({anchor, 0});
     }
   };
@@ -196,7 +207,9 @@ MatchRun RunScriptedMatch(bool withScript) {
   launcher.SetPosition({-4, 0, 0});
   launcher.AddComponent<CircleCollider>(0.6f);
   launcher.AddComponent<Rigidbody>().SetBodyType(BodyType::Kinematic);
-  launcher.AddComponent<Launcher>().bodies = &bodies;
+  auto& launch = launcher.AddComponent<Launcher>();
+  launch.bodies = &bodies;
+  launch.boosts = &run.boosts;
   for (Rigidbody* b : bodies) b->Object().AddComponent<Kick>().kicks = &run.kicks;
 
   rt->RunFrame();
@@ -219,6 +232,7 @@ TEST(HeadlessRuntime, TheSameScriptGivesTheSameRun) {
   MatchRun second = RunScriptedMatch(true);
   EXPECT_EQ(first.balls, 2);
   EXPECT_EQ(first.kicks, 1);
+  EXPECT_EQ(first.boosts, 2);
   ASSERT_EQ(first.trace.size(), second.trace.size());
   for (std::size_t i = 0; i < first.trace.size(); ++i) {
     SCOPED_TRACE(i);

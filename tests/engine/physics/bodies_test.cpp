@@ -197,6 +197,13 @@ TEST_F(PhysicsTest, KinematicMoveRotationSweepsWithinOneStep) {
   EXPECT_NEAR(bar.Rotation(), -6, 1e-3f);
   EXPECT_NEAR(Body(bar).AngularVelocity(), 0, 1e-4f);  // the sweep does not linger
   EXPECT_NEAR(Body(bar).Velocity().x, 1, 1e-5f);
+  // A turn too long for one step (a loop starting over) jumps there.
+  Body(bar).MoveRotation(-360);
+  Frames(1);
+  EXPECT_NEAR(bar.Rotation(), -360, 1e-3f);
+  Body(bar).MoveRotation(0);
+  Frames(1);
+  EXPECT_NEAR(bar.Rotation(), 0, 1e-3f);
   Body(bar).SetRotation(45);
   EXPECT_EQ(bar.Rotation(), 45.f);
 }

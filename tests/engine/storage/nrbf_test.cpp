@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
 
 #include "engine/storage/nrbf_reader.h"
 #include "engine/storage/nrbf_writer.h"
