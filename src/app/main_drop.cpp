@@ -5,7 +5,7 @@
 //   initialise: a runtime with the physics facility and a fixed 1/60 s frame
 //   update:     run the frames for the asked time
 //   report:     one line per box, then how many are still moving
-#include <CLI/CLI.hpp>
+#include "command_line.h"
 
 #include <cstdio>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "engine/physics/physics_system.h"
 #include "engine/scene/runtime.h"
+#include "platform/files.h"
 #include "platform/physics.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,11 @@ int main(int argc, char** argv) {
   float seconds = 5;
   app.add_option("--boxes", boxes, "number of boxes to drop")->check(CLI::Number)->check(CLI::Range(1, 5000));
   app.add_option("--seconds", seconds, "simulated seconds to run")->check(CLI::Number)->check(CLI::Range(0.0f, 3600.0f));
-  CLI11_PARSE(app, argc, argv);
+  std::string dataDir;
+  // Every executable takes the data folder; this demo writes nothing there.
+  app.add_option("--data-dir", dataDir, "Folder for the player's files (this demo writes none)");
+  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
+  if (!dataDir.empty()) Files::SetPersistentDataPath(dataDir);
 
   // initialise
   engine::Runtime runtime;

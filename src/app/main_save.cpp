@@ -19,6 +19,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "command_line.h"
+
 #include "data/datos_manager.h"
 #include "data/level_file.h"
 #include "data/progress_file.h"
@@ -180,16 +182,7 @@ int main(int argc, char** argv) {
   CLI::App* readLevels = addCommand("read-levels", "Print the level file as JSON", "Datos.json");
   CLI::App* writeLevels = addCommand("write-levels", "Write the level file from JSON on stdin", "Datos.json");
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::CallForAllHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "tirachinas-save: " << e.what() << "\n" << app.help();
-    return 2;
-  }
+  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
 
   if (!dataDir.empty()) Files::SetPersistentDataPath(dataDir);
   bool levels = readLevels->parsed() || writeLevels->parsed();
