@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/material.h"
 #include "platform/particles.h"
@@ -9,6 +13,7 @@
 #include "platform/terrain.h"
 #include "platform/time.h"
 #include "platform/trail.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -69,6 +74,56 @@ TerrainRenderer& PutTerrain(Scene& scene, const char* name, const char* profile,
   return t;
 }
 
+// A canvas in the lower-left corner: a button whose press plays a chime and
+// counts on the label beside it.
+void BuildDemoInterface(Scene& scene, DemoScene& d) {
+  SceneObject& canvasObject = scene.CreateObject("Canvas");
+  auto& canvas = canvasObject.AddComponent<Canvas>();
+  canvas.SetReferenceResolution({1280, 720});
+  d.sound = &canvasObject.AddComponent<AudioSource>();
+  d.pressClip = AssetRegistry::Get().Clip("demo_press");
+
+  SceneObject& buttonObject = scene.CreateObject("Button", &canvasObject);
+  auto& rect = buttonObject.AddComponent<RectTransform>();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetSizeDelta({220, 70});
+  rect.SetAnchoredPosition({30, 30});
+  auto& image = buttonObject.AddComponent<Image>();
+  image.SetColor({0.95f, 0.55f, 0.2f, 1});
+  d.button = &buttonObject.AddComponent<Button>();
+  d.button->SetTargetGraphic(&image);
+
+  SceneObject& captionObject = scene.CreateObject("Caption", &buttonObject);
+  auto& captionRect = captionObject.AddComponent<RectTransform>();
+  captionRect.SetAnchors({0, 0}, {1, 1});  // fills the button
+  captionRect.SetSizeDelta({0, 0});
+  captionRect.SetAnchoredPosition({0, 0});
+  auto& caption = captionObject.AddComponent<Text>();
+  caption.SetText("Press me");
+  caption.SetFontSize(30);
+  caption.SetColor({1, 1, 1, 1});
+
+  SceneObject& labelObject = scene.CreateObject("Label", &canvasObject);
+  auto& labelRect = labelObject.AddComponent<RectTransform>();
+  labelRect.SetAnchors({0, 0}, {0, 0});
+  labelRect.SetPivot({0, 0});
+  labelRect.SetSizeDelta({320, 70});
+  labelRect.SetAnchoredPosition({270, 30});
+  d.label = &labelObject.AddComponent<Text>();
+  d.label->SetText("Presses: 0");
+  d.label->SetFontSize(30);
+  d.label->SetAlignment(TextAlign::kMiddleLeft);
+  d.label->SetColor({0.1f, 0.15f, 0.3f, 1});
+
+  // The count lives beside the listener: the button may run a copy of it.
+  auto presses = std::make_shared<int>(0);
+  d.button->AddListener([sound = d.sound, clip = d.pressClip, label = d.label, presses] {
+    sound->PlayOneShot(clip);
+    label->SetText("Presses: " + std::to_string(++*presses));
+  });
+}
+
 }  // namespace
 
 void RegisterDemoAssets() {
@@ -89,6 +144,7 @@ void RegisterDemoAssets() {
   a.AddShapeProfile({"demo_snow", "", {{"edgeHeight", 0.6f}, {"fillDepth", 10}, {"fillTile", 4}},
                      {"demo_snow_fill", "demo_snow_edge"}});
   a.AddMaterial({"demo_dissolve", "dissolve", {{"_DissolveSpriteDesaparecer", 1}}, {}});
+  a.AddClip({"demo_press", "synth:chime", {}, {}});
 }
 
 DemoScene BuildDemoScene(Scene& scene, bool animate) {
@@ -142,6 +198,7 @@ DemoScene BuildDemoScene(Scene& scene, bool animate) {
   d.burst->SetSortingOrder(4);
   burstObject.SetActive(true);
 
+  BuildDemoInterface(scene, d);
   if (animate) scene.CreateObject("demo motion").AddComponent<DemoMotion>(d);
   return d;
 }

@@ -1,6 +1,7 @@
 // The engine demo: a small scene that shows every kind of drawing the
 // engine has, with no game rules: sprites, a dissolving sprite, two spline
-// terrains with different profiles, a trail and a particle burst.
+// terrains with different profiles, a trail and a particle burst, and an
+// interface button with a label that plays a sound on each press.
 //
 // RegisterDemoAssets adds the demo's images (content/demo/) and its
 // dissolving material to the asset registry; BuildDemoScene lays the scene
@@ -17,6 +18,9 @@ class SpriteRenderer;
 class TerrainRenderer;
 class ParticleEmitter;
 class TrailRenderer;
+class Button;
+class Text;
+class AudioSource;
 
 struct DemoScene {
   Camera* camera = nullptr;
@@ -29,6 +33,10 @@ struct DemoScene {
   TrailRenderer* trail = nullptr;
   ParticleEmitter* burst = nullptr;
   MaterialRef dissolve;
+  Button* button = nullptr;
+  Text* label = nullptr;  // counts the presses
+  AudioSource* sound = nullptr;
+  ClipRef pressClip;
 };
 
 void RegisterDemoAssets();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "demo_scene.h"
+#include "engine/headless/headless_runtime.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "platform/camera.h"
@@ -13,6 +14,7 @@
 #include "platform/particles.h"
 #include "platform/sprite.h"
 #include "platform/trail.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -159,6 +161,42 @@ TEST_F(DemoFrameTest, BurstAndTrailAreDrawn) {
   Rgb trail = AtWorld(img, {3.2f, 3, 0});
   EXPECT_TRUE(trail.r > 200 && trail.g > 150 && trail.b < 120) << trail.r << "," << trail.g << "," << trail.b;
   EXPECT_TRUE(Near(AtWorld(img, {3.2f, 3.8f, 0}), sky, 3));  // the ribbon is narrow
+}
+
+
+TEST_F(DemoFrameTest, ButtonAndLabelAreDrawnInTheCorner) {
+  wr.runtime->RunFrame();
+  const engine::RgbaImage& img = Shoot();
+  // The canvas is laid out for 1280 x 720, so on this 640 x 360 window the
+  // button spans pixels 15..125 across and 15..50 up.
+  Rgb corner = At(img, 18, 18);
+  EXPECT_TRUE(corner.r > 220 && corner.g > 120 && corner.g < 160 && corner.b < 80)
+      << corner.r << "," << corner.g << "," << corner.b;
+  // The caption's white letters (blended into the orange at this small
+  // size, so whiter than the button rather than pure white) and the label's
+  // dark letters.
+  int white = 0, dark = 0;
+  for (int y = 15; y < 50; ++y)
+    for (int x = 15; x < 125; ++x) white += At(img, x, y).b > 150;
+  for (int y = 15; y < 50; ++y)
+    for (int x = 135; x < 295; ++x) dark += At(img, x, y).b < 90 && At(img, x, y).r < 60;
+  EXPECT_GT(white, 20);
+  EXPECT_GT(dark, 20);
+}
+
+TEST(DemoInterface, EachPressPlaysTheChimeAndCounts) {
+  AssetRegistry::Get().Clear();
+  engine::HeadlessRuntime hr = engine::MakeHeadlessRuntime();
+  DemoScene demo = BuildDemoScene(hr->Scenes().Active(), false);
+  // 1920 x 1080 fits the 1280 x 720 canvas at 1.5: the button's centre is at
+  // (30 + 110, 30 + 35) canvas units.
+  const Vec2 centre{140 * 1.5f, 65 * 1.5f};
+  hr.Script().Tap(2, 0, centre).Tap(6, 0, centre).Tap(10, 0, {900, 900});
+  hr->RunFrames(14);
+  ASSERT_EQ(hr.Sounds().size(), 2u) << "two presses on the button, one beside it";
+  EXPECT_EQ(hr.Sounds()[0].clip, "demo_press");
+  EXPECT_EQ(demo.label->String(), "Presses: 2");
+  AssetRegistry::Get().Clear();
 }
 
 }  // namespace
