@@ -58,6 +58,34 @@ void TweenSystem::Seek(std::uint32_t index, double position) {
     SeekTween(index, position);
 }
 
+// Brings the record to the pass that time t (from its start) falls in,
+// running the end-of-pass steps it crosses. Returns that pass, or -1 when the
+// record finished or a callback on the way ended it.
+int TweenSystem::ReachPass(std::uint32_t index, double t) {
+  TweenRecord& r = pool_[index];
+  const std::uint32_t gen = r.generation;
+  const double len = r.duration;
+  if (len <= 0 || (!r.Endless() && t >= len * r.loops)) {
+    const int last = r.Endless() ? 1 : r.loops;
+    while (r.passesDone < last) {
+      EndPass(index);
+      if (!Alive(r, gen)) return -1;
+    }
+    Finish(index);
+    return -1;
+  }
+  const int pass = static_cast<int>(std::floor(t / len));
+  if (pass < r.passesDone) {
+    r.passesDone = pass;
+    r.finished = false;
+  }
+  while (r.passesDone < pass) {
+    EndPass(index);
+    if (!Alive(r, gen)) return -1;
+  }
+  return pass;
+}
+
 void TweenSystem::SeekTween(std::uint32_t index, double position) {
   TweenRecord& r = pool_[index];
   const std::uint32_t gen = r.generation;
@@ -79,52 +107,19 @@ void TweenSystem::SeekTween(std::uint32_t index, double position) {
     if (!Alive(r, gen)) return;
   }
   const double len = r.duration;
-  if (len <= 0 || (!r.Endless() && t >= len * r.loops)) {
-    const int last = r.Endless() ? 1 : r.loops;
-    while (r.passesDone < last) {
-      EndPass(index);
-      if (!Alive(r, gen)) return;
-    }
-    Finish(index);
-    return;
-  }
-  const int pass = static_cast<int>(std::floor(t / len));
-  if (pass < r.passesDone) {
-    r.passesDone = pass;
-    r.finished = false;
-  }
-  while (r.passesDone < pass) {
-    EndPass(index);
-    if (!Alive(r, gen)) return;
-  }
+  const int pass = ReachPass(index, t);
+  if (pass < 0) return;
   const float local = static_cast<float>((t - pass * len) / len);
   Apply(r, Backwards(r, pass) ? 1 - local : local);
 }
 
 void TweenSystem::SeekSequence(std::uint32_t index, double position) {
   TweenRecord& r = pool_[index];
-  const std::uint32_t gen = r.generation;
   r.position = position;
   r.started = true;
   const double len = r.duration;
-  if (len <= 0 || (!r.Endless() && position >= len * r.loops)) {
-    const int last = r.Endless() ? 1 : r.loops;
-    while (r.passesDone < last) {
-      EndPass(index);
-      if (!Alive(r, gen)) return;
-    }
-    Finish(index);
-    return;
-  }
-  const int pass = static_cast<int>(std::floor(position / len));
-  if (pass < r.passesDone) {
-    r.passesDone = pass;
-    r.finished = false;
-  }
-  while (r.passesDone < pass) {
-    EndPass(index);
-    if (!Alive(r, gen)) return;
-  }
+  const int pass = ReachPass(index, position);
+  if (pass < 0) return;
   const double local = position - pass * len;
   MovePlayhead(index, Backwards(r, pass) ? len - local : local);
 }

@@ -82,6 +82,7 @@ class TweenSystem : public FrameModule {
   void Seek(std::uint32_t index, double position);
   void SeekTween(std::uint32_t index, double position);
   void SeekSequence(std::uint32_t index, double position);
+  int ReachPass(std::uint32_t index, double t);
   void Finish(std::uint32_t index);
   void EndPass(std::uint32_t index);
   bool MovePlayhead(std::uint32_t index, double to);
