@@ -1,8 +1,10 @@
 // Drawing cost of a busy frame through the OpenGL renderer (on SDL's
 // offscreen driver unless SDL_VIDEODRIVER says otherwise): 2000 sprites of
-// one atlas, a 400-point spline terrain and 300 interface quads submitted
-// through the overlay path the widgets use. Prints the CPU time per frame
-// and the draw calls of a frame; the draw calls must stay under 30.
+// one atlas, a 400-point spline terrain and 300 interface widgets (images,
+// buttons and labels on one canvas). Prints the CPU time per frame (the main
+// thread's own, and the whole process's, which includes Mesa's software
+// rasteriser threads) and the draw calls of a frame; the draw calls must stay
+// under 30.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,15 @@
 #include "platform/camera.h"
 #include "platform/sprite.h"
 #include "platform/terrain.h"
+#include "platform/ui.h"
+
+namespace {
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+}  // namespace
 
 int main() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -66,22 +77,42 @@ int main() {
     t.GetSpline().SetLeftTangent(i, {-0.06f, 0.03f, 0});
   }
   t.RebuildGeometry();
-  wr.render->AddOverlaySource([&](engine::DrawList& list) {
-    for (int i = 0; i < 300; ++i)
-      list.AddOverlayRect({static_cast<float>(i % 30) * 40.f, static_cast<float>(i / 30) * 40.f, 36, 36},
-                          sprites[i % 4], {1, 1, 1, 0.9f}, nullptr);
-  });
+  // 300 widgets: 200 images, 50 buttons (each an image with a button) and
+  // 50 labels, in a grid over the lower part of the screen.
+  SceneObject& canvasObject = scene.CreateObject("canvas");
+  canvasObject.AddComponent<Canvas>().SetReferenceResolution({1280, 720});
+  for (int i = 0; i < 300; ++i) {
+    SceneObject& w = scene.CreateObject("w", &canvasObject);
+    auto& rect = w.AddComponent<RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetSizeDelta({36, 36});
+    rect.SetAnchoredPosition({static_cast<float>(i % 30) * 40.f + 20, static_cast<float>(i / 30) * 40.f + 20});
+    if (i % 6 == 5) {
+      auto& label = w.AddComponent<Text>();
+      label.SetText(std::to_string(i));
+      label.SetFontSize(20);
+    } else {
+      auto& image = w.AddComponent<Image>();
+      image.SetSprite(sprites[i % 4]);
+      image.SetColor({1, 1, 1, 0.9f});
+      if (i % 6 == 4) w.AddComponent<Button>().SetTargetGraphic(&image);
+    }
+  }
 
   wr.runtime->RunFrames(10);  // images loaded, buffers sized
   const int frames = 200;
   std::clock_t cpu0 = std::clock();
+  double thread0 = ThreadCpuMs();
   auto wall0 = std::chrono::steady_clock::now();
   wr.runtime->RunFrames(frames);
+  double threadMs = (ThreadCpuMs() - thread0) / frames;
   double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC / frames;
   double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count() / frames;
   int calls = wr.renderer->LastDrawCalls();
-  std::printf("sdl_draw: 2000 sprites, 400-point terrain, 300 overlay quads\n");
-  std::printf("  CPU time per frame: %.2f ms (wall %.2f ms, Mesa software GL included)\n", cpuMs, wallMs);
+  std::printf("sdl_draw: 2000 sprites, 400-point terrain, 300 widgets\n");
+  std::printf("  CPU time per frame, main thread: %.2f ms\n", threadMs);
+  std::printf("  CPU time per frame, whole process: %.2f ms (wall %.2f ms, Mesa software GL included)\n",
+              cpuMs, wallMs);
   std::printf("  draw calls per frame: %d (limit 30)\n", calls);
   std::printf("  world items: %zu, vertices: %zu\n", wr.render->LastFrame().world.size(),
               wr.render->LastFrame().vertices.size());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "engine/sdl/gl_api.h"
 #include "platform/sprite.h"
@@ -10,23 +12,30 @@
 namespace engine {
 namespace {
 
+// The slot counts of the shader variants, smallest first; the last is
+// GlRenderer::kTextureSlots.
+constexpr int kVariantSlots[] = {1, 2, 4, 8};
+
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aRect;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aExtra;
+layout(location = 5) in int aSlot;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vRect;
 out vec4 vColor;
 out vec2 vExtra;
+flat out int vSlot;
 void main() {
   gl_Position = uMatrix * vec4(aPos, 1.0);
   vUv = aUv;
   vRect = aRect;
   vColor = aColor;
   vExtra = aExtra;
+  vSlot = aSlot;
 }
 )";
 
@@ -35,17 +44,41 @@ void main() {
 // The dissolve compares a two-octave value noise over the image with the
 // amount: a pixel whose noise reaches the amount is not drawn, and those
 // just below it glow, so the image is eaten away grain by grain.
-const char* kFragmentShader = R"(#version 330 core
+// vSlot: which of the batch's textures the item samples. This GLSL cannot
+// index a sampler array with a varying, so a chain of constant indices picks
+// it; the textures have no mipmaps, so level 0 is what texture() would read,
+// and an explicit level needs no derivatives inside the branches. A software
+// rasteriser runs every branch of the chain for every pixel, so the shader
+// comes in variants of 1, 2, 4 and 8 slots and a batch uses the smallest
+// that holds its textures (SLOTS is defined ahead of this text).
+const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vRect;
 in vec4 vColor;
 in vec2 vExtra;
-uniform sampler2D uTex;
+flat in int vSlot;
+uniform sampler2D uTex[SLOTS];
 out vec4 oColor;
 float hash(vec2 p) {
   p = fract(p * vec2(123.34, 456.21));
   p += dot(p, p + 45.32);
   return fract(p.x * p.y);
+}
+vec4 Sample(vec2 uv) {
+#if SLOTS > 1
+  if (vSlot == 1) return textureLod(uTex[1], uv, 0.0);
+#endif
+#if SLOTS > 2
+  if (vSlot == 2) return textureLod(uTex[2], uv, 0.0);
+  if (vSlot == 3) return textureLod(uTex[3], uv, 0.0);
+#endif
+#if SLOTS > 4
+  if (vSlot == 4) return textureLod(uTex[4], uv, 0.0);
+  if (vSlot == 5) return textureLod(uTex[5], uv, 0.0);
+  if (vSlot == 6) return textureLod(uTex[6], uv, 0.0);
+  if (vSlot == 7) return textureLod(uTex[7], uv, 0.0);
+#endif
+  return textureLod(uTex[0], uv, 0.0);
 }
 float noise(vec2 p) {
   vec2 i = floor(p);
@@ -59,7 +92,7 @@ void main() {
   if (vExtra.y < 0.5) uv = vRect.xy + clamp(vUv, 0.0, 1.0) * vRect.zw;
   else if (vExtra.y < 1.5) uv = vRect.xy + fract(vUv) * vRect.zw;
   else uv = vUv;
-  vec4 c = texture(uTex, uv) * vec4(vColor.rgb * vColor.a, vColor.a);
+  vec4 c = Sample(uv) * vec4(vColor.rgb * vColor.a, vColor.a);
   float d = vExtra.x;
   if (d < 0.999) {
     float n = 0.65 * noise(vUv * 7.0) + 0.35 * noise(vUv * 23.0);
@@ -73,8 +106,9 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source, std::string& error) {
+GLuint Compile(GLenum type, const std::string& text, std::string& error) {
   GLuint shader = glCreateShader(type);
+  const char* source = text.c_str();
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
@@ -110,29 +144,44 @@ GlRenderer::~GlRenderer() {
   for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (program_) glDeleteProgram(program_);
+  for (const Program& p : programs_)
+    if (p.id) glDeleteProgram(p.id);
 }
 
 bool GlRenderer::Init(std::string& error) {
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
   if (!vs) return false;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fs) return false;
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    error = std::string("GL: shader does not link: ") + log;
-    return false;
+  for (std::size_t v = 0; v < std::size(programs_); ++v) {
+    const int slots = kVariantSlots[v];
+    GLuint fs = Compile(GL_FRAGMENT_SHADER,
+                        "#version 330 core\n#define SLOTS " + std::to_string(slots) + "\n" + kFragmentShader,
+                        error);
+    if (!fs) {
+      glDeleteShader(vs);
+      return false;
+    }
+    GLuint program = glCreateProgram();
+    programs_[v].id = program;
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char log[1024] = {};
+      glGetProgramInfoLog(program, sizeof log, nullptr, log);
+      error = std::string("GL: shader does not link: ") + log;
+      glDeleteShader(vs);
+      return false;
+    }
+    programs_[v].matrix = glGetUniformLocation(program, "uMatrix");
+    glUseProgram(program);
+    GLint units[kTextureSlots];
+    for (int i = 0; i < slots; ++i) units[i] = i;
+    glUniform1iv(glGetUniformLocation(program, "uTex"), slots, units);
   }
-  matrixLocation_ = glGetUniformLocation(program_, "uMatrix");
+  glDeleteShader(vs);
 
   // A core profile draws nothing without a bound vertex array object.
   glGenVertexArrays(1, &vao_);
@@ -150,6 +199,8 @@ bool GlRenderer::Init(std::string& error) {
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, r)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, dissolve)));
+  glEnableVertexAttribArray(5);
+  glVertexAttribIPointer(5, 1, GL_INT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, slot)));
 
   atlas_ = std::make_unique<TextureAtlas>();
   return true;
@@ -208,25 +259,57 @@ void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vec
     rect = e.uv;
     mode = item.kind == DrawKind::kTerrainFill || item.kind == DrawKind::kTerrainEdge ? 1.f : 0.f;
   }
+  if (item.indexCount == 0) return;
   auto first = static_cast<std::uint32_t>(vertices_.size());
+  const std::int32_t slot = SlotFor(batches, texture, first);
   for (std::uint32_t i = 0; i < item.indexCount; ++i) {
     const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
     vertices_.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, rect.x, rect.y,
                          rect.width, rect.height, v.color.r, v.color.g, v.color.b, v.color.a,
-                         item.dissolve, mode});
+                         item.dissolve, mode, slot});
   }
-  auto count = static_cast<std::uint32_t>(vertices_.size()) - first;
-  if (count == 0) return;
-  if (!batches.empty() && batches.back().texture == texture &&
-      batches.back().first + batches.back().count == first)
-    batches.back().count += count;
-  else
-    batches.push_back({texture, first, count});
+  batches.back().count += item.indexCount;
 }
 
-void GlRenderer::DrawBatches(const std::vector<Batch>& batches) {
+// The slot of `texture` in the last batch, taking a free slot if it is new
+// there; a new batch starts at `first` when the last one has no room left
+// (or does not end where these vertices begin).
+int GlRenderer::SlotFor(std::vector<Batch>& batches, unsigned texture, std::uint32_t first) {
+  if (!batches.empty() && batches.back().first + batches.back().count == first) {
+    Batch& b = batches.back();
+    for (int s = 0; s < b.textureCount; ++s)
+      if (b.textures[s] == texture) return s;
+    if (b.textureCount < kTextureSlots) {
+      b.textures[b.textureCount] = texture;
+      return b.textureCount++;
+    }
+  }
+  Batch& b = batches.emplace_back();
+  b.textures[0] = texture;
+  b.textureCount = 1;
+  b.first = first;
+  b.count = 0;
+  return 0;
+}
+
+void GlRenderer::DrawBatches(const std::vector<Batch>& batches, const float* matrix) {
+  const Program* current = nullptr;
   for (const Batch& b : batches) {
-    glBindTexture(GL_TEXTURE_2D, b.texture);
+    const Program* program = &programs_[0];
+    for (std::size_t v = 0; kVariantSlots[v] < b.textureCount; ++v) program = &programs_[v + 1];
+    if (program != current) {
+      current = program;
+      glUseProgram(program->id);
+      glUniformMatrix4fv(program->matrix, 1, GL_FALSE, matrix);
+    }
+    // Units keep their textures from the batch before; only changes are
+    // bound, the last unit touched being left active.
+    for (int s = 0; s < b.textureCount; ++s) {
+      if (bound_[s] == b.textures[s]) continue;
+      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + s));
+      glBindTexture(GL_TEXTURE_2D, b.textures[s]);
+      bound_[s] = b.textures[s];
+    }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++drawCalls_;
   }
@@ -241,12 +324,13 @@ void GlRenderer::Present(const DrawList& list) {
   for (const DrawItem& item : list.overlay) AppendItem(list, item, overlayBatches_);
 
   const int w = window_.Width(), h = window_.Height();
-  glUseProgram(program_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)),
                vertices_.data(), GL_STREAM_DRAW);
-  glActiveTexture(GL_TEXTURE0);
+  // Texture uploads between frames bind on whatever unit is active, so
+  // nothing bound before is trusted.
+  for (unsigned& t : bound_) t = 0;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -277,8 +361,7 @@ void GlRenderer::Present(const DrawList& list) {
       glClear(GL_COLOR_BUFFER_BIT);
     }
     if (pass.drawsWorld) {
-      glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, pass.viewProjection);
-      DrawBatches(worldBatches_);
+      DrawBatches(worldBatches_, pass.viewProjection);
     }
     glDisable(GL_SCISSOR_TEST);
   }
@@ -288,8 +371,7 @@ void GlRenderer::Present(const DrawList& list) {
   float sw = static_cast<float>(std::max(1, list.screenWidth > 0 ? list.screenWidth : w));
   float sh = static_cast<float>(std::max(1, list.screenHeight > 0 ? list.screenHeight : h));
   const float ortho[16] = {2 / sw, 0, 0, 0, 0, 2 / sh, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
-  glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, ortho);
-  DrawBatches(overlayBatches_);
+  DrawBatches(overlayBatches_, ortho);
 
   if (capture_) {
     capture_ = false;

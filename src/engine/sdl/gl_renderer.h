@@ -2,11 +2,16 @@
 // (engine/render/draw_list.h) into the window and presents it.
 //
 // Batching: every sprite image is packed into atlas pages at its first use
-// (all images registered at start are loaded by PreloadSprites), so the
-// items of a frame switch texture only between pages and run-time textures;
-// consecutive items on one texture are one draw call, whatever their
-// colours, materials or dissolve amounts (those travel with the vertices).
-// One shader does all of it, the dissolve included.
+// (all images registered at start are loaded by PreloadSprites), and a draw
+// call binds up to kTextureSlots textures at once, each vertex naming its
+// slot. Consecutive items are one draw call as long as they need no more
+// than that many distinct textures between them (atlas pages, the glyph
+// texture, other run-time textures), whatever their colours, materials or
+// dissolve amounts (those travel with the vertices); a call ends only where
+// the next item would bring in one texture too many. Items are never
+// reordered, so what is drawn later still covers what was drawn before.
+// One shader does all of it, the dissolve included; it comes in variants by
+// the number of textures a call binds, the smallest that fits being used.
 //
 // Images: a sprite's `source` (relative to the content folder) is an .svg,
 // rasterised at a size that suits the screen (its world size times pixels
@@ -34,6 +39,9 @@ namespace engine {
 
 class GlRenderer : public RenderBackend {
  public:
+  // Textures one draw call can sample (texture units bound at once).
+  static constexpr int kTextureSlots = 8;
+
   GlRenderer(SdlWindow& window, ScreenState& screen, std::string contentDir);
   ~GlRenderer() override;
 
@@ -62,14 +70,17 @@ class GlRenderer : public RenderBackend {
     float rx, ry, rw, rh;
     std::uint8_t r, g, b, a;
     float dissolve, mode;
+    std::int32_t slot;
   };
   struct Batch {
-    unsigned texture;
+    unsigned textures[kTextureSlots];
+    int textureCount;
     std::uint32_t first, count;
   };
   const AtlasEntry& EntryFor(SpriteRef sprite);
   void AppendItem(const DrawList& list, const DrawItem& item, std::vector<Batch>& batches);
-  void DrawBatches(const std::vector<Batch>& batches);
+  void DrawBatches(const std::vector<Batch>& batches, const float* matrix);
+  static int SlotFor(std::vector<Batch>& batches, unsigned texture, std::uint32_t first);
 
   SdlWindow& window_;
   ScreenState& screen_;
@@ -78,8 +89,13 @@ class GlRenderer : public RenderBackend {
   std::vector<std::optional<AtlasEntry>> sprites_;
   std::map<int, unsigned> textures_;
   int nextTexture_ = 0;
-  unsigned program_ = 0, vao_ = 0, vbo_ = 0;
-  int matrixLocation_ = -1;
+  struct Program {
+    unsigned id = 0;
+    int matrix = -1;
+  };
+  Program programs_[4];  // by slot count: 1, 2, 4, 8
+  unsigned vao_ = 0, vbo_ = 0;
+  unsigned bound_[kTextureSlots] = {};  // texture on each unit, 0 unknown
   std::vector<GpuVertex> vertices_;
   std::vector<Batch> worldBatches_, overlayBatches_;
   int drawCalls_ = 0;
