@@ -1,5 +1,6 @@
-// Cost of the timed-routine scheduler: a frame with many routines waiting, a
-// frame in which every routine takes a step, and starting a routine.
+// Cost of the timed-routine scheduler: a routine phase with many routines
+// waiting, a frame in which every routine takes a step, and starting a
+// routine that ends in its first step.
 #include <benchmark/benchmark.h>
 
 #include "engine/routine/routine_scheduler.h"
@@ -15,33 +16,31 @@ TimedRoutine EveryFrame(int* steps) {
   }
 }
 
+TimedRoutine Sleeper(int* steps) {
+  ++*steps;
+  co_await Wait(1e9f);
+}
+
 TimedRoutine Once(int* steps) {
   ++*steps;
   co_return;
 }
 
-void BM_FrameWithRoutinesWaiting(benchmark::State& state) {
+void BM_RoutinePhaseWithAllWaiting(benchmark::State& state) {
   engine::Runtime runtime;
   auto& scheduler = runtime.AddModule<engine::RoutineScheduler>();
   int steps = 0;
-  for (int i = 0; i < state.range(0); ++i) Routines::Start(EveryFrame(&steps));
-  runtime.Time().timeScale = 0;  // no wait of... all are Wait(0): hold them with a long one
-  Routines::StopAll();
-  for (int i = 0; i < state.range(0); ++i)
-    Routines::Start([](int* s) -> TimedRoutine {
-      ++*s;
-      co_await Wait(1e9f);
-    }(&steps));
-  for (auto _ : state) scheduler.RoutinePhase(0);
+  for (int i = 0; i < state.range(0); ++i) Routines::Start(Sleeper(&steps));
+  for (auto _ : state) scheduler.RoutinePhase(1.f / 60.f);
   benchmark::DoNotOptimize(steps);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FrameWithRoutinesWaiting)->Arg(100)->Arg(1000);
+BENCHMARK(BM_RoutinePhaseWithAllWaiting)->Arg(100)->Arg(1000);
 
 void BM_FrameWithEveryRoutineStepping(benchmark::State& state) {
   engine::Runtime runtime;
-  int steps = 0;
   runtime.AddModule<engine::RoutineScheduler>();
+  int steps = 0;
   for (int i = 0; i < state.range(0); ++i) Routines::Start(EveryFrame(&steps));
   for (auto _ : state) runtime.RunFrame();
   benchmark::DoNotOptimize(steps);

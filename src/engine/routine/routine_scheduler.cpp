@@ -41,6 +41,10 @@ RoutineHandle RoutineScheduler::Start(const Component* owner, TimedRoutine routi
   // phase does not resume it again.
   routines_.push_back(state);
   Step(state);
+  // A routine over within its first step leaves no record behind. Only the
+  // last entry goes, so the index walks of a phase or a stop in progress
+  // (over the entries that existed before) are not disturbed.
+  if (!state->handle && !routines_.empty() && routines_.back() == state) routines_.pop_back();
   return RoutineHandle(std::move(state));
 }
 
@@ -92,10 +96,10 @@ void RoutineScheduler::RoutinePhase(float /*scaledDelta*/) {
   // again just before it would run.
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<RoutineState> state = routines_[i];
-    if (!state->handle || state->stopped || state->running) continue;
-    if (state->waitFrame >= frame || now + kTimeTolerance < state->wakeAt) continue;
-    Step(std::move(state));
+    const RoutineState& state = *routines_[i];
+    if (!state.handle || state.stopped || state.running) continue;
+    if (state.waitFrame >= frame || now + kTimeTolerance < state.wakeAt) continue;
+    Step(routines_[i]);  // copied into the parameter before the step can move the entry
   }
   inPhase_ = false;
   std::erase_if(routines_, [](const auto& s) { return !s->handle; });

@@ -12,7 +12,8 @@
 //
 // A frame is never destroyed while a step of it is executing: stopping a
 // running routine only marks it, and the step's caller frees it when the step
-// returns. Records of ended routines are compacted after the routine phase.
+// returns. Records of ended routines are compacted after the routine phase
+// (one that ends within its first step leaves none).
 #pragma once
 
 #include <memory>
