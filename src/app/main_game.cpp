@@ -1,25 +1,30 @@
-// The game executable. Until the game's scenes exist it opens the engine
-// demo, with or without --demo.
+// The game executable. Until the menu exists it opens the match scene of the
+// level given with --level (default 1); --demo opens the engine demo instead.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <string>
 
+#include "core/game_setup.h"
 #include "demo_scene.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
+#include "open_match.h"
 #include "platform/time.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Tirachinas: a slingshot physics game."};
   bool demo = false;
   bool fullScreen = false;
-  int width = 1280, height = 720, frames = 0;
-  std::string dataDir, screenshot;
+  int width = 1280, height = 720, frames = 0, level = 1;
+  std::string dataDir, screenshot, contentDir = TIRACHINAS_CONTENT_DIR;
   app.add_flag("--demo", demo, "Open the engine demo scene");
+  app.add_option("--level", level, "Level to play, from 1 (default 1)")->check(CLI::PositiveNumber);
+  app.add_option("--content", contentDir, "Content folder (default: the build's content/)")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
   app.add_option("--width", width, "Window width in pixels")->check(CLI::Range(64, 16384));
   app.add_option("--height", height, "Window height in pixels")->check(CLI::Range(64, 16384));
@@ -33,17 +38,35 @@ int main(int argc, char** argv) {
   options.window.height = height;
   options.window.fullScreen = fullScreen;
   options.dataDir = dataDir;
-  RegisterDemoAssets();
+  options.contentDir = contentDir;
   std::string error;
+  std::unique_ptr<LoadedGame> game;
+  if (demo) {
+    RegisterDemoAssets();
+  } else {
+    GameResult loaded = LoadGame(contentDir);
+    if (!loaded.ok()) {
+      std::fprintf(stderr, "tirachinas: %s\n", loaded.error.c_str());
+      return 1;
+    }
+    game = std::move(loaded.game);
+    if (level > game->LevelCount()) {
+      std::fprintf(stderr, "tirachinas: --level %d: the content has levels 1 to %d\n", level, game->LevelCount());
+      return 2;
+    }
+  }
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
   if (!wr.runtime) {
     std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
     return 1;
   }
   engine::Runtime& rt = *wr.runtime;
-  // The demo is the only scene so far, so it opens with or without --demo.
-  (void)demo;
-  BuildDemoScene(rt.Scenes().Active(), true);
+  if (demo) {
+    BuildDemoScene(rt.Scenes().Active(), true);
+  } else {
+    RegisterScenes(*game);
+    OpenMatch(rt, level);
+  }
 
   for (int i = 0; frames == 0 || i < frames; ++i) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested()) break;
@@ -60,5 +83,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The scenes point into the game: the runtime goes first.
+  wr.runtime.reset();
   return 0;
 }

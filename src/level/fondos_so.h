@@ -5,10 +5,11 @@
 //
 // Explosiones(r) plays the frames on r as a timed routine owned by r: r's
 // colour becomes colorSprites and frame 0 shows inside the call, frame i at
-// i * velociadExplosion, and the routine ends one frame time after the last
-// frame, which stays shown. Deactivating r's object does not stop it; only
-// Routines::StopAll (restart, next level, exit) or freeing r does. The asset
-// must outlive the routine (assets live as long as the application).
+// i * velociadExplosion, and the routine ends velociadExplosion after the
+// last frame appeared, leaving that frame shown. Deactivating r's object
+// does not stop it; only Routines::StopAll (restart, next level, exit) or
+// freeing r does. The asset must outlive the routine (assets live as long as
+// the application).
 #pragma once
 
 #include <vector>

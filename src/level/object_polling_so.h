@@ -132,7 +132,7 @@ struct ObjectPollingSO {
   void AsignarPointsSpriteShapes();
   void AsignarPointsEdgeColliders2D();
 
-  // ---- internal steps, public for the tests that drive them one by one ----
+  // ---- the internal steps of the operations above ----
   TimedRoutine ActivarTodo();
   TimedRoutine CorutinaSpriteShape();
   void PoolingBloques();

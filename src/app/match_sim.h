@@ -1,0 +1,79 @@
+// A match run headless, as tirachinas-sim runs it: the game loaded from a
+// content folder, the match of one level opened on the headless runtime
+// (fixed 1/60 s frames), the events of an events file run on the match
+// clock, and the state written as JSON at the end.
+//
+// The match clock counts game seconds from the moment the match scene is
+// loaded; the first frame ends at 1/60 s and runs the match's start-up steps.
+// Each Step runs one frame and then every event whose time the clock has
+// reached (sim_events.h).
+//
+// One MatchSim at a time per process: the runtime, the template and asset
+// registries and the game's static fields (LevelManager::nivel,
+// GameManager::juegoEstado) are process-wide. The MatchSim owns the loaded
+// game and the runtime; pointers it hands out live as long as it does.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/game_setup.h"
+#include "engine/headless/headless_runtime.h"
+#include "sim_events.h"
+
+struct SimOptions {
+  int level = 1;
+  std::string dataDir;  // the player's files; empty: the per-user folder
+  std::string contentDir = TIRACHINAS_CONTENT_DIR;
+  double seconds = 3;
+  std::vector<SimEvent> events;
+  std::string eventsSource = "events";  // the events file's name, for messages
+};
+
+class MatchSim {
+ public:
+  // Loads the game and opens the match. Null with `error` set when the
+  // content is refused, the level is outside it or an event cannot run;
+  // `badInput` then tells a wrong option or events file (exit 2) from
+  // content that cannot be used (exit 1).
+  static std::unique_ptr<MatchSim> Open(const SimOptions& options, std::string& error,
+                                        bool* badInput = nullptr);
+  ~MatchSim();
+  MatchSim(const MatchSim&) = delete;
+  MatchSim& operator=(const MatchSim&) = delete;
+
+  // Game seconds since the match scene was loaded.
+  double Clock() const;
+  // One frame, then the events that are due.
+  void Step();
+  // Frames until the clock reaches `seconds` (within a thousandth of a frame).
+  void RunUntil(double seconds);
+  // To the end of the run (options.seconds).
+  void Run() { RunUntil(options_.seconds); }
+
+  // Scene objects created since the match scene was loaded.
+  std::uint64_t Instantiated() const;
+  nlohmann::ordered_json Dump() const;
+
+  engine::HeadlessRuntime& Headless() { return headless_; }
+  LoadedGame& Game() { return *game_; }
+  const SimOptions& Options() const { return options_; }
+
+ private:
+  MatchSim() = default;
+  void RunDueEvents();
+
+  SimOptions options_;
+  std::unique_ptr<LoadedGame> game_;  // outlives the runtime below
+  engine::HeadlessRuntime headless_;
+  double start_ = 0;
+  std::size_t nextEvent_ = 0;
+};
+
+// The whole command line of tirachinas-sim; returns the exit status
+// (0 done, 1 content or output that cannot be used, 2 a wrong option or
+// events file).
+int RunSimCommand(int argc, char** argv);

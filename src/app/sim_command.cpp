@@ -1,0 +1,103 @@
+// The command line of tirachinas-sim (the options are written out in
+// kDescription and in the README).
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "match_sim.h"
+#include "menu/level_manager.h"
+
+namespace {
+
+const char* const kDescription =
+    "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound)\n"
+    "and optionally writes its state as JSON at the end.\n"
+    "\n"
+    "Events file (--events): one event a line, a time in game seconds since the\n"
+    "match scene was loaded and a verb, e.g. \"2.8 restart\" or \"4 next-level\";\n"
+    "'#' starts a comment. Times go in file order. An event runs right after the\n"
+    "first frame that brings the match clock to its time.\n"
+    "  restart     tween sweep, every timed routine stopped, attempt reset\n"
+    "  next-level  terrain out and in, level number raised, level rebuilt\n"
+    "\n"
+    "Dump (--dump PATH, '-' for standard output): time, nivel, physics (\"fixed\" or\n"
+    "\"script\"), instantiated (scene objects created since the match scene\n"
+    "started), pools (each level-object pool: active, x, y, rotation, type),\n"
+    "terrain (active, y), edgeColliders (active, points), honda (x, y), dissolve,\n"
+    "score, sumarPuntos, enemies. See the README for every field.\n"
+    "\n"
+    "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
+    "2 a wrong option or events file.";
+
+bool WriteDump(const std::string& path, const std::string& text, std::string& error) {
+  if (path == "-") {
+    std::cout << text << '\n';
+    return true;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text << '\n';
+  out.flush();
+  if (!out) {
+    error = path + ": the dump cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunSimCommand(int argc, char** argv) {
+  CLI::App app{kDescription, "tirachinas-sim"};
+  SimOptions options;
+  std::string eventsPath, dumpPath;
+  app.add_option("--level", options.level, "Level to play, from 1 (default 1)")->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", options.dataDir,
+                 "Folder of the player's files (default: the game's persistent folder)");
+  app.add_option("--content", options.contentDir, "Content folder (default: the build's content/)")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--seconds", options.seconds, "Game seconds to run from the match's start (default 3)");
+  app.add_option("--events", eventsPath, "Events file (see above)");
+  app.add_option("--dump", dumpPath, "Write the state at the end as JSON to this file ('-': standard output)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return 2;
+  }
+  if (!std::isfinite(options.seconds) || options.seconds <= 0 || options.seconds > 86400) {
+    std::fprintf(stderr, "tirachinas-sim: --seconds %g: give a number of seconds above 0 and at most 86400\n",
+                 options.seconds);
+    return 2;
+  }
+  if (!eventsPath.empty()) {
+    SimEventsResult events = ReadEventsFile(eventsPath);
+    if (!events.ok()) {
+      std::fprintf(stderr, "tirachinas-sim: %s\n", events.error.c_str());
+      return 2;
+    }
+    options.events = std::move(events.events);
+    options.eventsSource = eventsPath;
+  }
+
+  std::string error;
+  bool badInput = false;
+  std::unique_ptr<MatchSim> sim = MatchSim::Open(options, error, &badInput);
+  if (!sim) {
+    std::fprintf(stderr, "tirachinas-sim: %s\n", error.c_str());
+    return badInput ? 2 : 1;
+  }
+  sim->Run();
+  if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump().dump(1), error)) {
+    std::fprintf(stderr, "tirachinas-sim: %s\n", error.c_str());
+    return 1;
+  }
+  if (dumpPath != "-")
+    std::printf("tirachinas-sim: level %d, %.3f s, %llu scene objects created\n", static_cast<int>(LevelManager::nivel),
+                sim->Clock(), static_cast<unsigned long long>(sim->Instantiated()));
+  return 0;
+}

@@ -1,0 +1,70 @@
+#include "core/game_setup.h"
+
+#include "core/match_scene.h"
+#include "core/menu_scene.h"
+#include "core/catalogue_templates.h"
+#include "level/templates/level_templates.h"
+#include "menu/templates/audio_manager_template.h"
+#include "objects/templates/object_templates.h"
+#include "platform/template_registry.h"
+
+namespace {
+
+// The skins screen comes with the menu; until it exists its two card
+// templates are empty objects, so that the catalogue's slots 6 and 7 resolve.
+void RegisterMenuPlaceholders(TemplateRegistry& registry) {
+  for (const char* name : {"BotonSkinPersonaje", "BotonSkinHonda"})
+    if (!registry.Contains(name)) registry.Register(name, ObjectTemplate(name, [](SceneObject&) {}));
+}
+
+}  // namespace
+
+std::string RegisterGameTemplates(Content& content) {
+  TemplateRegistry& registry = TemplateRegistry::Get();
+  RegisterCatalogueTemplates(registry);
+  std::string error = ObjectTemplates::Register(content, registry);
+  if (!error.empty()) return error;
+  RegisterLevelTemplates(registry);
+  RegisterMenuPlaceholders(registry);
+  return "";
+}
+
+GameResult LoadGame(const std::string& contentDir) {
+  GameResult result;
+  ContentResult loaded = LoadContent(contentDir);
+  if (!loaded.ok()) {
+    result.error = loaded.error;
+    return result;
+  }
+  auto game = std::make_unique<LoadedGame>();
+  game->content = std::move(loaded.content);
+  Content& c = *game->content;
+  for (const char* name : {kFondosExplosiones, kFondosExplosionesHabilidad})
+    if (c.fondos.find(name) == c.fondos.end()) {
+      result.error = contentDir + "/fondos.json: the frame animation \"" + name +
+                     "\" is missing; the match scene needs it";
+      return result;
+    }
+  // Templates look their sprites up by name when instantiated, so the
+  // manifest loaded above is all they need.
+  std::string error = RegisterGameTemplates(*game->content);
+  if (error.empty()) error = ResolveTemplates(*game->content);
+  if (!error.empty()) {
+    result.error = error;
+    return result;
+  }
+  DatosSO& so = game->datosSO;
+  so.preciosPersonajes = c.balance.preciosPersonajes;
+  so.preciosMejorasHonda = c.balance.preciosMejorasHonda;
+  so.habilidades = c.balance.habilidades;
+  so.PotenciaHonda = c.balance.potenciaHonda;
+  so.contenedorDatos = &c.contenedorDatos;
+  game->audioManagerSO = AudioManagerSOFromAssets();
+  result.game = std::move(game);
+  return result;
+}
+
+void RegisterScenes(LoadedGame& game) {
+  SceneManager::Register(kMenuSceneIndex, "Menu", [&game](Scene& scene) { BuildMenuScene(scene, game); });
+  SceneManager::Register(kMatchSceneIndex, "Partida", [&game](Scene& scene) { BuildMatchScene(scene, game); });
+}

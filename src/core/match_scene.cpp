@@ -1,0 +1,197 @@
+#include "core/match_scene.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/game_setup.h"
+#include "core/tween_sweep.h"
+#include "flight/camara.h"
+#include "flight/game_manager.h"
+#include "hud/game_manager_cartas.h"
+#include "hud/ui_manager.h"
+#include "level/object_polling_so.h"
+#include "menu/level_manager.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+
+namespace {
+
+// How far the bounds stand from everything a level holds, and how thick
+// they are: a body crossing more than a trigger's thickness in one step
+// could pass it unseen.
+constexpr float kBoundsMargin = 12;
+constexpr float kBoundsThickness = 10;
+// The bounds' top sits this high above the highest thing of any level, so
+// that a high throw comes down again inside them.
+constexpr float kSkyHeight = 60;
+// The water strip: from kWaterDepth below the lowest ground, kWaterHeight
+// thick.
+constexpr float kWaterDepth = 3;
+constexpr float kWaterHeight = 4;
+
+constexpr ColorF kSky{0.53f, 0.79f, 0.94f, 1};
+constexpr Vec2 kCanvasReference{1920, 1080};
+
+struct Extent {
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  float bottom = std::numeric_limits<float>::max();
+  float top = std::numeric_limits<float>::lowest();
+  void Add(float x, float y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    bottom = std::min(bottom, y);
+    top = std::max(top, y);
+  }
+  void Add(Vec3 p) { Add(p.x, p.y); }
+};
+
+void AddLevel(const NivelesSo& n, Extent& all, Extent& ground) {
+  for (const auto& r : n.posicionesBloques) all.Add(r.posicionesBloques);
+  for (const auto& r : n.posicionesEnemigos) all.Add(r.posicionesEnemigos);
+  for (const auto& r : n.posicionesTanques) all.Add(r.posicionesTanques);
+  for (const auto& r : n.posicionesGlobos) all.Add(r.posicionesGlobos);
+  for (const auto& r : n.posicionesObjectosExtras) all.Add(r.posicionesObjectosExtras);
+  for (const auto& r : n.posicionesGrassInteractives) all.Add(r.posicionesGrassInteractive);
+  for (const auto& s : n.posicionesSpriteShapes)
+    for (Vec3 p : s.posiciones) {
+      all.Add(p);
+      ground.Add(p);
+    }
+  for (const auto& e : n.edgeCollider2DPoints)
+    for (Vec2 p : e.colliderEdges) {
+      all.Add(p.x, p.y);
+      ground.Add(p.x, p.y);
+    }
+  all.Add(n.posicionHonda);
+  all.Add(n.minX, n.posicionHonda.y);
+  all.Add(n.maxX, n.posicionHonda.y);
+}
+
+void AddTrigger(Scene& scene, SceneObject& parent, const char* name, const char* tag, float left,
+                float bottom, float right, float top) {
+  SceneObject& o = scene.CreateObject(name, &parent);
+  o.SetTag(tag);
+  o.SetPosition({(left + right) / 2, (bottom + top) / 2, 0});
+  BoxCollider& box = o.AddComponent<BoxCollider>();
+  box.SetSize({right - left, top - bottom});
+  box.SetTrigger(true);
+}
+
+RectTransform& AddRect(Scene& scene, SceneObject& parent, const char* name, Vec2 anchor, Vec2 size,
+                       Vec2 anchored) {
+  SceneObject& o = scene.CreateObject(name, &parent);
+  RectTransform& rect = o.AddComponent<RectTransform>();
+  rect.SetAnchors(anchor, anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(anchored);
+  return rect;
+}
+
+void BuildBounds(Scene& scene, const MatchScene::PlayArea& a) {
+  const float t = kBoundsThickness;
+  SceneObject& limites = scene.CreateObject("Limites");
+  limites.SetTag(GameManager::tagLimites);
+  AddTrigger(scene, limites, "Izquierda", GameManager::tagLimites, a.left - t, a.bottom - t, a.left, a.top + t);
+  AddTrigger(scene, limites, "Derecha", GameManager::tagLimites, a.right, a.bottom - t, a.right + t, a.top + t);
+  AddTrigger(scene, limites, "Arriba", GameManager::tagLimites, a.left, a.top, a.right, a.top + t);
+  AddTrigger(scene, limites, "Abajo", GameManager::tagLimites, a.left, a.bottom - t, a.right, a.bottom);
+
+  SceneObject& water = scene.CreateObject("Water");
+  water.SetTag(GameManager::tagWater);
+  water.SetPosition({(a.left + a.right) / 2, a.ground - kWaterDepth - kWaterHeight / 2, 0});
+  BoxCollider& box = water.AddComponent<BoxCollider>();
+  box.SetSize({a.right - a.left, kWaterHeight});
+  box.SetTrigger(true);
+}
+
+void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
+  SceneObject& root = scene.CreateObject("Canvas");
+  Canvas& canvas = root.AddComponent<Canvas>();
+  canvas.SetReferenceResolution(kCanvasReference);
+  canvas.SetMatchWidthOrHeight(0.5f);
+  root.AddComponent<CanvasGroup>();
+
+  RectTransform& hud = AddRect(scene, root, "Hud", {0, 1}, {200, 110}, {-116.5f, -125});
+  hud.Object().AddComponent<Image>().SetColor({1, 1, 1, 0.35f});
+
+  RectTransform& score = AddRect(scene, root, "HudScore", {1, 1}, {230, 90}, {128, -60});
+  score.Object().AddComponent<Image>().SetColor({0, 0, 0, 0.3f});
+  RectTransform& label = AddRect(scene, score.Object(), "TextoScore", {0.5f, 0.5f}, {220, 80}, {0, 0});
+  Text& text = label.Object().AddComponent<Text>();
+  text.SetText("0");
+  text.SetFontSize(48);
+  text.SetColor({1, 1, 1, 1});
+  ui.textoScore = &text;
+
+  RectTransform& bar = AddRect(scene, root, "HudPersonajes", {0.5f, 0}, {560, 190}, {0, -150});
+  cartas.hudPersonajes = &bar;
+}
+
+}  // namespace
+
+namespace MatchScene {
+
+PlayArea PlayAreaOf(const LoadedGame& game) {
+  Extent all, ground;
+  for (const NivelesSo& n : game.content->contenedorDatos.niveles) AddLevel(n, all, ground);
+  PlayArea a;
+  a.ground = ground.bottom <= ground.top ? ground.bottom : all.bottom;
+  a.left = all.left - kBoundsMargin;
+  a.right = all.right + kBoundsMargin;
+  a.bottom = a.ground - kWaterDepth - kWaterHeight - kBoundsMargin;
+  a.top = all.top + kSkyHeight;
+  return a;
+}
+
+void Restart() {
+  GameManager::juegoEstado = true;
+  Time::SetTimeScale(1);
+  TweenSweep();
+  Routines::StopAll();
+  GameManager::gameManager->ReiniciarPelotas();
+}
+
+void NextLevel() {
+  GameManager::juegoEstado = true;
+  Routines::StopAll();
+  TweenSweep();
+  ObjectPollingSO& builder = *GameManager::gameManager->objectPollingSO;
+  builder.AnimacionesSpriteShapeArriba();
+  LevelManager::nivel += 1;
+  builder.ResetearTodos();
+  GameManager::gameManager->ReiniciarPelotas();
+}
+
+}  // namespace MatchScene
+
+void BuildMatchScene(Scene& scene, LoadedGame& game) {
+  Content& c = *game.content;
+
+  SceneObject& gmObject = scene.CreateObject("GameManager");
+  GameManager& gm = gmObject.AddComponent<GameManager>();
+  gm.contenedorDatos = &c.contenedorDatos;
+  gm.explosiones = &c.fondos.find(kFondosExplosiones)->second;
+  gm.explosioneshabilidad = &c.fondos.find(kFondosExplosionesHabilidad)->second;
+  gm.objectPollingSO = &c.objectPollingSO;
+
+  SceneObject& camObject = scene.CreateObject("Camara");
+  camObject.SetTag("MainCamera");
+  Camera& camera = camObject.AddComponent<Camera>();
+  camera.SetBackgroundColor(kSky);
+  Camara& camara = camObject.AddComponent<Camara>();
+  camara.contenedorDatos = &c.contenedorDatos;
+  camara.mainCamera = &camera;
+
+  BuildBounds(scene, MatchScene::PlayAreaOf(game));
+
+  SceneObject& uiObject = scene.CreateObject("UIManager");
+  UIManager& ui = uiObject.AddComponent<UIManager>();
+  SceneObject& cartasObject = scene.CreateObject("GameManagerCartas");
+  GameManagerCartas& cartas = cartasObject.AddComponent<GameManagerCartas>();
+  BuildCanvas(scene, ui, cartas);
+}

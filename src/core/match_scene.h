@@ -1,0 +1,60 @@
+// The match scene (build index 1): its authored objects, and the two resets
+// that the match's controls will call (restart and going on to the next
+// level), for the tools that drive a match without its interface.
+//
+// Layout, in this order (the creation steps run in it once the whole layout
+// exists):
+//   "GameManager"  GameManager, with the catalogue, the two explosion frame
+//                  animations and the level builder of the loaded content
+//   "Camara"       tagged "MainCamera": the perspective Camera (sky colour)
+//                  and Camara; its creation step puts it at (0, -3, -10)
+//   "Limites"      four thick trigger boxes tagged "Limites" (left, right,
+//                  top, bottom) around the play area of every level of the
+//                  catalogue
+//   "Water"        a trigger strip tagged "Water" across the play area,
+//                  below the lowest ground, above the bottom bound
+//   "UIManager"    UIManager, with the score label
+//   "GameManagerCartas"  GameManagerCartas, with the card bar
+//   "Canvas"       the match interface (1920 x 1080 reference):
+//     "Hud"            the HUD panel, top-left, parked at (-116.5, -125)
+//     "HudScore"       the score panel, top-right, parked at x 128
+//       "TextoScore"     the score label (UIManager::textoScore)
+//     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150
+// The panels stand where the HUD's slides start from; the slides move them.
+//
+// The scene keeps pointers into `game`, which must outlive it.
+#pragma once
+
+class Scene;
+struct LoadedGame;
+struct NivelesSo;
+
+void BuildMatchScene(Scene& scene, LoadedGame& game);
+
+namespace MatchScene {
+
+// The world rectangle that the bounds enclose: every level's terrain, edge
+// colliders, objects, slingshot and camera range, with a margin.
+struct PlayArea {
+  float left = 0, right = 0, bottom = 0, top = 0;
+  float ground = 0;  // the lowest terrain or edge point of any level
+};
+PlayArea PlayAreaOf(const LoadedGame& game);
+
+// Both resets need a match scene whose first frame has run (the match
+// controller exists and has built the level); call them on the main thread,
+// between frames or from a control's listener.
+//
+// The reset shared by restart and next level: the tween sweep, every timed
+// routine stopped, then the attempt reset (GameManager::ReiniciarPelotas).
+// The game is running afterwards and the time scale is 1.
+void Restart();
+
+// Going on to the next level: every routine stopped and the tween sweep, the
+// terrain routine started while LevelManager::nivel names the level being
+// left, nivel raised, the level rebuilt, then the attempt reset (which
+// rebuilds once more, in the same frame). The caller makes sure a next level
+// exists.
+void NextLevel();
+
+}  // namespace MatchScene

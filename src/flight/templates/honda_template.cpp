@@ -1,0 +1,88 @@
+#include "flight/templates/honda_template.h"
+
+#include "flight/honda.h"
+#include "platform/assets.h"
+#include "platform/collider.h"
+#include "platform/sprite.h"
+
+namespace {
+// The frame stands behind the loaded character, the pouch and bands over it.
+constexpr int kSortingFrame = 15;
+constexpr int kSortingBandBack = 16;
+constexpr int kSortingPouch = 22;
+constexpr int kSortingBandFront = 23;
+constexpr int kSortingDot = 24;
+
+// The frame's sprite is 1.2 x 3.6 with its pivot at the foot; the prongs'
+// tips are about 3.3 up, 0.45 either side.
+constexpr Vec3 kAnchor{0, 3.0f, 0};
+constexpr Vec3 kProngLeft{-0.45f, 3.3f, 0};
+constexpr Vec3 kProngRight{0.45f, 3.3f, 0};
+// The pouch rests at (1.4, 0.3) under its parent; the parent sits so that
+// this rest point is the anchor.
+constexpr Vec3 kPouchParent{kAnchor.x - 1.4f, kAnchor.y - 0.3f, 0};
+}  // namespace
+
+ObjectTemplate TrajectoryDotTemplate() {
+  return ObjectTemplate("PuntoTrayectoria", [](SceneObject& root) {
+    root.SetName("PuntoTrayectoria");
+    auto& sprite = root.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
+    sprite.SetSortingOrder(kSortingDot);
+  });
+}
+
+ObjectTemplate HondaTemplate() {
+  return ObjectTemplate(kHondaTemplateName, [](SceneObject& root) {
+    const AssetRegistry& assets = AssetRegistry::Get();
+    Scene& scene = root.GetScene();
+    root.SetName(kHondaTemplateName);
+
+    SceneObject& marco = scene.CreateObject("Marco", &root);
+    auto& marcoSprite = marco.AddComponent<SpriteRenderer>();
+    marcoSprite.SetSprite(assets.Sprite("honda_madera"));
+    marcoSprite.SetSortingOrder(kSortingFrame);
+
+    SceneObject& anchor = scene.CreateObject("Anchor", &marco);
+    anchor.SetLocalPosition(kAnchor);
+
+    SceneObject& izquierda = scene.CreateObject("BandaIzquierda", &marco);
+    izquierda.SetLocalPosition(kProngLeft);
+    auto& bandaIzq = izquierda.AddComponent<SpriteRenderer>();
+    bandaIzq.SetSprite(assets.Sprite("honda_banda"));
+    bandaIzq.SetSortingOrder(kSortingBandBack);
+
+    SceneObject& derecha = scene.CreateObject("BandaDerecha", &marco);
+    derecha.SetLocalPosition(kProngRight);
+    auto& bandaDer = derecha.AddComponent<SpriteRenderer>();
+    bandaDer.SetSprite(assets.Sprite("honda_banda"));
+    bandaDer.SetSortingOrder(kSortingBandFront);
+
+    SceneObject& soporte = scene.CreateObject("SoporteCuero", &root);
+    soporte.SetLocalPosition(kPouchParent);
+
+    SceneObject& cuero = scene.CreateObject("Cuero", &soporte);
+    cuero.SetLocalPosition({1.4f, 0.3f, 0});
+    cuero.SetLocalRotation(-90);  // the pouch's rest angle
+    auto& honda = cuero.AddComponent<Honda>();
+    auto& agarre = cuero.AddComponent<CircleCollider>(0.6f);
+    agarre.SetTrigger(true);
+
+    // The pouch's art is drawn upright; its object rests at -90.
+    SceneObject& cueroDibujo = scene.CreateObject("CueroSprite", &cuero);
+    cueroDibujo.SetLocalRotation(90);
+    auto& cueroSprite = cueroDibujo.AddComponent<SpriteRenderer>();
+    cueroSprite.SetSprite(assets.Sprite("honda_bolsa"));
+    cueroSprite.SetSortingOrder(kSortingPouch);
+
+    SceneObject& respawn = scene.CreateObject("Respawn", &cuero);
+    respawn.SetLocalPosition({0, 0, 0});
+
+    honda.posicionAnchor = &anchor;
+    honda.posicionRespawn = &respawn;
+    honda.rotacionHonda = &marco;
+    honda.rotacionIzquierda = &izquierda;
+    honda.rotacionDerecha = &derecha;
+    honda.prefapDots = TrajectoryDotTemplate();
+  });
+}

@@ -1,0 +1,53 @@
+#include "menu/audio_manager_so.h"
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "platform/audio.h"
+#include "platform/settings.h"
+
+void AudioManagerSO::IniciarAwake() {
+  AudioMixer& mixer = audioMixer != nullptr ? *audioMixer : AudioMixer::Main();
+  mixer.SetFloat("MusicaVol", Settings::GetFloat("Musica"));
+  mixer.SetFloat("SonidosEfectos", Settings::GetFloat("Sonidos"));
+}
+
+namespace {
+// The number after `prefix` in "prefixNN_rest", or -1 when the name does not
+// have that form.
+int NumberAfter(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return -1;
+  std::size_t i = prefix.size();
+  int n = 0;
+  std::size_t digits = 0;
+  while (i < name.size() && std::isdigit(static_cast<unsigned char>(name[i])) && digits < 4) {
+    n = n * 10 + (name[i] - '0');
+    ++i;
+    ++digits;
+  }
+  if (digits == 0 || i >= name.size() || name[i] != '_') return -1;
+  return n;
+}
+
+void Put(std::vector<ClipRef>& list, int n, ClipRef clip) {
+  if (static_cast<std::size_t>(n) >= list.size()) list.resize(static_cast<std::size_t>(n) + 1);
+  list[static_cast<std::size_t>(n)] = clip;
+}
+}  // namespace
+
+AudioManagerSO AudioManagerSOFromAssets(const AssetRegistry& assets) {
+  AudioManagerSO so;
+  for (std::size_t id = 0; id < assets.ClipCount(); ++id) {
+    ClipRef clip{static_cast<std::int32_t>(id)};
+    const std::string& name = assets.Describe(clip).name;
+    if (int n = NumberAfter(name, "ui_"); n >= 0) {
+      Put(so.audios, n, clip);
+    } else if (int e = NumberAfter(name, "efecto_"); e >= 0) {
+      Put(so.audiosEfectos, e, clip);
+    } else if (int c = NumberAfter(name, "personaje_"); c >= 0) {
+      Put(so.audiosEfectosPersonajes, c, clip);
+    }
+  }
+  return so;
+}

@@ -1,0 +1,32 @@
+// The audio data asset: the three clip lists played by number, the four
+// audio icons and the mixer with its two exposed levels ("MusicaVol" for the
+// music group, "SonidosEfectos" for the effects group, in decibels).
+//
+// AudioManagerSOFromAssets fills the clip lists from the clip names of the
+// asset manifest: "ui_N_..." is audios[N], "efecto_NN_..." audiosEfectos[NN]
+// and "personaje_N_..." audiosEfectosPersonajes[N]; numbers with no clip are
+// left invalid (they play nothing). The asset lives as long as the
+// application.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/assets.h"
+
+class AudioMixer;
+
+struct AudioManagerSO {
+  std::vector<ClipRef> audios;
+  std::vector<ClipRef> audiosEfectos;
+  std::vector<ClipRef> audiosEfectosPersonajes;
+  // 0 music on, 1 music off, 2 effects on, 3 effects off.
+  std::array<SpriteRef, 4> spritesBotonesAudio{};
+  AudioMixer* audioMixer = nullptr;  // the main mixer when null
+
+  // Mixer "MusicaVol" = stored "Musica", "SonidosEfectos" = stored "Sonidos"
+  // (a key never stored reads 0 dB).
+  void IniciarAwake();
+};
+
+AudioManagerSO AudioManagerSOFromAssets(const AssetRegistry& assets = AssetRegistry::Get());

@@ -1,0 +1,57 @@
+// A destructible block of a level (the block template, level builder slot 0).
+//
+// The level builder places a pooled block (position, rotation, the record's
+// kinematic flag and rotation lock on the body, tipoDeSprite), activates it
+// and then calls Entrada, which reads the body's flags back and readies the
+// block: sprite, stopped physics, locks, gravity and the type's colliders.
+// At a rebuild the builder calls Salida on every pooled block; one still
+// shown and active bursts into debris; every one is stopped. The builder
+// deactivates the blocks 0.7 s later.
+//
+// A block's type is GameManager::gameManager->objectPollingSO->
+// contenedorTipoBloques[tipoDeSprite]; a GameManager must exist while a
+// block is entered or left. The component's pointers name components of
+// its own object, wired by the template.
+#pragma once
+
+#include "level/bloques_so.h"
+#include "level/fondos_so.h"
+#include "platform/collider.h"
+#include "platform/rigidbody.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
+
+class Bloques : public Component {
+ public:
+  SpriteRenderer* spriteRenderer = nullptr;
+  PolygonCollider* polygonCollider = nullptr;  // enabled when the type's polyColider
+  CircleCollider* circleCollider = nullptr;    // enabled when the type's circleColider
+  BoxCollider* boxCollider = nullptr;          // enabled when the type's boxColider
+  // Only its fondos are used: the debris sprites, indexed by the type's
+  // spriteParticula.
+  const FondosSo* spritesDeParticulas = nullptr;
+  Rigidbody* rb = nullptr;
+  int tipoDeSprite = 0;  // index into contenedorTipoBloques, set by placement
+  int damage = 5;        // break threshold, copied from the type on entry
+  bool congelarRotacion = false;
+
+  // Readies the block after placement; see the order in bloques.cpp.
+  void Entrada();
+  // At a rebuild: a block still shown and active bursts into debris (no
+  // sound, points or experience); every block is stopped. The object stays
+  // active.
+  void Salida();
+  // Stops the block: gravity 0, body asleep, all three colliders disabled.
+  // The sprite is left as it is.
+  void DesactivarComponentes();
+  // Enables the type's colliders and sets the circle's radius and the box's
+  // size (sizes are set whether or not the collider is enabled).
+  void TipoDeColider();
+
+  // The block's type record.
+  const BloquesSo& Tipo() const;
+
+ private:
+  // The debris burst of a break, at the block's position.
+  void SpawnDebris();
+};

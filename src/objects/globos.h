@@ -1,0 +1,28 @@
+// A balloon (the balloon template, level builder slot 3). The level builder
+// sets tipoDeGlobo and the position of a pooled balloon, calls Entrada and
+// activates it. Entrada enables the collider and gives the balloon scale 1,
+// an opaque white sprite and its type's idle frame.
+//
+// The type is GameManager::gameManager->objectPollingSO->
+// contenedorTiposGlobos[tipoDeGlobo], a frame animation whose fondos[0] is
+// the idle sprite.
+#pragma once
+
+#include "level/fondos_so.h"
+#include "platform/collider.h"
+#include "platform/math.h"
+#include "platform/scene.h"
+#include "platform/sprite.h"
+
+class Globos : public Component {
+ public:
+  SpriteRenderer* spriteRenderer = nullptr;
+  CapsuleCollider* capsuleCollider2D = nullptr;
+  ColorF color{1, 1, 1, 1};
+  int tipoDeGlobo = 0;  // index into contenedorTiposGlobos, set by placement
+
+  void Entrada();
+
+  // The balloon's type.
+  const FondosSo& Tipo() const;
+};

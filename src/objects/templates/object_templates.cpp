@@ -1,0 +1,19 @@
+#include "objects/templates/object_templates.h"
+
+#include "data/content_loader.h"
+
+namespace ObjectTemplates {
+
+std::string Register(Content& content, TemplateRegistry& registry) {
+  if (!content.fondos.count(kFondosTanque))
+    return std::string("fondos.json: missing the tank's frame animation \"") + kFondosTanque + "\"";
+  registry.Register(kBloque, Bloque(content));
+  registry.Register(kEnemigo, Enemigo(content));
+  registry.Register(kTanqueExplosivo, TanqueExplosivo(content));
+  registry.Register(kGlobo, Globo(content));
+  registry.Register(kObjectoExtra, ObjectoExtra(content));
+  registry.Register(kGrassInteractive, GrassInteractive(content));
+  return "";
+}
+
+}  // namespace ObjectTemplates

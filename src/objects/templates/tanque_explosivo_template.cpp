@@ -1,0 +1,52 @@
+#include "data/content_loader.h"
+#include "objects/tanque_explosivo.h"
+#include "objects/templates/draw_orders.h"
+#include "objects/templates/object_templates.h"
+
+namespace ObjectTemplates {
+
+// The blast lives on a child tagged "Explosiones": blocks it overlaps are
+// released and balloons pop. Its circle is a trigger that marks the force
+// field's reach and grows from 0 during the blast; the field on the root
+// pushes away every other body inside it, harder near the centre.
+ObjectTemplate TanqueExplosivo(Content& content) {
+  Content* c = &content;
+  return ObjectTemplate(kTanqueExplosivo, [c](SceneObject& root) {
+    MaterialRef dissolve = c->objectPollingSO.shadersSo.materialSpriteDesaparecer;
+    FondosSo* anim = &c->fondos.at(kFondosTanque);
+    auto& rb = root.AddComponent<Rigidbody>();
+    rb.SetMass(1.2f);
+    auto& sprite = root.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(anim->spriteDefault);
+    sprite.SetSortingOrder(DrawOrder::kTanque);
+    sprite.SetMaterial(dissolve);
+    auto& box = root.AddComponent<BoxCollider>(SpriteMetricsOf(anim->spriteDefault).size);
+    box.SetFriction(0.6f);
+    box.SetEnabled(false);
+    auto& field = root.AddComponent<ForceField>(40.f, ForceFalloff::InverseLinear);
+    field.SetEnabled(false);
+
+    SceneObject& blast = root.GetScene().CreateObject("Explosion", &root);
+    blast.SetTag("Explosiones");
+    auto& circle = blast.AddComponent<CircleCollider>(0.f);
+    circle.SetTrigger(true);
+    circle.SetUsedByForceField(true);
+    circle.SetEnabled(false);
+    blast.SetLocalScale({0.6f, 0.6f, 1});
+    auto& flash = blast.AddComponent<SpriteRenderer>();
+    flash.SetSprite(anim->fondos.empty() ? SpriteRef{} : anim->fondos.front());
+    flash.SetSortingOrder(DrawOrder::kFlash);
+    flash.SetEnabled(false);
+
+    auto& t = root.AddComponent<::TanqueExplosivo>();
+    t.collider2d = &circle;
+    t.boxCollider2D = &box;
+    t.pointEffector2D = &field;
+    t.spriteRenderer = &sprite;
+    t.spriteOjosExplosion = &flash;
+    t.spritesAnim = anim;
+    t.rb = &rb;
+  });
+}
+
+}  // namespace ObjectTemplates

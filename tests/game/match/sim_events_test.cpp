@@ -1,0 +1,53 @@
+// The events file of tirachinas-sim: what it accepts, and the message for
+// what it refuses, naming the file and the line.
+#include <gtest/gtest.h>
+
+#include "sim_events.h"
+
+namespace {
+
+TEST(SimEvents, ReadsTimesVerbsAndLinesSkippingCommentsAndBlanks) {
+  SimEventsResult r = ParseEvents("# warm-up\n\n0.5 restart\n  2\tnext-level  # on\n2 restart\n", "ev.txt");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.events.size(), 3u);
+  EXPECT_EQ(r.events[0].time, 0.5);
+  EXPECT_EQ(r.events[0].verb, SimVerb::kRestart);
+  EXPECT_EQ(r.events[0].line, 3);
+  EXPECT_EQ(r.events[1].verb, SimVerb::kNextLevel);
+  EXPECT_EQ(r.events[1].line, 4);
+  EXPECT_EQ(r.events[2].time, 2);  // equal times keep file order
+}
+
+TEST(SimEvents, RefusesBadLinesNamingFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1 restart\nsoon restart\n", "ev.txt:2: \"soon\" is not a time"},
+      {"-1 restart\n", "ev.txt:1: \"-1\" is not a time"},
+      {"nan restart\n", "ev.txt:1: \"nan\" is not a time"},
+      {"1.5x restart\n", "ev.txt:1: \"1.5x\" is not a time"},
+      {"\n\n3\n", "ev.txt:3: a verb is missing"},
+      {"1 jump\n", "ev.txt:1: unknown verb \"jump\""},
+      {"1 restart now\n", "ev.txt:1: unexpected \"now\""},
+      {"2 restart\n1 restart\n", "ev.txt:2: 1 comes before the previous event's 2"},
+  };
+  for (const Case& c : cases) {
+    SimEventsResult r = ParseEvents(c.text, "ev.txt");
+    EXPECT_FALSE(r.ok()) << c.text;
+    EXPECT_EQ(r.error.rfind(c.message, 0), 0u) << r.error;
+  }
+}
+
+TEST(SimEvents, ChecksEventsAgainstTheRun) {
+  auto events = [](const char* text) { return ParseEvents(text, "ev.txt").events; };
+  EXPECT_EQ(CheckEvents(events("1 next-level\n2 next-level\n"), "ev.txt", 3, 1, 3), "");
+  EXPECT_EQ(CheckEvents(events("1 next-level\n2 next-level\n"), "ev.txt", 3, 2, 3),
+            "ev.txt:2: next-level from level 3, the last of the content's 3 levels");
+  EXPECT_EQ(CheckEvents(events("1 restart\n\n4 restart\n"), "ev.txt", 3, 1, 3),
+            "ev.txt:3: 4 is after the end of the run (--seconds 3)");
+  EXPECT_EQ(ReadEventsFile("/nonexistent/ev.txt").error, "/nonexistent/ev.txt: the events file cannot be read");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+# tirachinas-sim run as a program: its help, its refusals (exit 2 with the
+# file and line named) and two real runs whose dumps are compared.
+# -DSIM=<the executable> -DWORK=<a scratch folder>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+
+function(run expected_rc)
+  execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "tirachinas-sim ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_in text what)
+  string(FIND "${text}" "${what}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected \"${what}\" in:\n${text}")
+  endif()
+endfunction()
+
+run(0 --help)
+foreach(word --level --data-dir --content --seconds --events --dump restart next-level instantiated)
+  expect_in("${out}" "${word}")
+endforeach()
+
+file(WRITE ${WORK}/bad.txt "# one good line, one bad\n1 restart\n2 jump\n")
+run(2 --data-dir ${WORK}/data --events ${WORK}/bad.txt)
+expect_in("${err}" "${WORK}/bad.txt:3: unknown verb \"jump\"")
+run(2 --data-dir ${WORK}/data --events ${WORK}/missing.txt)
+expect_in("${err}" "${WORK}/missing.txt: the events file cannot be read")
+file(WRITE ${WORK}/late.txt "9 restart\n")
+run(2 --data-dir ${WORK}/data --events ${WORK}/late.txt --seconds 3)
+expect_in("${err}" "late.txt:1: 9 is after the end of the run")
+run(2 --data-dir ${WORK}/data --level 999)
+expect_in("${err}" "--level 999")
+run(2 --data-dir ${WORK}/data --seconds -1)
+expect_in("${err}" "--seconds")
+run(2 --data-dir ${WORK}/data --no-such-option)
+
+# A plain run and one with a restart at 1 s: the restart creates no scene
+# object, and by 3 s its rebuild (physics back at 2.9 s) is done.
+run(0 --data-dir ${WORK}/data --seconds 3 --dump ${WORK}/plain.json)
+file(WRITE ${WORK}/restart.txt "1 restart\n")
+run(0 --data-dir ${WORK}/data --seconds 3 --events ${WORK}/restart.txt --dump ${WORK}/restart.json)
+file(READ ${WORK}/plain.json plain)
+file(READ ${WORK}/restart.json restarted)
+foreach(doc plain restarted)
+  string(JSON time GET "${${doc}}" time)
+  string(JSON nivel GET "${${doc}}" nivel)
+  string(JSON physics GET "${${doc}}" physics)
+  string(JSON blocks LENGTH "${${doc}}" pools listaBloques)
+  string(JSON first GET "${${doc}}" pools listaBloques 0 active)
+  string(JSON pieces LENGTH "${${doc}}" terrain)
+  if(NOT time EQUAL 3 OR NOT nivel EQUAL 1 OR NOT physics STREQUAL "fixed" OR blocks EQUAL 0
+     OR NOT first OR pieces EQUAL 0)
+    message(FATAL_ERROR "${doc} dump: time ${time}, nivel ${nivel}, physics ${physics}, ${blocks} blocks "
+                        "(first active: ${first}), ${pieces} terrain pieces")
+  endif()
+  string(JSON made_${doc} GET "${${doc}}" instantiated)
+endforeach()
+if(NOT made_plain EQUAL made_restarted)
+  message(FATAL_ERROR "the restart created scene objects: ${made_plain} without it, ${made_restarted} with it")
+endif()
