@@ -1,10 +1,9 @@
 // The game executable. Until the menu exists it opens the match scene of the
 // level given with --level (default 1); --demo opens the engine demo instead.
-#include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <string>
 
+#include "command_line.h"
 #include "core/game_setup.h"
 #include "demo_scene.h"
 #include "engine/render/render_system.h"
@@ -22,22 +21,27 @@ int main(int argc, char** argv) {
   int width = 1280, height = 720, frames = 0, level = 1;
   std::string dataDir, screenshot, contentDir = TIRACHINAS_CONTENT_DIR;
   app.add_flag("--demo", demo, "Open the engine demo scene");
-  app.add_option("--level", level, "Level to play, from 1 (default 1)")->check(CLI::PositiveNumber);
+  app.add_option("--level", level, "Level to play, from 1 (default 1)")->check(CLI::Range(1, 9999));
   app.add_option("--content", contentDir, "Content folder (default: the build's content/)")
       ->check(CLI::ExistingDirectory);
   app.add_option("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
   app.add_option("--width", width, "Window width in pixels")->check(CLI::Range(64, 16384));
   app.add_option("--height", height, "Window height in pixels")->check(CLI::Range(64, 16384));
   app.add_flag("--fullscreen", fullScreen, "Start in full screen (F11 or Alt+Enter toggles)");
-  app.add_option("--frames", frames, "Quit after this many frames (0: run until closed)")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", frames,
+                 "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
-  CLI11_PARSE(app, argc, argv);
+  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
 
   engine::WindowedOptions options;
   options.window.width = width;
   options.window.height = height;
   options.window.fullScreen = fullScreen;
   options.dataDir = dataDir;
+  // A counted run (screenshots, checks) steps a fixed 1/60 s per frame, so
+  // that frame N shows the same moment however fast the machine draws.
+  if (frames > 0) options.fixedFrameTime = 1.f / 60.f;
   options.contentDir = contentDir;
   std::string error;
   std::unique_ptr<LoadedGame> game;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "command_line.h"
 #include "match_sim.h"
 #include "menu/level_manager.h"
 
@@ -53,7 +54,7 @@ int RunSimCommand(int argc, char** argv) {
   CLI::App app{kDescription, "tirachinas-sim"};
   SimOptions options;
   std::string eventsPath, dumpPath;
-  app.add_option("--level", options.level, "Level to play, from 1 (default 1)")->check(CLI::PositiveNumber);
+  app.add_option("--level", options.level, "Level to play, from 1 (default 1)")->check(CLI::Range(1, 9999));
   app.add_option("--data-dir", options.dataDir,
                  "Folder of the player's files (default: the game's persistent folder)");
   app.add_option("--content", options.contentDir, "Content folder (default: the build's content/)")
@@ -61,14 +62,7 @@ int RunSimCommand(int argc, char** argv) {
   app.add_option("--seconds", options.seconds, "Game seconds to run from the match's start (default 3)");
   app.add_option("--events", eventsPath, "Events file (see above)");
   app.add_option("--dump", dumpPath, "Write the state at the end as JSON to this file ('-': standard output)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    app.exit(e);
-    return 2;
-  }
+  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
   if (!std::isfinite(options.seconds) || options.seconds <= 0 || options.seconds > 86400) {
     std::fprintf(stderr, "tirachinas-sim: --seconds %g: give a number of seconds above 0 and at most 86400\n",
                  options.seconds);
