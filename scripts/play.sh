@@ -4,9 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-if [ -x build/release/src/app/tirachinas ]; then
-  exec build/release/src/app/tirachinas "$@"
-else
-  exec build/release/src/app/tirachinas-drop "$@"
-fi
+cmake --build --preset release --target tirachinas -j "$(nproc)"
+exec build/release/src/app/tirachinas "$@"
