@@ -9,31 +9,24 @@
 #include <vector>
 
 #include "engine/render/render_system.h"
+#include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "platform/ui.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
+using testing_frames::Near;
+using testing_frames::Rgb;
 
 class BatchingTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 400, kHeight = 200;
 
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     AssetRegistry::Get().Clear();
-    engine::WindowedOptions options;
-    options.window.width = kWidth;
-    options.window.height = kHeight;
-    options.window.hidden = true;
-    options.fixedFrameTime = 1.f / 60.f;
-    options.dataDir = (std::filesystem::temp_directory_path() / "tirachinas-sdl-test").string();
     std::string error;
-    wr = engine::MakeWindowedRuntime(options, error);
+    wr = engine::MakeWindowedRuntime(testing_frames::TestWindowOptions(kWidth, kHeight), error);
     ASSERT_TRUE(wr.runtime) << error;
   }
   void TearDown() override {
@@ -41,20 +34,8 @@ class BatchingTest : public ::testing::Test {
     AssetRegistry::Get().Clear();
   }
 
-  const engine::RgbaImage& Shoot() {
-    wr.renderer->CaptureNextFrame();
-    wr.runtime->RunFrame();
-    return wr.renderer->LastCapture();
-  }
-  static Rgb At(const engine::RgbaImage& img, int x, int y) {
-    const std::uint8_t* p = &img.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                                         static_cast<std::size_t>(x)) * 4];
-    return {p[0], p[1], p[2]};
-  }
-  static bool Near(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-  }
+  const engine::RgbaImage& Shoot() { return testing_frames::Shoot(wr); }
+  static Rgb At(const engine::RgbaImage& img, int x, int y) { return testing_frames::PixelAt(img, x, y); }
 
   SceneObject& Widget(SceneObject& parent, float x, float y, float w, float h) {
     SceneObject& o = wr.runtime->Scenes().Active().CreateObject("w", &parent);

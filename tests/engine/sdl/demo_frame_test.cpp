@@ -6,6 +6,7 @@
 #include <set>
 
 #include "demo_scene.h"
+#include "engine/sdl/frame_pixels.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
@@ -18,24 +19,16 @@
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
+using testing_frames::Near;
+using testing_frames::Rgb;
 
 class DemoFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     AssetRegistry::Get().Clear();
     Material::ResetAll();
-    engine::WindowedOptions options;
-    options.window.width = 640;
-    options.window.height = 360;
-    options.window.hidden = true;
-    options.fixedFrameTime = 1.f / 60.f;
-    options.dataDir = (std::filesystem::temp_directory_path() / "tirachinas-sdl-test").string();
     std::string error;
-    wr = engine::MakeWindowedRuntime(options, error);
+    wr = engine::MakeWindowedRuntime(testing_frames::TestWindowOptions(640, 360), error);
     ASSERT_TRUE(wr.runtime) << error;
     demo = BuildDemoScene(wr.runtime->Scenes().Active(), false);
   }
@@ -44,22 +37,11 @@ class DemoFrameTest : public ::testing::Test {
     AssetRegistry::Get().Clear();
   }
 
-  const engine::RgbaImage& Shoot() {
-    wr.renderer->CaptureNextFrame();
-    wr.runtime->RunFrame();
-    return wr.renderer->LastCapture();
-  }
-  static Rgb At(const engine::RgbaImage& img, int x, int y) {
-    const std::uint8_t* p = &img.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                                         static_cast<std::size_t>(x)) * 4];
-    return {p[0], p[1], p[2]};
-  }
+  const engine::RgbaImage& Shoot() { return testing_frames::Shoot(wr); }
+  static Rgb At(const engine::RgbaImage& img, int x, int y) { return testing_frames::PixelAt(img, x, y); }
   Rgb AtWorld(const engine::RgbaImage& img, Vec3 world) {
     Vec3 s = demo.camera->WorldToScreenPoint(world);
     return At(img, static_cast<int>(s.x), static_cast<int>(s.y));
-  }
-  static bool Near(Rgb a, Rgb b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
   }
   // The screen pixels of the dissolving crate's square (2.5 units wide).
   template <class F>

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/game_setup.h"
+#include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "game/match/match_test_folder.h"
@@ -18,12 +19,11 @@
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
+using testing_frames::Near;
+using testing_frames::Rgb;
+using testing_frames::Show;
 
 TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   MatchTestFolder folder;
   Material::ResetAll();
   GameResult loaded = LoadGame(folder.Content());
@@ -31,11 +31,7 @@ TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
   LoadedGame& game = *loaded.game;
   const NivelesSo& n = game.content->contenedorDatos.niveles[0];
 
-  engine::WindowedOptions options;
-  options.window.width = 640;
-  options.window.height = 360;
-  options.window.hidden = true;
-  options.fixedFrameTime = 1.f / 60.f;
+  engine::WindowedOptions options = testing_frames::TestWindowOptions(640, 360);
   options.contentDir = folder.Content();
   options.dataDir = folder.Data();
   std::string error;
@@ -44,9 +40,7 @@ TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
   RegisterScenes(game);
   OpenMatch(*wr.runtime, 1);
   wr.runtime->RunFrames(179);
-  wr.renderer->CaptureNextFrame();
-  wr.runtime->RunFrame();
-  const engine::RgbaImage& img = wr.renderer->LastCapture();
+  const engine::RgbaImage& img = testing_frames::Shoot(wr);
   ASSERT_EQ(img.width, 640);
   // TIRACHINAS_KEEP_SCREENSHOT=<file.png> keeps the frame for a person to look at.
   if (const char* keep = std::getenv("TIRACHINAS_KEEP_SCREENSHOT")) {
@@ -59,15 +53,12 @@ TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
     Vec3 s = camera->WorldToScreenPoint(world);
     const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
     EXPECT_TRUE(x >= 0 && x < img.width && y >= 0 && y < img.height) << world.x << ", " << world.y << " is off screen";
-    const std::uint8_t* p = &img.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                                         static_cast<std::size_t>(x)) * 4];
-    return Rgb{p[0], p[1], p[2]};
+    return testing_frames::PixelAt(img, x, y);
   };
   const ColorF skyF = camera->BackgroundColor();
   const Rgb sky{static_cast<int>(skyF.r * 255 + 0.5f), static_cast<int>(skyF.g * 255 + 0.5f),
                 static_cast<int>(skyF.b * 255 + 0.5f)};
-  auto isSky = [&](Rgb c) { return std::abs(c.r - sky.r) <= 6 && std::abs(c.g - sky.g) <= 6 && std::abs(c.b - sky.b) <= 6; };
-  auto show = [](Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); };
+  auto isSky = [&](Rgb c) { return Near(c, sky, 6); };
 
   // The camera stands at the level's start view.
   EXPECT_NEAR(camera->Object().Position().x, 6, 1e-3);
@@ -76,17 +67,17 @@ TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
   // Sky above the structures, ground below the terrain's line (the terrain
   // starts 25 units down and has risen to it).
   for (float x : {-12.f, 0.f, 17.f, 26.f}) {
-    EXPECT_TRUE(isSky(at({x, 6, 0}))) << x << ": " << show(at({x, 6, 0}));
+    EXPECT_TRUE(isSky(at({x, 6, 0}))) << x << ": " << Show(at({x, 6, 0}));
     Rgb ground = at({x, -11.5f, 0});
     EXPECT_FALSE(isSky(ground)) << "terrain missing at x " << x;
-    EXPECT_GT(ground.r, ground.b) << "earth, not water or sky, at x " << x << ": " << show(ground);
+    EXPECT_GT(ground.r, ground.b) << "earth, not water or sky, at x " << x << ": " << Show(ground);
   }
   for (const PosicionesBloques& r : n.posicionesBloques)
     EXPECT_FALSE(isSky(at(r.posicionesBloques))) << "block at " << r.posicionesBloques.x << ", " << r.posicionesBloques.y;
   for (const PosicionesEnemigos& r : n.posicionesEnemigos)
     EXPECT_FALSE(isSky(at(r.posicionesEnemigos))) << "enemy at " << r.posicionesEnemigos.x;
   // Past the structures, just above the ground, nothing but sky.
-  EXPECT_TRUE(isSky(at({25, -8.5f, 0}))) << show(at({25, -8.5f, 0}));
+  EXPECT_TRUE(isSky(at({25, -8.5f, 0}))) << Show(at({25, -8.5f, 0}));
 
   wr.runtime.reset();
 }
