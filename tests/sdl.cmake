@@ -5,3 +5,13 @@ if(TARGET test_engine_sdl)
   target_sources(test_engine_sdl PRIVATE ${CMAKE_SOURCE_DIR}/src/app/demo_scene.cpp)
   target_include_directories(test_engine_sdl PRIVATE ${CMAKE_SOURCE_DIR}/src/app)
 endif()
+
+# The same demo frame checks in a real X window: Xvfb with Mesa's GLX, as a
+# desktop without a GPU would run the game.
+find_program(XVFB_RUN xvfb-run)
+if(TARGET test_engine_sdl AND XVFB_RUN)
+  add_test(NAME demo_frame_under_xvfb
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+                   env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+                   $<TARGET_FILE:test_engine_sdl> --gtest_filter=DemoFrameTest.*)
+endif()
