@@ -137,7 +137,11 @@ json MatchSim::Dump() const {
   json out;
   out["time"] = Round(Clock());
   out["nivel"] = LevelManager::nivel;
-  out["physics"] = Physics::GetSimulationMode() == SimulationMode::Fixed ? "fixed" : "script";
+  switch (Physics::GetSimulationMode()) {
+    case SimulationMode::Fixed: out["physics"] = "fixed"; break;
+    case SimulationMode::PerFrame: out["physics"] = "per-frame"; break;
+    case SimulationMode::Script: out["physics"] = "script"; break;
+  }
   out["instantiated"] = Instantiated();
   out["pools"] = std::move(pools);
   out["terrain"] = std::move(terrain);

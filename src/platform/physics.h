@@ -5,8 +5,9 @@
 // Stepping. In the fixed mode the world advances in steps of 1/60 s taken
 // from scaled game time (a time scale of 0 holds it), at most 5 steps per
 // frame; time beyond that is dropped so a slow frame does not snowball. In
-// the script mode the world stands still: nothing moves, nothing is reported,
-// and the game never steps it.
+// the per-frame mode it takes one step a frame, of the frame's scaled time
+// (at most 1/20 s). In the script mode the world stands still: nothing
+// moves, nothing is reported, and the game never steps it.
 //
 // One step, in this order:
 //   1. bodies follow their objects where game code moved them (position,
@@ -52,7 +53,9 @@ class Collider;
 class Rigidbody;
 class SceneObject;
 
-enum class SimulationMode { Fixed, Script };
+// Fixed: steps of 1/60 s from scaled time. PerFrame: one step per frame, of
+// the frame's scaled length (at most 1/20 s). Script: the world stands still.
+enum class SimulationMode { Fixed, PerFrame, Script };
 
 // One side's view of a contact that began.
 struct Contact {
@@ -70,6 +73,7 @@ struct Contact {
 namespace Physics {
 constexpr float kFixedStep = 1.f / 60.f;
 constexpr int kMaxStepsPerFrame = 5;
+constexpr float kMaxPerFrameStep = 1.f / 20.f;
 
 Vec2 Gravity();
 void SetGravity(Vec2 gravity);  // (0, -9.81) unless set

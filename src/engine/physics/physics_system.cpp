@@ -54,12 +54,19 @@ void PhysicsSystem::SetMode(SimulationMode mode) {
 
 void PhysicsSystem::PhysicsPhase(float scaledDelta) {
   if (mode_ == SimulationMode::Script) return;
+  if (mode_ == SimulationMode::PerFrame) {
+    // One step of the frame's own length; a held frame (time scale 0) holds
+    // the world, and a long one is cut to the longest step the solver takes
+    // well.
+    if (scaledDelta > 0) Step(std::min(scaledDelta, Physics::kMaxPerFrameStep));
+    return;
+  }
   accumulator_ += scaledDelta;
   int steps = 0;
   // The tolerance keeps float frame times of exactly one step from slipping
   // a step now and then.
   while (mode_ == SimulationMode::Fixed && accumulator_ >= kStep - 1e-6 && steps < Physics::kMaxStepsPerFrame) {
-    Step();
+    Step(kStep);
     accumulator_ -= kStep;
     ++steps;
   }
@@ -67,12 +74,12 @@ void PhysicsSystem::PhysicsPhase(float scaledDelta) {
   if (accumulator_ < 0) accumulator_ = 0;
 }
 
-void PhysicsSystem::Step() {
+void PhysicsSystem::Step(float seconds) {
   SyncFromObjects();
   ApplyForceFields();
-  PrepareMoves();
+  PrepareMoves(seconds);
   recorder_.Events().clear();
-  world_->Step(kStep, kVelocityIterations, kPositionIterations);
+  world_->Step(seconds, kVelocityIterations, kPositionIterations);
   ++stepCount_;
   SyncToObjects();
   FindTriggerOverlaps();
@@ -225,7 +232,7 @@ void PhysicsSystem::SyncColliderVersions(PhysicsBody& pb) {
     if (&c->Object() != pb.object) c->syncedVersion_ = c->Object().TransformVersion();
 }
 
-void PhysicsSystem::PrepareMoves() {
+void PhysicsSystem::PrepareMoves(float seconds) {
   for (auto& pb : bodies_) {
     if (!pb->movePending) continue;
     pb->movePending = false;
@@ -241,8 +248,8 @@ void PhysicsSystem::PrepareMoves() {
       pb->restoreVelocity = true;
       pb->savedVelocity = b->GetLinearVelocity();
       pb->savedAngular = b->GetAngularVelocity();
-      if (pb->moveHasPosition) b->SetLinearVelocity((1.f / kStep) * shift);
-      if (pb->moveHasRotation) b->SetAngularVelocity(turn / kStep);
+      if (pb->moveHasPosition) b->SetLinearVelocity((1.f / seconds) * shift);
+      if (pb->moveHasRotation) b->SetAngularVelocity(turn / seconds);
     } else {
       if (pb->moveHasPosition) {
         float z = pb->object->Position().z;

@@ -40,7 +40,7 @@ class PhysicsSystem : public FrameModule {
   void SetMode(SimulationMode mode);
   // Runs one fixed step with its notifications, whatever the mode (tests,
   // tools and benchmarks).
-  void Step();
+  void Step(float seconds);
   std::vector<Collider*> OverlapPoint(Vec2 world);
   // Bodies follow objects that game code moved since the last step.
   void SyncFromObjects();
@@ -71,7 +71,7 @@ class PhysicsSystem : public FrameModule {
   void RegisterBody(PhysicsBody& body);
   void UnregisterBody(PhysicsBody& body);
   void ApplyForceFields();
-  void PrepareMoves();
+  void PrepareMoves(float seconds);
   void SyncToObjects();
   void TeleportToObject(PhysicsBody& body);
   void SyncColliderVersions(PhysicsBody& body);

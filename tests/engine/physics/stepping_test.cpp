@@ -41,6 +41,37 @@ TEST(PhysicsStepping, StepsFollowScaledTimeUpToFivePerFrame) {
   }
 }
 
+TEST(PhysicsStepping, PerFrameModeStepsOncePerFrameByTheFramesTime) {
+  auto backend = std::make_unique<VariableBackend>();
+  VariableBackend& clock = *backend;
+  engine::Runtime runtime(std::move(backend));
+  auto& physics = runtime.AddModule<engine::PhysicsSystem>();
+  Physics::SetSimulationMode(SimulationMode::PerFrame);
+  SceneObject& ball = runtime.Scenes().Active().CreateObject("ball");
+  auto& body = ball.AddComponent<Rigidbody>();
+  ball.AddComponent<CircleCollider>(0.5f);
+  Physics::SetGravity({0, 0});
+  body.SetVelocity({3, 0});
+
+  // Frames of any length are one step each and cover the frame's time.
+  clock.frame = 1.f / 30.f;
+  runtime.RunFrames(3);
+  clock.frame = 1.f / 144.f;
+  runtime.RunFrames(2);
+  EXPECT_EQ(physics.StepCount(), 5);
+  EXPECT_NEAR(ball.Position().x, 3 * (3.f / 30.f + 2.f / 144.f), 1e-4f);
+
+  // A held frame holds the world; a very long frame is cut to 1/20 s.
+  Time::SetTimeScale(0);
+  runtime.RunFrames(4);
+  EXPECT_EQ(physics.StepCount(), 5);
+  Time::SetTimeScale(1);
+  const float before = ball.Position().x;
+  clock.frame = 1;
+  runtime.RunFrame();
+  EXPECT_NEAR(ball.Position().x - before, 3 * Physics::kMaxPerFrameStep, 1e-4f);
+}
+
 TEST_F(PhysicsTest, ScriptModeHoldsTheWorldStill) {
   Ground();
   SceneObject& box = Box("box", {0, 5});
