@@ -155,6 +155,7 @@ TweenHandle Move(SceneObject& object, Vec3 to, float seconds);
 TweenHandle MoveX(SceneObject& object, float to, float seconds);
 TweenHandle MoveY(SceneObject& object, float to, float seconds);
 TweenHandle LocalMove(SceneObject& object, Vec3 to, float seconds);
+TweenHandle LocalMoveX(SceneObject& object, float to, float seconds);
 TweenHandle Scale(SceneObject& object, Vec3 to, float seconds);
 TweenHandle Scale(SceneObject& object, float uniform, float seconds);  // z too
 TweenHandle Rotate(SceneObject& object, float degrees, float seconds);

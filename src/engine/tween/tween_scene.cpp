@@ -41,28 +41,32 @@ TweenHandle Scale(SceneObject& object, float uniform, float seconds) {
 
 // One axis moves; the others keep whatever they hold at each step, so
 // another tween or the game may move them meanwhile.
-TweenHandle MoveX(SceneObject& object, float to, float seconds) {
+TweenHandle AxisMove(SceneObject& object, float Vec3::*axis, bool local, float to, float seconds) {
   SceneObject* p = &object;
+  auto read = [p, local] { return local ? p->LocalPosition() : p->Position(); };
   return TargetFloat(
-      p, p, [p] { return p->Position().x; },
-      [p](float x) {
-        Vec3 a = p->Position();
-        a.x = x;
-        p->SetPosition(a);
+      p, p, [read, axis] { return read().*axis; },
+      [p, read, axis, local](float value) {
+        Vec3 a = read();
+        a.*axis = value;
+        if (local)
+          p->SetLocalPosition(a);
+        else
+          p->SetPosition(a);
       },
       to, seconds);
 }
 
+TweenHandle MoveX(SceneObject& object, float to, float seconds) {
+  return AxisMove(object, &Vec3::x, false, to, seconds);
+}
+
 TweenHandle MoveY(SceneObject& object, float to, float seconds) {
-  SceneObject* p = &object;
-  return TargetFloat(
-      p, p, [p] { return p->Position().y; },
-      [p](float y) {
-        Vec3 a = p->Position();
-        a.y = y;
-        p->SetPosition(a);
-      },
-      to, seconds);
+  return AxisMove(object, &Vec3::y, false, to, seconds);
+}
+
+TweenHandle LocalMoveX(SceneObject& object, float to, float seconds) {
+  return AxisMove(object, &Vec3::x, true, to, seconds);
 }
 
 TweenHandle Rotate(SceneObject& object, float degrees, float seconds) {

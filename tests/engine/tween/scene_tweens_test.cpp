@@ -30,6 +30,12 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectCase{"local move",
                    [](SceneObject& o) { return Tween::LocalMove(o, {0.5f, 0.25f, 0}, 0.5f); },
                    [](const SceneObject& o) { return o.LocalPosition() == Vec3{0.5f, 0.25f, 0}; }},
+        ObjectCase{"local move x",
+                   [](SceneObject& o) {
+                     o.SetLocalPosition({0, 4, 0});
+                     return Tween::LocalMoveX(o, 6, 0.5f);
+                   },
+                   [](const SceneObject& o) { return o.LocalPosition() == Vec3{6, 4, 0}; }},
         ObjectCase{"scale", [](SceneObject& o) { return Tween::Scale(o, {1.2f, 0.8f, 0}, 0.5f); },
                    [](const SceneObject& o) { return o.LocalScale() == Vec3{1.2f, 0.8f, 0}; }},
         ObjectCase{"uniform scale", [](SceneObject& o) { return Tween::Scale(o, 1.3f, 0.5f); },
