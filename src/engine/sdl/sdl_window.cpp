@@ -88,11 +88,14 @@ void SdlWindow::SetFullScreen(bool fullScreen) {
   RefreshSize();
 }
 
+// The swap interval is the count itself (2: one frame every second
+// refresh); a driver that refuses an interval above 1 gets 1, which is the
+// nearest it can do.
 void SdlWindow::SetVSync(int count) {
-  int interval = count > 0 ? 1 : 0;
+  const int interval = count > 0 ? count : 0;
   if (interval == vsync_) return;
   vsync_ = interval;
-  SDL_GL_SetSwapInterval(interval);
+  if (SDL_GL_SetSwapInterval(interval) != 0 && interval > 1) SDL_GL_SetSwapInterval(1);
 }
 
 void SdlWindow::Swap() {
