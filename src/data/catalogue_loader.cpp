@@ -9,6 +9,7 @@ namespace {
 constexpr std::size_t kLevelRows = 4;   // character and slingshot levels 1..4
 constexpr std::size_t kPriceSteps = 3;  // upgrades from level 1, 2 and 3
 constexpr std::size_t kProgressTypes = 15;  // entries of the progress arrays
+constexpr std::size_t kRosterSlots = 5;     // slots the match roster cycles through
 
 std::vector<std::int32_t> ReadPrices(ContentRecord& r, const char* key) {
   ContentValue v = r.Field(key);
@@ -159,7 +160,8 @@ void ReadContenedorDatos(const std::string& dir, const AssetRegistry& assets, Co
 
   ContentValue types = r.Field("personajes");
   c.personajes = types.List([](const ContentValue& v) { return ReadPersonaje(v.Record()); });
-  CheckAtLeast(types, 1, "character types");
+  // The match roster throws from five slots in turn, one object per type.
+  CheckAtLeast(types, kRosterSlots, "character types");
   if (c.personajes.size() > kProgressTypes)
     types.Fail(std::to_string(c.personajes.size()) + " character types, but the progress keeps " +
                std::to_string(kProgressTypes));

@@ -64,9 +64,12 @@ std::string LevelFile::Decode(std::string_view text, NivelesCargados& out) {
   if (!score->is_array()) return "score is not an array";
   for (std::size_t i = 0; i < score->size(); ++i) {
     const Json& s = (*score)[i];
-    bool fits = (s.is_number_integer() && s.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                 s.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) ||
-                (s.is_number_unsigned() && s.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max());
+    // An unsigned number is tested as unsigned first: read as int64, one
+    // above the signed range would wrap round to a negative score.
+    bool fits = s.is_number_unsigned()
+                    ? s.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
+                    : s.is_number_integer() && s.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                          s.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
     if (!fits) return "score[" + std::to_string(i) + "] is not a 32-bit integer";
     leido.score.push_back(static_cast<std::int32_t>(s.get<std::int64_t>()));
   }

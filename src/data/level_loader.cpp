@@ -14,6 +14,8 @@ namespace {
 
 // Box2D refuses chain edges shorter than this (and aborts on them).
 constexpr float kShortestEdge = 0.005f;
+// Candy flags a match keeps (GameManager::caramelos).
+constexpr std::size_t kCandiesPerLevel = 5;
 
 struct Catalogues {
   std::size_t bloques, enemigos, globos, extras, grass;
@@ -118,7 +120,8 @@ NivelesSo ReadLevel(ContentRecord r, const Catalogues& cat) {
     p.Done();
     return g;
   });
-  n.posicionesObjectosExtras = r.List("posicionesObjectosExtras", [&](const ContentValue& v) {
+  ContentValue extras = r.Field("posicionesObjectosExtras");
+  n.posicionesObjectosExtras = extras.List([&](const ContentValue& v) {
     ContentRecord p = v.Record();
     PosicionesObjectosExtras x;
     x.posicionesObjectosExtras = p.AsVec3("posicionesObjectosExtras");
@@ -127,6 +130,11 @@ NivelesSo ReadLevel(ContentRecord r, const Catalogues& cat) {
     p.Done();
     return x;
   });
+  // Each extra object is a candy whose index the match records among its
+  // five candy flags; a sixth could be picked up but never stored.
+  if (n.posicionesObjectosExtras.size() > kCandiesPerLevel)
+    extras.Fail(std::to_string(n.posicionesObjectosExtras.size()) + " extra objects, but a match records " +
+                std::to_string(kCandiesPerLevel) + " candies");
   n.posicionesGrassInteractives = r.List("posicionesGrassInteractives", [&](const ContentValue& v) {
     ContentRecord p = v.Record();
     PosicionesGrassInteractive g;

@@ -51,6 +51,9 @@ TEST(LevelFile, RefusesDamageAsAWholeWithOneMessage) {
       {R"({"nivelesDesbloqueado":[false],"score":["9"],"caramelo":[{"caramelo":[]}]})", "score[0] is not"},
       {R"({"nivelesDesbloqueado":[false],"score":[1.5],"caramelo":[{"caramelo":[]}]})", "score[0] is not"},
       {R"({"nivelesDesbloqueado":[false],"score":[3000000000],"caramelo":[{"caramelo":[]}]})", "score[0] is not"},
+      // Above the signed 64-bit range: must not wrap round to -1.
+      {R"({"nivelesDesbloqueado":[false],"score":[18446744073709551615],"caramelo":[{"caramelo":[]}]})",
+       "score[0] is not"},
       {R"({"nivelesDesbloqueado":[false],"score":[0],"caramelo":[[]]})", "caramelo[0] is not an object"},
       {R"({"nivelesDesbloqueado":[false],"score":[0],"caramelo":[{"caramelo":[1]}]})", "caramelo[0].caramelo[0] is not"},
       {R"({"nivelesDesbloqueado":{},"score":[0],"caramelo":[]})", "nivelesDesbloqueado is not an array"},
