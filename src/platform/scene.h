@@ -34,7 +34,9 @@
 //   2. fixed physics steps, each followed by the delivery of the contact and
 //      trigger events recorded during it (OnContactBegin, OnTriggerBegin);
 //   3. input: the backend's touches and pointer are read and pointer events
-//      are delivered (OnTap, OnDragStart, OnDrag, OnDragEnd);
+//      are delivered (OnTap, OnDragStart, OnDrag, OnDragEnd); then work
+//      handed over from other threads runs, rewarded-video events among it
+//      (engine/scene/main_thread_queue.h, platform/ads.h);
 //   4. first-frame steps (OnFirstFrame) of components active and not started;
 //   5. per-frame steps (OnFrame), in creation order;
 //   6. timed-routine resumptions whose waits are over;

@@ -1,10 +1,12 @@
 #include "engine/headless/headless_runtime.h"
 
+#include "engine/ads/ads_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/routine/routine_scheduler.h"
+#include "engine/scene/main_thread_queue.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -31,6 +33,10 @@ HeadlessRuntime MakeHeadlessRuntime(HeadlessOptions options) {
   // The interface last; its place does not matter to input, because the
   // input facility itself offers it every press before the scene.
   out.ui = &rt.AddModule<UiSystem>();
+  // Work handed over by other threads runs after the interface's input; the
+  // advertising facility reports through it, on its scripted driver.
+  out.mainThread = &rt.AddModule<MainThreadQueue>();
+  out.ads = &rt.AddModule<AdsSystem>(*out.mainThread);
 
   ScreenState& screen = out.render->Screen();
   screen.width = options.screenWidth;

@@ -4,9 +4,12 @@
 //
 // Facilities are added in this fixed order, so that their phase hooks run in
 // it (the windowed runtime of engine/sdl adds them in the same order):
-//   physics, input, routines, tweens, drawing, audio, interface.
+//   physics, input, routines, tweens, drawing, audio, interface,
+//   main-thread queue, advertising.
 // Audio plays nothing: its recording driver keeps every sound asked for
-// (clip, source, time, frame), which Sounds() returns.
+// (clip, source, time, frame), which Sounds() returns. Rewarded videos come
+// from a ScriptedAdsDriver on its default outcomes
+// (engine/ads/scripted_ads_driver.h).
 // The input facility reads the backend's script; its screen-to-world hook is
 // the main camera's conversion at depth 10 (the play plane seen from a camera
 // at z = -10) unless the drawing facility already set one.
@@ -26,8 +29,10 @@
 
 namespace engine {
 
+class AdsSystem;
 class AudioSystem;
 class InputSystem;
+class MainThreadQueue;
 class PhysicsSystem;
 class RenderSystem;
 class RoutineScheduler;
@@ -52,6 +57,8 @@ struct HeadlessRuntime {
   RenderSystem* render = nullptr;
   AudioSystem* audio = nullptr;
   UiSystem* ui = nullptr;
+  MainThreadQueue* mainThread = nullptr;
+  AdsSystem* ads = nullptr;
 
   Runtime& operator*() const { return *runtime; }
   Runtime* operator->() const { return runtime.get(); }

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include "engine/ads/ads_system.h"
+#include "engine/ads/desktop_ads_driver.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
 #include "engine/routine/routine_scheduler.h"
+#include "engine/scene/main_thread_queue.h"
 #include "engine/sdl/audio_sdl_driver.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/sdl_backend.h"
@@ -35,7 +38,7 @@ WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string&
   auto runtime = std::make_unique<Runtime>(std::move(backend));
 
   // The same order as the headless runtime: physics, input, routines,
-  // tweens, drawing, audio, interface.
+  // tweens, drawing, audio, interface, main-thread queue, advertising.
   runtime->AddModule<PhysicsSystem>();
   InputSystem& input = runtime->AddModule<InputSystem>();
   runtime->AddModule<RoutineScheduler>();
@@ -46,6 +49,10 @@ WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string&
   AudioSystem& audio = runtime->AddModule<AudioSystem>();
   if (auto driver = MakeSdlAudioDriver(options.contentDir)) audio.SetDriver(std::move(driver));
   runtime->AddModule<UiSystem>().SetGlyphSource(MakeTtfGlyphSource());
+  // No advertising network on a desktop: the placeholder video. A build
+  // bound to a real service sets its own driver here.
+  MainThreadQueue& mainThread = runtime->AddModule<MainThreadQueue>();
+  runtime->AddModule<AdsSystem>(mainThread).SetDriver(std::make_unique<DesktopAdsDriver>());
 
   ScreenState& screen = render.Screen();
   screen.width = win.Width();
