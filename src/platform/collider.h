@@ -12,6 +12,10 @@
 // they are not reported again; changing the trigger flag ends them.
 //
 // Trigger colliders do not push: they report overlaps (OnTriggerBegin) only.
+//
+// The layer (0..31, default 0) decides with the layer table of
+// platform/physics.h which other colliders this one meets. It may be set at
+// any time, before activation too; a change counts from the next step.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +44,8 @@ class Collider : public Component {
   void SetFriction(float friction);
   float Bounciness() const { return bounciness_; }
   void SetBounciness(float bounciness);
+  int Layer() const { return layer_; }
+  void SetLayer(int layer);  // a number outside 0..31 is ignored
 
   const std::string& Tag() const { return Object().Tag(); }
   bool CompareTag(std::string_view tag) const { return Object().CompareTag(tag); }
@@ -65,6 +71,7 @@ class Collider : public Component {
   Vec2 offset_;
   float friction_ = 0.4f;
   float bounciness_ = 0;
+  int layer_ = 0;
   engine::PhysicsSystem* system_ = nullptr;
   engine::PhysicsBody* body_ = nullptr;  // the body its parts are on
   std::vector<b2Fixture*> fixtures_;     // its parts in the physics world

@@ -5,7 +5,9 @@
 // position to the body's centre of mass: a positive magnitude pushes away, a
 // negative one pulls toward. Each body is pushed once per field and step,
 // whatever number of its colliders overlap. The field's collider is usually a
-// trigger, and may be resized while the field acts (a growing blast).
+// trigger, and may be resized while the field acts (a growing blast). Bodies
+// reached only through colliders whose layers do not meet the field
+// collider's layer are not pushed.
 #pragma once
 
 #include "platform/scene.h"

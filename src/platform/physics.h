@@ -43,8 +43,19 @@
 // other collider. Overlaps are tested where the bodies stand after each step,
 // not along their paths: a body crossing more than a trigger's thickness in
 // one step can pass it unseen, so level bounds and water are made thick.
+//
+// Layers. Every collider is on a collision layer, 0 to 31 (0 unless set;
+// the layer is the collider's own, not its object's). A table says which
+// pairs of layers meet, all of them unless told otherwise. Colliders whose
+// layers do not meet make no contact, no trigger overlap, and a force field's
+// collider does not push a body through them; every other rule above still
+// applies to the pairs that do meet. A change of a collider's layer or of the
+// table counts from the next step: contacts and overlaps of pairs that no
+// longer meet end there, and a pair that meets again while touching begins
+// anew, as if it had just come together.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math.h"
@@ -81,11 +92,25 @@ void SetGravity(Vec2 gravity);  // (0, -9.81) unless set
 SimulationMode GetSimulationMode();
 void SetSimulationMode(SimulationMode mode);
 
+constexpr int kLayerCount = 32;
+constexpr std::uint32_t kAllLayers = 0xffffffffu;
+// The mask bit of a layer; 0 for a number outside 0..31.
+constexpr std::uint32_t LayerBit(int layer) {
+  return layer >= 0 && layer < kLayerCount ? std::uint32_t{1} << layer : 0;
+}
+
+// Whether colliders of layers a and b meet (the table is symmetric). Layers
+// outside 0..31 meet nothing, and setting them does nothing.
+void SetLayerCollision(int a, int b, bool collide);
+bool LayersCollide(int a, int b);
+
 // The enabled colliders of active objects (triggers included, edges never)
-// that contain the world point, in the order the colliders were created; the
-// caller picks the topmost by its own drawing order. Bodies are brought up
-// to date with their objects first, so a move made this frame counts.
-std::vector<Collider*> OverlapPoint(Vec2 world);
+// on a layer of `layerMask` (bit i for layer i, see LayerBit) that contain
+// the world point, in the order the colliders were created; the caller picks
+// the topmost by its own drawing order. The layer table plays no part here.
+// Bodies are brought up to date with their objects first, so a move made
+// this frame counts.
+std::vector<Collider*> OverlapPoint(Vec2 world, std::uint32_t layerMask = kAllLayers);
 }  // namespace Physics
 
 #include "platform/collider.h"

@@ -44,6 +44,12 @@ void Collider::SetBounciness(float bounciness) {
   for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
 }
 
+void Collider::SetLayer(int layer) {
+  if (layer < 0 || layer >= Physics::kLayerCount || layer == layer_) return;
+  layer_ = layer;
+  if (system_) system_->ColliderLayerChanged(*this);
+}
+
 Rigidbody* Collider::AttachedRigidbody() const { return body_ ? body_->rigidbody : nullptr; }
 
 bool Collider::OverlapPoint(Vec2 world) const {

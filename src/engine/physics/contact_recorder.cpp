@@ -13,6 +13,9 @@ std::uint64_t ContactRecorder::Key(std::uint64_t a, std::uint64_t b) {
 
 bool ContactRecorder::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (a->IsSensor() || b->IsSensor()) return false;
+  const Collider* ca = ColliderOf(a);
+  const Collider* cb = ColliderOf(b);
+  if (ca && cb && !layers_.Collide(ca->Layer(), cb->Layer())) return false;
   return b2ContactFilter::ShouldCollide(a, b);
 }
 

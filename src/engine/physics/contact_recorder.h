@@ -3,6 +3,9 @@
 // relative velocity the bodies had at that moment. Triggers never reach
 // Box2D's contact pipeline: the filter refuses every pair with a trigger, and
 // the physics system finds trigger overlaps with its own pass after the step.
+// The filter also refuses the pairs of colliders whose layers do not meet in
+// the system's layer table; Box2D asks it when a pair first comes near and
+// again after Refilter, so the system refilters on every change of layers.
 //
 // EndContact also runs outside the step (fixtures destroyed, bodies disabled
 // or retyped); it only keeps the pair counts right.
@@ -14,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/layer_matrix.h"
 #include "platform/physics.h"
 
 namespace engine {
@@ -28,6 +32,8 @@ struct ContactEvent {
 
 class ContactRecorder : public b2ContactListener, public b2ContactFilter {
  public:
+  explicit ContactRecorder(const LayerMatrix& layers) : layers_(layers) {}
+
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
@@ -38,6 +44,7 @@ class ContactRecorder : public b2ContactListener, public b2ContactFilter {
 
  private:
   static std::uint64_t Key(std::uint64_t a, std::uint64_t b);
+  const LayerMatrix& layers_;
   std::unordered_map<std::uint64_t, int> touching_;  // collider pair -> touching parts
   std::vector<ContactEvent> events_;
 };

@@ -57,6 +57,7 @@ void PhysicsSystem::FindTriggerOverlaps() {
       Collider* o = ColliderOf(g);
       if (!o || !o->body_) return;
       if (triggerStatic && o->body_->IsStatic()) return;
+      if (!layers_.Collide(t->layer_, o->layer_)) return;
       // Two triggers find each other from both sides: keep one.
       if (o->trigger_ && o->Id() < t->Id()) return;
       found.emplace_back(t->Id() < o->Id() ? t : o, t->Id() < o->Id() ? o : t);
@@ -92,6 +93,7 @@ void PhysicsSystem::ApplyForceFields() {
       ForEachOverlap(*c, [&](b2Fixture* g) {
         Collider* o = ColliderOf(g);
         if (!o || !o->body_ || o->body_ == own || o->body_->body->GetType() != b2_dynamicBody) return;
+        if (!layers_.Collide(c->layer_, o->layer_)) return;
         pushed.push_back(o->body_);
       });
     }
@@ -156,18 +158,21 @@ void PhysicsSystem::Deliver() {
   }
 }
 
-std::vector<Collider*> PhysicsSystem::OverlapPoint(Vec2 world) {
+std::vector<Collider*> PhysicsSystem::OverlapPoint(Vec2 world, std::uint32_t layerMask) {
   SyncFromObjects();
   struct Query : b2QueryCallback {
     b2Vec2 point;
+    std::uint32_t mask = 0;
     std::vector<Collider*> hits;
     bool ReportFixture(b2Fixture* f) override {
       Collider* c = ColliderOf(f);
-      if (c && c->IsActive() && f->TestPoint(point)) hits.push_back(c);
+      if (c && c->IsActive() && (mask & Physics::LayerBit(c->Layer())) && f->TestPoint(point)) hits.push_back(c);
       return true;
     }
   } query;
+  if (layerMask == 0) return {};
   query.point = ToB2(world);
+  query.mask = layerMask;
   b2AABB box;
   box.lowerBound = query.point - b2Vec2(1e-4f, 1e-4f);
   box.upperBound = query.point + b2Vec2(1e-4f, 1e-4f);

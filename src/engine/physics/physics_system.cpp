@@ -79,6 +79,7 @@ void PhysicsSystem::Step(float seconds) {
   ApplyForceFields();
   PrepareMoves(seconds);
   recorder_.Events().clear();
+  FindRefilteredPairs();
   world_->Step(seconds, kVelocityIterations, kPositionIterations);
   ++stepCount_;
   SyncToObjects();

@@ -41,7 +41,9 @@ class PhysicsSystem : public FrameModule {
   // Runs one fixed step with its notifications, whatever the mode (tests,
   // tools and benchmarks).
   void Step(float seconds);
-  std::vector<Collider*> OverlapPoint(Vec2 world);
+  std::vector<Collider*> OverlapPoint(Vec2 world, std::uint32_t layerMask = Physics::kAllLayers);
+  void SetLayerCollision(int a, int b, bool collide);
+  bool LayersCollide(int a, int b) const { return layers_.Collide(a, b); }
   // Bodies follow objects that game code moved since the last step.
   void SyncFromObjects();
   int StepCount() const { return stepCount_; }
@@ -54,6 +56,7 @@ class PhysicsSystem : public FrameModule {
   void ColliderActivated(Collider& c);
   void ColliderDeactivated(Collider& c);
   void ColliderShapeChanged(Collider& c);
+  void ColliderLayerChanged(Collider& c);
   void ForgetCollider(Collider& c);
   void ForceFieldActivated(ForceField& f);
   void ForceFieldDeactivated(ForceField& f);
@@ -80,9 +83,12 @@ class PhysicsSystem : public FrameModule {
   void ForEachOverlap(Collider& c, Visit&& visit);
   void Deliver();
   bool ColliderLive(const Collider& c) const;
+  void Refilter(Collider& c);
+  void FindRefilteredPairs();
 
   std::unique_ptr<b2World> world_;
-  ContactRecorder recorder_;
+  LayerMatrix layers_;
+  ContactRecorder recorder_{layers_};
   b2Body* ground_ = nullptr;  // the anchor of the lock joints
   SimulationMode mode_ = SimulationMode::Fixed;
   double accumulator_ = 0;
@@ -95,6 +101,7 @@ class PhysicsSystem : public FrameModule {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> overlaps_;  // last step's
   std::vector<std::pair<Collider*, Collider*>> triggerEvents_;
   bool delivering_ = false;
+  bool refiltered_ = false;  // pairs to look for again before the next step
 };
 
 }  // namespace engine
