@@ -2,6 +2,7 @@
 
 #include "engine/ads/ads_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/headless/engine_template_data.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 HeadlessRuntime MakeHeadlessRuntime(HeadlessOptions options) {
+  RegisterEngineComponentFactories();
   HeadlessRuntime out;
   auto backend = std::make_unique<HeadlessBackend>(options.frameTime);
   out.backend = backend.get();

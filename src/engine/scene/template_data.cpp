@@ -6,9 +6,9 @@
 namespace TemplateData {
 namespace {
 
-std::map<std::string, ComponentFactory>& Factories() {
-  static std::map<std::string, ComponentFactory> factories;
-  return factories;
+std::map<std::string, ComponentReader>& Readers() {
+  static std::map<std::string, ComponentReader> readers;
+  return readers;
 }
 
 // The checked form of one node of a description.
@@ -59,10 +59,16 @@ std::string Parse(const nlohmann::json& j, const std::string& path, Node& node) 
       const auto& c = list[i];
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         return at + ".type: expected a string";
-      auto found = Factories().find(c["type"].get<std::string>());
-      if (found == Factories().end())
+      auto found = Readers().find(c["type"].get<std::string>());
+      if (found == Readers().end())
         return at + ".type: unknown component type \"" + c["type"].get<std::string>() + "\"";
-      node.components.emplace_back(found->second, c);
+      std::string problem;
+      ComponentFactory factory = found->second(c, problem);
+      if (!factory) {
+        if (problem.empty()) problem = "type: cannot be read";
+        return at + "." + problem;
+      }
+      node.components.emplace_back(std::move(factory), c);
     }
   }
   if (j.contains("children")) {
@@ -96,10 +102,16 @@ void Build(const Node& node, SceneObject& obj) {
 }  // namespace
 
 void RegisterComponent(std::string type, ComponentFactory factory) {
-  Factories()[std::move(type)] = std::move(factory);
+  Readers()[std::move(type)] = [factory = std::move(factory)](const nlohmann::json&, std::string&) {
+    return factory;
+  };
 }
 
-bool HasComponent(const std::string& type) { return Factories().count(type) > 0; }
+void RegisterComponentReader(std::string type, ComponentReader reader) {
+  Readers()[std::move(type)] = std::move(reader);
+}
+
+bool HasComponent(const std::string& type) { return Readers().count(type) > 0; }
 
 Result FromJson(const nlohmann::json& description, const std::string& source) {
   auto node = std::make_shared<Node>();

@@ -5,6 +5,7 @@
 #include "engine/ads/ads_system.h"
 #include "engine/ads/desktop_ads_driver.h"
 #include "engine/audio/audio_system.h"
+#include "engine/headless/engine_template_data.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/render_system.h"
@@ -21,6 +22,7 @@
 namespace engine {
 
 WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string& error) {
+  RegisterEngineComponentFactories();
   WindowedRuntime out;
   auto window = std::make_unique<SdlWindow>();
   if (!window->Open(options.window, error)) return out;

@@ -1,0 +1,10 @@
+// Template-data reader for AudioSource (its keys are listed in platform/
+// template_data.h). Registering twice does nothing the second time, so a
+// type the game registered again in between keeps the game's reader.
+#pragma once
+
+namespace engine {
+
+void RegisterAudioComponentFactories();
+
+}  // namespace engine
