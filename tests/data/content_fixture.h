@@ -8,30 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 
 #include "data/content_loader.h"
+#include "content_copy.h"
+#include "temp_folder.h"
 
 class ContentCopy {
  public:
-  ContentCopy() {
-    namespace fs = std::filesystem;
-    std::random_device rd;
-    root_ = fs::temp_directory_path() / ("tirachinas_content_" + std::to_string(rd()));
-    dir_ = root_ / "content";
-    fs::create_directories(dir_ / "levels");
-    const fs::path source = TIRACHINAS_CONTENT_DIR;
-    for (const auto& entry : fs::directory_iterator(source))
-      if (entry.path().extension() == ".json") fs::copy_file(entry.path(), dir_ / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(source / "levels"))
-      fs::copy_file(entry.path(), dir_ / "levels" / entry.path().filename());
-    fs::create_directory_symlink(source / "art", dir_ / "art");
-  }
-  ~ContentCopy() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
+  ContentCopy() : dir_(folder_.FsPath() / "content") { CopyAuthoredContent(dir_, true); }
   ContentCopy(const ContentCopy&) = delete;
   ContentCopy& operator=(const ContentCopy&) = delete;
 
@@ -61,7 +46,7 @@ class ContentCopy {
   AssetRegistry& Assets() { return assets_; }
 
  private:
-  std::filesystem::path root_;
+  TempFolder folder_;
   std::filesystem::path dir_;
   AssetRegistry assets_;
 };

@@ -8,7 +8,7 @@
 #include "data/level_file.h"
 #include "data/progress_file.h"
 #include "engine/scene/runtime.h"
-#include "engine/storage/temp_folder.h"
+#include "temp_folder.h"
 #include "platform/files.h"
 
 namespace {

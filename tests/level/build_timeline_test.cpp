@@ -2,6 +2,7 @@
 // of every moment of their timelines.
 #include <gtest/gtest.h>
 
+#include "core/tween_sweep.h"
 #include "level_fixture.h"
 #include "platform/terrain.h"
 
@@ -249,7 +250,7 @@ TEST_F(LevelBuilderTest, LeavingDuringARebuildTouchesNothingForgotten) {
   const std::uint64_t created = Created();
 
   so->VaciarVariables();
-  Tween::CompleteAndKillAllExcept({0, 1, 3, 4});
+  TweenSweep();
   Routines::StopAll();
   LevelManager::nivel = 0;
   EXPECT_TRUE(so->poolP.empty());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tween_sweep.h"
 #include "data/content_loader.h"
 #include "data/datos.h"
 #include "data/datos_so.h"
@@ -97,7 +98,7 @@ inline NivelesSo MakeLevel(const LevelShape& s, float seed = 0) {
 // The restart / next-level preamble that the callers run before a rebuild.
 inline void StopEverything() {
   Routines::StopAll();
-  Tween::CompleteAndKillAllExcept({0, 1, 3, 4});
+  TweenSweep();
 }
 
 class LevelBuilderTest : public ::testing::Test {

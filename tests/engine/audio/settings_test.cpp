@@ -8,6 +8,7 @@
 #include "engine/audio/settings_store.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -15,26 +16,16 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() {
-    dir = fs::temp_directory_path() /
-          ("tirachinas-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    path = (dir / "settings.json").string();
-  }
-  ~SettingsTest() override {
-    Files::SetBeforeRenameHookForTesting(nullptr);
-    fs::remove_all(dir);
-  }
+  ~SettingsTest() override { Files::SetBeforeRenameHookForTesting(nullptr); }
   static std::string Read(const std::string& p) {
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  fs::path dir;
-  std::string path;
+  TempFolder folder;
+  fs::path dir = folder.FsPath();
+  std::string path = (dir / "settings.json").string();
 };
 
 TEST_F(SettingsTest, MissingKeyReadsZeroAndValuesSurviveARestart) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/storage/temp_folder.h"
+#include "temp_folder.h"
 #include "platform/files.h"
 
 namespace {

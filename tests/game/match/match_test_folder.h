@@ -6,22 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
+
+#include "content_copy.h"
+#include "temp_folder.h"
 
 class MatchTestFolder {
  public:
   MatchTestFolder() {
     namespace fs = std::filesystem;
-    std::random_device rd;
-    root_ = fs::temp_directory_path() / ("tirachinas_match_" + std::to_string(rd()));
+    root_ = folder_.FsPath();
     content_ = root_ / "content";
-    fs::create_directories(content_ / "levels");
+    CopyAuthoredContent(content_, false);
     fs::create_directories(root_ / "data");
-    const fs::path game = TIRACHINAS_CONTENT_DIR;
-    for (const auto& e : fs::directory_iterator(game))
-      if (e.path().extension() == ".json") fs::copy_file(e.path(), content_ / e.path().filename());
-    fs::create_directory_symlink(game / "art", content_ / "art");
     int candies = 0;
     for (const auto& e : fs::directory_iterator(fs::path(TIRACHINAS_TEST_DATA_DIR) / "match" / "levels")) {
       fs::copy_file(e.path(), content_ / "levels" / e.path().filename());
@@ -33,10 +30,6 @@ class MatchTestFolder {
     catalogue["cantidaCaramelosTotal"] = candies;
     std::ofstream(content_ / "contenedor_datos.json", std::ios::trunc) << catalogue.dump(1);
   }
-  ~MatchTestFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
   MatchTestFolder(const MatchTestFolder&) = delete;
   MatchTestFolder& operator=(const MatchTestFolder&) = delete;
 
@@ -46,5 +39,6 @@ class MatchTestFolder {
   std::string Path(const std::string& name) const { return (root_ / name).string(); }
 
  private:
+  TempFolder folder_;
   std::filesystem::path root_, content_;
 };

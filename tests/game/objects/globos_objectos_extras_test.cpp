@@ -2,6 +2,7 @@
 // its pulse.
 #include <cmath>
 
+#include "core/tween_sweep.h"
 #include "objects_fixture.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(LightObjectsTest, ObjectosExtrasEntradaStartsTheEndlessPulse) {
   e.Object().SetLocalScale({1.3f, 1.3f, 1.3f});
   e.spriteRenderer->SetAlpha(0);
   e.Object().SetActive(false);
-  Tween::CompleteAndKillAllExcept({0, 1, 3, 4});
+  TweenSweep();
 
   Place(e, {0, 0, 0}, 1, 1);
   EXPECT_EQ(e.Object().LocalScale(), (Vec3{1, 1, 1}));
@@ -102,7 +103,7 @@ TEST_F(LightObjectsTest, ObjectosExtrasEntradaStartsTheEndlessPulse) {
   // where it stands.
   RunTo(t0, 10.5f);
   const float held = scale();
-  Tween::CompleteAndKillAllExcept({0, 1, 3, 4});
+  TweenSweep();
   EXPECT_FALSE(e.Pulso().IsActive());
   RunSeconds(1);
   EXPECT_FLOAT_EQ(scale(), held);

@@ -22,6 +22,7 @@ class TempFolder {
 
   const std::string& Path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  std::filesystem::path FsPath() const { return path_; }
 
  private:
   std::string path_;
