@@ -99,6 +99,7 @@ FileStatus DatosSO::GuardaNivelesDatos(int nivel, int scoreNuevo, const std::vec
     if (!guardados[j] && j < caramelos.size()) guardados[j] = caramelos[j];
 
   FileStatus written = Files::WriteAllText(pathJson, LevelFile::Encode(nivelesCargados));
+  levelsUnsaved = !written;
   if (!written) std::fprintf(stderr, "warning: %s\n", written.error.c_str());
   return written;
 }

@@ -38,6 +38,10 @@ class DatosSO {
   const ContenedorDatos* contenedorDatos = nullptr;  // the catalogue; not owned
   std::string pathJson;
   std::string pathBinary;
+  // The last write of the progress file / the level file failed: the live
+  // record holds more than its file, and Datos's creation step keeps it.
+  bool progressUnsaved = false;
+  bool levelsUnsaved = false;
 
   DatosManager& DatosManagerGetSet() { return datosManager; }
   Habilidades& HabilidadesGetSet() { return habilidades; }

@@ -50,7 +50,10 @@ class DatosTest : public ::testing::Test {
     SceneManager::Register(0, "menu", layout);
     SceneManager::Register(1, "match", layout);
   }
-  void TearDown() override { Files::SetPersistentDataPath(""); }
+  void TearDown() override {
+    Files::SetCreateFaultForTesting({});
+    Files::SetPersistentDataPath("");
+  }
 
   // Loads a scene holding Datos: the live records are reset and reloaded.
   void Enter(int scene) {
@@ -163,6 +166,69 @@ TEST_F(DatosTest, LevelFileFromALongerCatalogueIsIgnoredAndKeptAside) {
   EXPECT_EQ(Files::ReadAllText(kept[0]).data, original);
   EXPECT_EQ(Lines(err), 1);
   EXPECT_THAT(err, HasSubstr("written for 84 levels, the catalogue has 42"));
+}
+
+// A data folder that cannot be written is said once at start; each failed
+// save says so again; the game goes on with the progress in memory, also
+// across the reloads of scene changes.
+TEST_F(DatosTest, AnUnwritableDataFolderIsSaidOnceAndTheProgressStaysInMemory) {
+  struct Case {
+    const char* name;
+    std::string folder;
+    int fault;  // errno for every creation in the folder, 0 for none
+    const char* cause;
+  };
+  ASSERT_TRUE(Files::WriteAllText(dir / "plain", "a file where a folder should be"));
+  const Case cases[] = {
+      {"parent is a file", dir / "plain/data", 0, "is not a folder"},
+      {"read-only folder", dir / "readonly", EROFS, "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.fault) {
+      ASSERT_TRUE(Files::CreateDirectory(c.folder));
+      Files::SetCreateFaultForTesting(
+          [&](const std::string& p) { return fs::path(p).parent_path() == c.folder ? c.fault : 0; });
+    }
+    Files::SetPersistentDataPath(c.folder);
+    Datos::datos = nullptr;
+    so.progressUnsaved = so.levelsUnsaved = false;
+
+    testing::internal::CaptureStderr();
+    Enter(0);
+    Enter(1);
+    std::string start = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(start), 1) << start;
+    EXPECT_THAT(start, HasSubstr(c.folder));
+    EXPECT_THAT(start, HasSubstr(c.cause));
+    EXPECT_THAT(start, HasSubstr("cannot be saved"));
+
+    dm().coins = 300;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Datos::datos->GuardarDatos());
+    EXPECT_FALSE(Datos::datos->GuardaNivelesDatos(1, 500, std::vector<bool>(5, false)));
+    std::string saves = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(saves), 2) << saves;
+    EXPECT_THAT(saves, HasSubstr(c.folder + "/12122222.json: "));
+    EXPECT_THAT(saves, HasSubstr(c.folder + "/Datos.json: "));
+    EXPECT_THAT(saves, HasSubstr(c.cause));
+
+    Enter(0);
+    EXPECT_EQ(dm().coins, 300);
+    EXPECT_EQ(nc().score[0], 500);
+    EXPECT_TRUE(nc().nivelesDesbloqueado[1]);
+    Files::SetCreateFaultForTesting({});
+  }
+
+  // Once a write lands again, scene changes reload from the files as usual.
+  Files::SetPersistentDataPath(dir.Path());
+  Enter(1);
+  EXPECT_EQ(dm().coins, 300);
+  ASSERT_TRUE(Datos::datos->GuardarDatos());
+  ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(1, 500, std::vector<bool>(5, false)));
+  dm().coins = 999;
+  Enter(1);
+  EXPECT_EQ(dm().coins, 300);
 }
 
 TEST_F(DatosTest, DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten) {
