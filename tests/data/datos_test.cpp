@@ -168,6 +168,28 @@ TEST_F(DatosTest, LevelFileFromALongerCatalogueIsIgnoredAndKeptAside) {
   EXPECT_THAT(err, HasSubstr("written for 84 levels, the catalogue has 42"));
 }
 
+// A content update that adds a candy to a level must not cost the player the
+// level file: the new candy is simply not collected yet.
+TEST_F(DatosTest, CandyListsOfAnotherLengthAreReadAndWrittenBackAtTheLevelsLength) {
+  ASSERT_TRUE(Files::WriteAllText(
+      LevelPath(), R"({"nivelesDesbloqueado":[false,true,true,false],"score":[100,200,300,0],)"
+                   R"("caramelo":[{"caramelo":[]},{"caramelo":[]},{"caramelo":[true]},{"caramelo":[true,true,true]}]})"));
+  testing::internal::CaptureStderr();
+  Enter(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(RefusedCopies(LevelPath()).empty());
+  EXPECT_EQ(nc().score, (std::vector<std::int32_t>{100, 200, 300, 0}));
+  EXPECT_EQ(nc().nivelesDesbloqueado, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(nc().caramelo[0].caramelo, std::vector<bool>{false});
+  EXPECT_EQ(nc().caramelo[2].caramelo, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(nc().caramelo[3].caramelo, (std::vector<bool>{true, true}));  // the surplus flag is dropped
+
+  ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(1, 150, {true, false, false, false, false}));
+  EXPECT_EQ(Files::ReadAllText(LevelPath()).data,
+            R"({"nivelesDesbloqueado":[false,true,true,false],"score":[150,200,300,0],)"
+            R"("caramelo":[{"caramelo":[true]},{"caramelo":[]},{"caramelo":[true,false,false]},{"caramelo":[true,true]}]})");
+}
+
 // A data folder that cannot be written is said once at start; each failed
 // save says so again; the game goes on with the progress in memory, also
 // across the reloads of scene changes.
@@ -242,9 +264,6 @@ TEST_F(DatosTest, DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten) {
       {"level file not JSON", "Datos.json", "{\"nivelesDesbloqueado\":[tr", "not valid JSON"},
       {"level file without score", "Datos.json",
        R"({"nivelesDesbloqueado":[true],"caramelo":[{"caramelo":[true]}]})", "\"score\" is missing"},
-      {"candies shorter than the level's", "Datos.json",
-       R"({"nivelesDesbloqueado":[true],"score":[5],"caramelo":[{"caramelo":[]}]})",
-       "caramelo[0] holds 0 flags, level 1 has 1 candies"},
       {"progress file of text", "12122222.json", "not a binary message", "does not start with a header"},
   };
   for (const Case& c : cases) {
