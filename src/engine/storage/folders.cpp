@@ -111,8 +111,7 @@ const std::string& PersistentDataPath() {
     data.set = true;
   }
   if (!data.used) {
-    // The order matters: the folder must exist before it is swept, and the
-    // sweep comes before the check so the check's own file is not swept.
+    // The folder is made first: the sweep and the check work inside it.
     data.used = true;
     data.status = CreateDirectory(data.path);
     if (data.status) {
@@ -141,6 +140,7 @@ FileStatus CreateDirectory(const std::string& path) {
   int err = 0;
   std::string existing = engine::storage::FirstExisting(path, notFolder, err);
   if (err != 0) return {path + ": cannot create the folder: " + std::strerror(err)};
+  if (existing.empty()) return {path + ": cannot create the folder: no folder above it can be found"};
   if (notFolder) return {path + ": " + existing + " is not a folder"};
   if (existing == path) return {};
 
