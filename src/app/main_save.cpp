@@ -6,6 +6,8 @@
 //   tirachinas-save write-levels [PATH]  JSON on stdin into the level file
 //
 // PATH defaults to the file in the persistent folder (--data-dir sets it).
+// write-levels refuses a file that the game would refuse at start with the
+// content of --content (a file for more levels than the content has).
 // Exit status: 0 done, 1 the file or the input could not be used (one line
 // on stderr names it and the problem; nothing is written), 2 bad arguments.
 #include <algorithm>
@@ -21,6 +23,7 @@
 
 #include "command_line.h"
 
+#include "data/content_loader.h"
 #include "data/datos_manager.h"
 #include "data/level_file.h"
 #include "data/progress_file.h"
@@ -147,9 +150,20 @@ int ReadLevels(const std::string& path) {
   return 0;
 }
 
-int WriteLevels(const std::string& path) {
+// The file is checked by the rules the game reads it by at start, against
+// the catalogue of `contentDir`, so that nothing is written that the game
+// would then put aside.
+int WriteLevels(const std::string& path, const std::string& contentDir) {
   NivelesCargados n;
   if (std::string problem = LevelFile::Decode(ReadStdin(), n); !problem.empty()) return Fail("stdin", problem);
+  ContentResult content = LoadContent(contentDir);
+  if (!content.ok()) {
+    std::fprintf(stderr, "tirachinas-save: %s\n", content.error.c_str());
+    return 1;
+  }
+  if (std::string problem = LevelFile::CheckForCatalogue(n, content.content->contenedorDatos.niveles.size());
+      !problem.empty())
+    return Fail("stdin", problem + " (" + contentDir + ")");
   FileStatus saved = Files::WriteAllText(path, LevelFile::Encode(n));
   if (!saved) return Fail("write", saved.error);
   return 0;
@@ -162,13 +176,17 @@ int main(int argc, char** argv) {
                "The progress file (12122222.json) is read and written as JSON with the keys\n"
                "coins, diamantes, nivelHonda, nivel, expActual, expSiguienteNivel,\n"
                "nivelPersonaje and cantidadCartas (15 integers each); the level file\n"
-               "(Datos.json) as JSON with nivelesDesbloqueado, score and caramelo.\n"
+               "(Datos.json) as JSON with nivelesDesbloqueado, score and caramelo; write-levels\n"
+               "refuses a file for more levels than the content (--content) has.\n"
                "Exit status: 0 done, 1 unusable file or input (nothing written), 2 bad arguments.",
                "tirachinas-save"};
   std::string dataDir;
   app.add_option("--data-dir", dataDir,
                  "Folder of the player's files (default: the game's persistent folder, "
                  "$XDG_DATA_HOME/Tirachinas/tirachinas)");
+  std::string contentDir = TIRACHINAS_CONTENT_DIR;
+  app.add_option("--content", contentDir, "Content folder whose levels write-levels checks the file against "
+                                          "(default: the build's content/)");
   app.require_subcommand(1);
 
   std::string path;
@@ -191,5 +209,5 @@ int main(int argc, char** argv) {
   if (read->parsed()) return ReadProgress(path);
   if (write->parsed()) return WriteProgress(path);
   if (readLevels->parsed()) return ReadLevels(path);
-  return WriteLevels(path);
+  return WriteLevels(path, contentDir);
 }

@@ -6,8 +6,21 @@
 #include "data/progress_file.h"
 #include "data/refused_file.h"
 
+namespace {
+
+// Said once, by the instance that stays: the player must learn at start that
+// nothing will be kept, and why.
+void ReportDataFolder() {
+  if (FileStatus folder = Files::PersistentDataStatus(); !folder)
+    std::fprintf(stderr, "warning: %s; the progress cannot be saved and is kept only until the game closes\n",
+                 folder.error.c_str());
+}
+
+}  // namespace
+
 void Datos::OnCreate() {
-  if (!datos) {
+  bool first = !datos;
+  if (first) {
     datos = this;
     DontDestroyOnLoad(Object());
   } else {
@@ -15,9 +28,23 @@ void Datos::OnCreate() {
   }
   assert(datosSO);
   if (!datosSO) return;
+  // A record whose last write failed holds what the player earned since; a
+  // reload would bring back the older file (or nothing), so it is kept.
+  const bool keepProgress = datosSO->progressUnsaved;
+  const bool keepLevels = datosSO->levelsUnsaved;
+  DatosManager progress = datosSO->datosManager;
+  NivelesCargados levels = datosSO->nivelesCargados;
+
   datosSO->RestablecerVariables();
-  CargarDatos();
-  datosSO->IniciarCargaNiveles();
+  if (first) ReportDataFolder();
+  if (keepProgress)
+    datosSO->datosManager = std::move(progress);
+  else
+    CargarDatos();
+  if (keepLevels)
+    datosSO->nivelesCargados = std::move(levels);
+  else
+    datosSO->IniciarCargaNiveles();
 }
 
 void Datos::OnDestroy() {
@@ -26,6 +53,7 @@ void Datos::OnDestroy() {
 
 FileStatus Datos::GuardarDatos() {
   FileStatus written = ProgressFile::Save(datosSO->pathBinary, datosSO->datosManager);
+  datosSO->progressUnsaved = !written;
   if (!written) std::fprintf(stderr, "warning: %s\n", written.error.c_str());
   return written;
 }

@@ -10,7 +10,13 @@
 // GuardarDatos writes the progress file at once, whole, and returns when it
 // is on the disk; there is no save on exit, so every change to the progress
 // is followed by a call. A failed write leaves the old file intact and prints
-// one warning line. A progress file that cannot be used (damaged, another
+// one warning line naming the file and the cause; the live record is then
+// kept as it is by later creation steps (no reset, no reload) until a write
+// succeeds, so the game goes on with what the player earned.
+//
+// The instance that becomes Datos::datos says once, at its creation, when
+// the data folder cannot be written (one warning line: the folder and the
+// system's reason). A progress file that cannot be used (damaged, another
 // root class, a missing or mistyped member, an array shorter than the live
 // one, a value out of range) leaves the live record as it was and is kept
 // aside under a name that says so (RefusedFile).

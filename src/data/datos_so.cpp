@@ -54,33 +54,12 @@ void DatosSO::CargarNivelesDatos() {
     return;
   }
 
-  // Every check comes before the first copy, so that a refused file leaves
-  // the whole record at its fresh values.
-  std::size_t fileLevels = archivo.nivelesDesbloqueado.size();
-  std::size_t levels = nivelesCargados.nivelesDesbloqueado.size();
-  if (fileLevels > levels) {
-    RefusedFile::Keep(pathJson, "written for " + std::to_string(fileLevels) +
-                                    " levels, the catalogue has " + std::to_string(levels));
+  if (std::string problem = LevelFile::CheckForCatalogue(archivo, nivelesCargados.nivelesDesbloqueado.size());
+      !problem.empty()) {
+    RefusedFile::Keep(pathJson, problem);
     return;
   }
-  for (std::size_t i = 0; i < fileLevels; ++i) {
-    if (archivo.caramelo[i].caramelo.size() < ExtrasDelNivel(i)) {
-      RefusedFile::Keep(pathJson, "caramelo[" + std::to_string(i) + "] holds " +
-                                      std::to_string(archivo.caramelo[i].caramelo.size()) +
-                                      " flags, level " + std::to_string(i + 1) + " has " +
-                                      std::to_string(ExtrasDelNivel(i)) + " candies");
-      return;
-    }
-  }
-
-  // A file from a shorter catalogue fills the front; later levels keep their
-  // fresh values.
-  for (std::size_t i = 0; i < fileLevels; ++i) {
-    nivelesCargados.nivelesDesbloqueado[i] = archivo.nivelesDesbloqueado[i];
-    nivelesCargados.score[i] = archivo.score[i];
-    for (std::size_t j = 0; j < ExtrasDelNivel(i); ++j)
-      nivelesCargados.caramelo[i].caramelo[j] = archivo.caramelo[i].caramelo[j];
-  }
+  LevelFile::Merge(archivo, nivelesCargados);
 }
 
 FileStatus DatosSO::GuardaNivelesDatos(int nivel, int scoreNuevo, const std::vector<bool>& caramelos) {
@@ -99,6 +78,7 @@ FileStatus DatosSO::GuardaNivelesDatos(int nivel, int scoreNuevo, const std::vec
     if (!guardados[j] && j < caramelos.size()) guardados[j] = caramelos[j];
 
   FileStatus written = Files::WriteAllText(pathJson, LevelFile::Encode(nivelesCargados));
+  levelsUnsaved = !written;
   if (!written) std::fprintf(stderr, "warning: %s\n", written.error.c_str());
   return written;
 }

@@ -10,9 +10,11 @@
 // and GetPreciosMejorasHonda are read-only.
 //
 // A level file that cannot be used (not JSON, a missing key, a wrong type,
-// lists shorter than its levels or than a level's candies, or written for
-// more levels than the catalogue has) leaves the live level record at its
-// fresh values and is kept aside by RefusedFile, with one warning line.
+// lists shorter than its levels, or written for more levels than the
+// catalogue has) leaves the live level record at its fresh values and is kept
+// aside by RefusedFile, with one warning line. A level's candy list shorter
+// than the level's candies is not a fault: the missing candies are not yet
+// collected (LevelFile::Merge).
 #pragma once
 
 #include <string>
@@ -38,6 +40,10 @@ class DatosSO {
   const ContenedorDatos* contenedorDatos = nullptr;  // the catalogue; not owned
   std::string pathJson;
   std::string pathBinary;
+  // The last write of the progress file / the level file failed: the live
+  // record holds more than its file, and Datos's creation step keeps it.
+  bool progressUnsaved = false;
+  bool levelsUnsaved = false;
 
   DatosManager& DatosManagerGetSet() { return datosManager; }
   Habilidades& HabilidadesGetSet() { return habilidades; }

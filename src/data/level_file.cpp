@@ -96,3 +96,20 @@ std::string LevelFile::Decode(std::string_view text, NivelesCargados& out) {
   out = std::move(leido);
   return {};
 }
+
+std::string LevelFile::CheckForCatalogue(const NivelesCargados& archivo, std::size_t levels) {
+  std::size_t fileLevels = archivo.nivelesDesbloqueado.size();
+  if (fileLevels > levels)
+    return "written for " + std::to_string(fileLevels) + " levels, the catalogue has " + std::to_string(levels);
+  return {};
+}
+
+void LevelFile::Merge(const NivelesCargados& archivo, NivelesCargados& vivo) {
+  for (std::size_t i = 0; i < archivo.nivelesDesbloqueado.size() && i < vivo.nivelesDesbloqueado.size(); ++i) {
+    vivo.nivelesDesbloqueado[i] = archivo.nivelesDesbloqueado[i];
+    vivo.score[i] = archivo.score[i];
+    const std::vector<bool>& leidos = archivo.caramelo[i].caramelo;
+    std::vector<bool>& vivos = vivo.caramelo[i].caramelo;
+    for (std::size_t j = 0; j < vivos.size() && j < leidos.size(); ++j) vivos[j] = leidos[j];
+  }
+}

@@ -4,17 +4,27 @@
 // By default it is $XDG_DATA_HOME/Tirachinas/tirachinas (or
 // ~/.local/share/Tirachinas/tirachinas when XDG_DATA_HOME is unset or not an
 // absolute path); the windowed backend sets it from the platform, and every
-// executable's --data-dir option sets it too. It is created on first use and
-// is returned without a trailing slash, so callers append "/name".
+// executable's --data-dir option sets it too. It is returned without a
+// trailing slash, so callers append "/name".
+//
+// First use of the folder, in this order: the folder and its missing parents
+// are created; temporary files that our writers left behind are removed
+// (only names of our own pattern whose writer is gone or that are over an
+// hour old); a file is created and removed to learn whether the folder can
+// be written. PersistentDataStatus() gives the outcome.
 //
 // Every operation reports failure as a value carrying one message that names
 // the file and the problem; nothing throws. Writes replace a file atomically:
-// the bytes go to a temporary file in the same folder, which is flushed to
-// the disk and then renamed over the target, so a reader sees either the old
-// file whole or the new one whole, never a part of either.
+// each write makes its own temporary file beside the target,
+// "<target>.<pid>.<16 hex digits>.tmp", created exclusively, flushed to the
+// disk and then renamed over the target, and the folder is flushed after the
+// rename. So a reader sees either an old file whole or a new one whole, never
+// a part of either or an empty file; of writers racing on one file (two
+// copies of the game, the save tool beside the game) the last to rename wins
+// and none fails for the others.
 //
-// All of this is synchronous and meant for the main thread; the folder
-// setting is process-wide state.
+// The folder setting is process-wide state meant for the main thread; the
+// reads and writes themselves may run on any thread and in any process.
 #pragma once
 
 #include <cstdint>
@@ -45,13 +55,24 @@ struct FileContent {
 namespace Files {
 
 const std::string& PersistentDataPath();
-// Sets the folder (trailing slashes are dropped); it is created on first use.
+// Sets the folder (trailing slashes are dropped); its first use comes again.
 // An empty string goes back to the default, worked out again at next use.
 void SetPersistentDataPath(std::string_view folder);
+// Whether files can be written in the folder: an error naming the folder and
+// the system's reason ("...: cannot create the folder in /x: Permission
+// denied", "...: /x is not a folder", "...: cannot write in the folder:
+// Read-only file system") when they cannot. Found at the folder's first use.
+FileStatus PersistentDataStatus();
 
 bool Exists(const std::string& path);
 // Creates the folder and any missing parents; an existing folder is success.
+// An error names the folder and where and why the making stopped.
 FileStatus CreateDirectory(const std::string& path);
+
+// Removes the temporary files of our writers in `folder` whose writer process
+// is gone or that are older than an hour; nothing else is touched. Returns
+// how many were removed. The folder's first use does this by itself.
+int RemoveStaleTemporaryFiles(const std::string& folder);
 
 FileContent<std::string> ReadAllText(const std::string& path);
 FileContent<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
@@ -68,5 +89,12 @@ FileStatus Move(const std::string& from, const std::string& to);
 // (the temporary file stays behind; the write reports an error). An empty
 // function removes the hook.
 void SetBeforeRenameHookForTesting(std::function<bool(const std::string& tempPath)> hook);
+
+// Test hook for a file system that refuses: called with the path of every
+// file or folder about to be created (temporary files, the folder check,
+// folders). A non-zero return is taken as the errno of a failed creation
+// (EROFS, EACCES, ENOSPC...), which a test cannot otherwise cause when it
+// runs as root. An empty function removes the hook.
+void SetCreateFaultForTesting(std::function<int(const std::string& path)> hook);
 
 }  // namespace Files

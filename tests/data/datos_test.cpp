@@ -50,7 +50,10 @@ class DatosTest : public ::testing::Test {
     SceneManager::Register(0, "menu", layout);
     SceneManager::Register(1, "match", layout);
   }
-  void TearDown() override { Files::SetPersistentDataPath(""); }
+  void TearDown() override {
+    Files::SetCreateFaultForTesting({});
+    Files::SetPersistentDataPath("");
+  }
 
   // Loads a scene holding Datos: the live records are reset and reloaded.
   void Enter(int scene) {
@@ -165,6 +168,91 @@ TEST_F(DatosTest, LevelFileFromALongerCatalogueIsIgnoredAndKeptAside) {
   EXPECT_THAT(err, HasSubstr("written for 84 levels, the catalogue has 42"));
 }
 
+// A content update that adds a candy to a level must not cost the player the
+// level file: the new candy is simply not collected yet.
+TEST_F(DatosTest, CandyListsOfAnotherLengthAreReadAndWrittenBackAtTheLevelsLength) {
+  ASSERT_TRUE(Files::WriteAllText(
+      LevelPath(), R"({"nivelesDesbloqueado":[false,true,true,false],"score":[100,200,300,0],)"
+                   R"("caramelo":[{"caramelo":[]},{"caramelo":[]},{"caramelo":[true]},{"caramelo":[true,true,true]}]})"));
+  testing::internal::CaptureStderr();
+  Enter(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(RefusedCopies(LevelPath()).empty());
+  EXPECT_EQ(nc().score, (std::vector<std::int32_t>{100, 200, 300, 0}));
+  EXPECT_EQ(nc().nivelesDesbloqueado, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(nc().caramelo[0].caramelo, std::vector<bool>{false});
+  EXPECT_EQ(nc().caramelo[2].caramelo, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(nc().caramelo[3].caramelo, (std::vector<bool>{true, true}));  // the surplus flag is dropped
+
+  ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(1, 150, {true, false, false, false, false}));
+  EXPECT_EQ(Files::ReadAllText(LevelPath()).data,
+            R"({"nivelesDesbloqueado":[false,true,true,false],"score":[150,200,300,0],)"
+            R"("caramelo":[{"caramelo":[true]},{"caramelo":[]},{"caramelo":[true,false,false]},{"caramelo":[true,true]}]})");
+}
+
+// A data folder that cannot be written is said once at start; each failed
+// save says so again; the game goes on with the progress in memory, also
+// across the reloads of scene changes.
+TEST_F(DatosTest, AnUnwritableDataFolderIsSaidOnceAndTheProgressStaysInMemory) {
+  struct Case {
+    const char* name;
+    std::string folder;
+    int fault;  // errno for every creation in the folder, 0 for none
+    const char* cause;
+  };
+  ASSERT_TRUE(Files::WriteAllText(dir / "plain", "a file where a folder should be"));
+  const Case cases[] = {
+      {"parent is a file", dir / "plain/data", 0, "is not a folder"},
+      {"read-only folder", dir / "readonly", EROFS, "Read-only file system"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.fault) {
+      ASSERT_TRUE(Files::CreateDirectory(c.folder));
+      Files::SetCreateFaultForTesting(
+          [&](const std::string& p) { return fs::path(p).parent_path() == c.folder ? c.fault : 0; });
+    }
+    Files::SetPersistentDataPath(c.folder);
+    Datos::datos = nullptr;
+    so.progressUnsaved = so.levelsUnsaved = false;
+
+    testing::internal::CaptureStderr();
+    Enter(0);
+    Enter(1);
+    std::string start = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(start), 1) << start;
+    EXPECT_THAT(start, HasSubstr(c.folder));
+    EXPECT_THAT(start, HasSubstr(c.cause));
+    EXPECT_THAT(start, HasSubstr("cannot be saved"));
+
+    dm().coins = 300;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Datos::datos->GuardarDatos());
+    EXPECT_FALSE(Datos::datos->GuardaNivelesDatos(1, 500, std::vector<bool>(5, false)));
+    std::string saves = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lines(saves), 2) << saves;
+    EXPECT_THAT(saves, HasSubstr(c.folder + "/12122222.json: "));
+    EXPECT_THAT(saves, HasSubstr(c.folder + "/Datos.json: "));
+    EXPECT_THAT(saves, HasSubstr(c.cause));
+
+    Enter(0);
+    EXPECT_EQ(dm().coins, 300);
+    EXPECT_EQ(nc().score[0], 500);
+    EXPECT_TRUE(nc().nivelesDesbloqueado[1]);
+    Files::SetCreateFaultForTesting({});
+  }
+
+  // Once a write lands again, scene changes reload from the files as usual.
+  Files::SetPersistentDataPath(dir.Path());
+  Enter(1);
+  EXPECT_EQ(dm().coins, 300);
+  ASSERT_TRUE(Datos::datos->GuardarDatos());
+  ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(1, 500, std::vector<bool>(5, false)));
+  dm().coins = 999;
+  Enter(1);
+  EXPECT_EQ(dm().coins, 300);
+}
+
 TEST_F(DatosTest, DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten) {
   struct Case {
     const char* name;
@@ -176,9 +264,6 @@ TEST_F(DatosTest, DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten) {
       {"level file not JSON", "Datos.json", "{\"nivelesDesbloqueado\":[tr", "not valid JSON"},
       {"level file without score", "Datos.json",
        R"({"nivelesDesbloqueado":[true],"caramelo":[{"caramelo":[true]}]})", "\"score\" is missing"},
-      {"candies shorter than the level's", "Datos.json",
-       R"({"nivelesDesbloqueado":[true],"score":[5],"caramelo":[{"caramelo":[]}]})",
-       "caramelo[0] holds 0 flags, level 1 has 1 candies"},
       {"progress file of text", "12122222.json", "not a binary message", "does not start with a header"},
   };
   for (const Case& c : cases) {

@@ -70,4 +70,28 @@ TEST(LevelFile, RefusesDamageAsAWholeWithOneMessage) {
   }
 }
 
+// The game at start and the save tool read a decoded file by the same two
+// steps; only a file for more levels than the catalogue has is refused.
+TEST(LevelFile, IsCheckedAndMergedAgainstTheCatalogue) {
+  NivelesCargados archivo;
+  ASSERT_EQ(LevelFile::Decode(R"({"nivelesDesbloqueado":[true,false],"score":[7,8],)"
+                              R"("caramelo":[{"caramelo":[true]},{"caramelo":[false,true,true]}]})",
+                              archivo),
+            "");
+  EXPECT_EQ(LevelFile::CheckForCatalogue(archivo, 2), "");
+  EXPECT_EQ(LevelFile::CheckForCatalogue(archivo, 84), "");
+  EXPECT_EQ(LevelFile::CheckForCatalogue(archivo, 1), "written for 2 levels, the catalogue has 1");
+
+  NivelesCargados vivo;
+  vivo.nivelesDesbloqueado = {false, false, false};
+  vivo.score = {0, 0, 0};
+  vivo.caramelo = {Caramelos{{false, false}}, Caramelos{{false}}, Caramelos{{false}}};
+  LevelFile::Merge(archivo, vivo);
+  EXPECT_EQ(vivo.nivelesDesbloqueado, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(vivo.score, (std::vector<std::int32_t>{7, 8, 0}));
+  EXPECT_EQ(vivo.caramelo[0].caramelo, (std::vector<bool>{true, false}));  // the missing candy not collected
+  EXPECT_EQ(vivo.caramelo[1].caramelo, std::vector<bool>{false});          // flags beyond the level's dropped
+  EXPECT_EQ(vivo.caramelo[2].caramelo, std::vector<bool>{false});
+}
+
 }  // namespace

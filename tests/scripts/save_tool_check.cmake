@@ -88,6 +88,30 @@ run(ARGS --data-dir ${WORK} write-levels INPUT "{\"nivelesDesbloqueado\":[true],
 expect("write-levels short rc" "${rc}" "1")
 expect_match("write-levels short message" "${err}" "score has 0 entries for 1 levels")
 
+# write-levels checks the file by the game's rules against the content's
+# levels (3 in the source tree's content): a file for 5 levels is refused and
+# the file on disk kept; shorter candy lists are what a content update makes.
+set(fiveLevels "{\"nivelesDesbloqueado\":[true,true,true,true,true],\"score\":[1,2,3,4,5],\"caramelo\":[{\"caramelo\":[]},{\"caramelo\":[]},{\"caramelo\":[]},{\"caramelo\":[]},{\"caramelo\":[]}]}")
+run(ARGS --data-dir ${WORK} write-levels INPUT "${fiveLevels}")
+expect("write-levels too many levels rc" "${rc}" "1")
+expect_one_line("write-levels too many levels" "${err}")
+expect_match("write-levels too many levels message" "${err}" "written for 5 levels, the catalogue has 3")
+file(READ ${WORK}/Datos.json written)
+expect("level file kept after the refusal" "${written}" "${levels}")
+run(ARGS --data-dir ${WORK} --content ${WORK}/no-content write-levels INPUT "${levels}")
+expect("write-levels without content rc" "${rc}" "1")
+expect_one_line("write-levels without content" "${err}")
+set(noCandies "{\"nivelesDesbloqueado\":[false,true,true],\"score\":[1,2,3],\"caramelo\":[{\"caramelo\":[]},{\"caramelo\":[]},{\"caramelo\":[]}]}")
+run(ARGS --data-dir ${WORK} write-levels INPUT "${noCandies}")
+expect("write-levels short candy lists rc" "${rc}" "0")
+
+# A data folder that cannot be made: the message gives the real cause.
+file(WRITE ${WORK}/plain "a file where a folder should be")
+run(ARGS --data-dir ${WORK}/plain/data write INPUT "${progress}")
+expect("write into a folder under a file rc" "${rc}" "1")
+expect_one_line("write into a folder under a file" "${err}")
+expect_match("write into a folder under a file cause" "${err}" "plain is not a folder")
+
 # Arguments.
 run(ARGS frobnicate)
 expect("bad argument rc" "${rc}" "2")

@@ -49,19 +49,28 @@ MEMBERS = ['nivelHonda', 'nivel', 'coins', 'diamantes', 'nivelPersonaje', 'canti
 
 
 def progress(honda=1, nivel=1, coins=0, diamantes=0, niveles=None, cartas=None, exp=0.0, sig=200.0,
-             class_name='DatosManager'):
+             class_name='DatosManager', extra=None):
+    """extra: (value record, records after the arrays) of one more member,
+    "otro", of type Object, that the game does not read."""
     niveles = niveles if niveles is not None else [1] * 15
     cartas = cartas if cartas is not None else [0] * 15
+    names = MEMBERS + (['otro'] if extra else [])
     out = header() + library(2, 'Tirachinas.Data')
-    out += b'\x05' + i32(1) + lps(class_name) + i32(len(MEMBERS)) + b''.join(lps(m) for m in MEMBERS)
-    out += bytes([0, 0, 0, 0, 7, 7, 7, 0, 0, 6]) + bytes([8, 8, 8, 8, 8, 8, 8, 11, 11]) + i32(2)
+    out += b'\x05' + i32(1) + lps(class_name) + i32(len(names)) + b''.join(lps(m) for m in names)
+    out += bytes([0, 0, 0, 0, 7, 7, 7, 0, 0, 6] + ([2] if extra else []))
+    out += bytes([8, 8, 8, 8, 8, 8, 8, 11, 11]) + i32(2)
     out += i32(honda) + i32(nivel) + i32(coins) + i32(diamantes) + ref(3) + ref(4) + ref(5)
-    out += f32(exp) + f32(sig) + ref(6)
+    out += f32(exp) + f32(sig) + ref(6) + (extra[0] if extra else b'')
     out += int_array(3, niveles) + int_array(4, cartas) + int_array(5, REQUIRED)
     out += b'\x11' + i32(6) + i32(15)
     for k, level in enumerate(REQUIRED):
         out += b'\x06' + i32(7 + k) + lps('LEVEL %d' % level)
-    return out + END
+    return out + (extra[1] if extra else b'') + END
+
+
+def one_member_class(obj_id, name, member, type_code):
+    """A system class record with member types and one non-primitive member."""
+    return b'\x04' + i32(obj_id) + lps(name) + i32(1) + lps(member) + bytes([type_code])
 
 
 def reordered_with_general_arrays():
@@ -102,9 +111,18 @@ def main():
         'damaged_remoting_call': header() + b'\x15' + i32(0) + END,
         'damaged_bytes_after_end': sample + b'\x00',
     }
-    # Two Node objects pointing at each other, and one pointing at nothing.
+    # Legal reference cycles in a member the game does not read: an inline
+    # object whose member points back at the root, and an object array that
+    # holds the root, itself and an object that holds the array.
+    cases['valid_member_cycle'] = progress(extra=(one_member_class(30, 'Nodo', 'dueno', 2) + ref(1), b''))
+    holder = one_member_class(41, 'Caja', 'lista', 5) + ref(40)
+    cases['valid_array_cycle'] = progress(
+        extra=(ref(40), b'\x10' + i32(40) + i32(3) + ref(1) + ref(40) + holder))
+    # A cycle beside a reference to nothing is still refused.
+    cases['damaged_cycle_and_dangling_reference'] = progress(
+        extra=(ref(40), b'\x10' + i32(40) + i32(3) + ref(1) + ref(42) + holder))
+    # One Node object pointing at nothing.
     node = b'\x04' + i32(1) + lps('Node') + i32(1) + lps('next') + b'\x02'
-    cases['damaged_cycle'] = header() + node + ref(2) + b'\x01' + i32(2) + i32(1) + ref(1) + END
     cases['damaged_dangling_reference'] = header() + node + ref(42) + END
     cases['damaged_deep_nesting'] = header() + node + b''.join(b'\x01' + i32(k) + i32(1) for k in range(2, 80)) \
         + b'\x0a' + END

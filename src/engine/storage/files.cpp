@@ -5,43 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+
+#include "engine/storage/folders.h"
+#include "engine/storage/temp_files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using engine::storage::FolderOf;
 
-struct State {
-  std::string folder;
-  bool folderSet = false;
-  bool folderCreated = false;
-  std::function<bool(const std::string&)> beforeRename;
-};
-
-State& Get() {
-  static State state;
-  return state;
-}
-
-std::string DefaultFolder() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  std::string base;
-  if (xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home && home[0] ? home : ".") + "/.local/share";
-  }
-  return base + "/Tirachinas/tirachinas";
-}
-
-std::string StripTrailingSlashes(std::string_view folder) {
-  std::string out(folder);
-  while (out.size() > 1 && out.back() == '/') out.pop_back();
-  return out;
+std::function<bool(const std::string&)>& BeforeRename() {
+  static std::function<bool(const std::string&)> hook;
+  return hook;
 }
 
 std::string Problem(const std::string& path, const char* what, int err) {
@@ -66,7 +41,9 @@ FileContent<Bytes> ReadWhole(const std::string& path) {
   FileContent<Bytes> out;
   Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   if (file.fd < 0) {
-    out.missing = errno == ENOENT;
+    // ENOTDIR: a file stands where a folder of the path should be, so this
+    // file does not exist either.
+    out.missing = errno == ENOENT || errno == ENOTDIR;
     out.error = out.missing ? path + ": file not found" : Problem(path, "cannot open", errno);
     return out;
   }
@@ -94,24 +71,18 @@ FileContent<Bytes> ReadWhole(const std::string& path) {
   return out;
 }
 
-// The directory part of a path ("." for a bare file name).
-std::string FolderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// Writes to "<path>.tmp", flushes it, renames it over the target and then
-// flushes the folder so that the rename itself survives a power cut.
+// Steps, in this order: a temporary file of this write alone is made beside
+// the target, written, flushed to the disk and closed; it is renamed over the
+// target; the folder is flushed so that the rename itself survives a power
+// cut. Any failure before the rename removes the temporary file.
 FileStatus WriteAtomically(const std::string& path, const char* data, std::size_t size) {
-  const std::string temp = path + ".tmp";
-  Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-  if (file.fd < 0) return {Problem(path, "cannot create a temporary file", errno)};
+  engine::storage::TempFile temp = engine::storage::CreateTempFile(path);
+  if (temp.fd < 0) return {path + ": " + engine::storage::TempFileProblem(FolderOf(path), temp.error)};
+  Fd file{temp.fd};
   auto fail = [&](const char* what) {
     FileStatus status{Problem(path, what, errno)};
     if (file.fd >= 0) ::close(file.Release());
-    ::unlink(temp.c_str());
+    ::unlink(temp.path.c_str());
     return status;
   };
   std::size_t done = 0;
@@ -126,10 +97,9 @@ FileStatus WriteAtomically(const std::string& path, const char* data, std::size_
   if (::fsync(file.fd) != 0) return fail("cannot flush to disk");
   if (::close(file.Release()) != 0) return fail("cannot close");
 
-  if (Get().beforeRename && !Get().beforeRename(temp))
-    return {path + ": write interrupted before the rename"};
+  if (BeforeRename() && !BeforeRename()(temp.path)) return {path + ": write interrupted before the rename"};
 
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
+  if (::rename(temp.path.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
   Fd folder{::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (folder.fd >= 0) ::fsync(folder.fd);
   return {};
@@ -139,38 +109,9 @@ FileStatus WriteAtomically(const std::string& path, const char* data, std::size_
 
 namespace Files {
 
-const std::string& PersistentDataPath() {
-  State& s = Get();
-  if (!s.folderSet) {
-    s.folder = DefaultFolder();
-    s.folderSet = true;
-  }
-  if (!s.folderCreated) {
-    // A folder that cannot be made is reported by the first write into it,
-    // which names the file; there is nothing more useful to do here.
-    s.folderCreated = CreateDirectory(s.folder).Ok();
-  }
-  return s.folder;
-}
-
-void SetPersistentDataPath(std::string_view folder) {
-  State& s = Get();
-  s.folder = StripTrailingSlashes(folder);
-  s.folderSet = !folder.empty();
-  s.folderCreated = false;
-}
-
 bool Exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
-}
-
-FileStatus CreateDirectory(const std::string& path) {
-  std::error_code ec;
-  fs::create_directories(path, ec);
-  if (ec) return {path + ": cannot create the folder: " + ec.message()};
-  if (!fs::is_directory(path, ec)) return {path + ": exists and is not a folder"};
-  return {};
 }
 
 FileContent<std::string> ReadAllText(const std::string& path) {
@@ -204,7 +145,7 @@ FileStatus Move(const std::string& from, const std::string& to) {
 }
 
 void SetBeforeRenameHookForTesting(std::function<bool(const std::string& tempPath)> hook) {
-  Get().beforeRename = std::move(hook);
+  BeforeRename() = std::move(hook);
 }
 
 }  // namespace Files

@@ -6,7 +6,9 @@
 // object of the graph by its id. Objects written inline inside another one
 // are objects of the graph like the others, and the value that held them is a
 // reference to them, so a reader of the graph never needs to know how the
-// message laid them out.
+// message laid them out. References may form cycles (an object whose member
+// object points back at it): follow them one step at a time, as Deref does,
+// and keep a set of visited ids when walking the whole graph.
 //
 // Ownership: the Graph owns every object; pointers and references into it
 // stay valid as long as the Graph lives and is not changed.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -426,50 +425,16 @@ class Parser {
     }
   }
 
-  // Every reference must name an object, the root must exist, and following
-  // references from any object must never lead back to it.
+  // Every reference must name an object and the root must exist. References
+  // may lead round in a cycle (an object and a member object that points
+  // back at its owner, an array holding the object that holds the array):
+  // that is legal, and the graph stores ids, not nested copies, so nothing
+  // here or in a reader of the graph follows them without end.
   void CheckGraph() {
     for (const PendingRef& r : refs_)
       if (!graph_.Find(r.id))
         Fail(r.offset, "reference to object id " + std::to_string(r.id) + ", which no record defines");
-    const Object* root = graph_.Root();
-    if (!root) Fail(0, "the root object id " + std::to_string(graph_.RootId()) + " is not defined");
-
-    // Iterative depth-first search so that a long chain of references
-    // cannot exhaust the stack. 0 unvisited, 1 on the current path, 2 done.
-    std::unordered_map<std::int32_t, int> state;
-    state.reserve(graph_.ObjectCount());
-    struct Frame {
-      const Object* object;
-      std::size_t next;
-    };
-    for (const auto& [id, start] : graph_.Objects()) {
-      if (state[id] != 0) continue;
-      std::vector<Frame> stack{{start.get(), 0}};
-      state[id] = 1;
-      while (!stack.empty()) {
-        Frame& top = stack.back();
-        const Object& o = *top.object;
-        std::size_t total = o.kind == Object::Kind::Class ? o.members.size() : o.elements.size();
-        if (top.next == total) {
-          state[o.id] = 2;
-          stack.pop_back();
-          continue;
-        }
-        const Value& v = o.kind == Object::Kind::Class ? o.members[top.next].value
-                                                       : o.elements[top.next];
-        ++top.next;
-        if (v.kind != Value::Kind::Reference) continue;
-        int& s = state[v.id];
-        if (s == 1)
-          Fail(o.offset, "reference cycle: object " + std::to_string(o.id) + " leads back to object " +
-                             std::to_string(v.id));
-        if (s == 0) {
-          s = 1;
-          stack.push_back({graph_.Find(v.id), 0});
-        }
-      }
-    }
+    if (!graph_.Root()) Fail(0, "the root object id " + std::to_string(graph_.RootId()) + " is not defined");
   }
 
   std::span<const std::uint8_t> in_;

@@ -9,10 +9,14 @@
 // that remain before anything is allocated for it, nesting of inline objects
 // is limited, arrays of references or nulls are limited in total length, and
 // the graph is checked once read: a reference to an id that no object has, an
-// id used twice, a reference cycle and a missing root are errors, as are
-// unknown record types, the remoting records (method call and return), bytes
-// after the end record and a missing end record. An error is one message
-// giving the byte offset and the problem; there is no partial result.
+// id used twice and a missing root are errors, as are unknown record types,
+// the remoting records (method call and return), bytes after the end record
+// and a missing end record. An error is one message giving the byte offset
+// and the problem; there is no partial result.
+//
+// References that lead round in a cycle are legal and read: the graph keeps
+// them as ids, so a cycle costs nothing until someone walks it (a walker of
+// the whole graph keeps a set of the ids it has seen).
 #pragma once
 
 #include <cstddef>

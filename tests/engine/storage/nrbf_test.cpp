@@ -248,20 +248,6 @@ std::vector<Damage> DamageCases() {
   }
   {
     NrbfWriter w = NodeStart();
-    w.MemberReference(2);
-    w.ClassWithId(2, 1);
-    w.MemberReference(1);
-    w.MessageEnd();
-    cases.push_back({"reference cycle", w.Take(), "reference cycle"});
-  }
-  {
-    NrbfWriter w = NodeStart();
-    w.MemberReference(1);
-    w.MessageEnd();
-    cases.push_back({"self reference", w.Take(), "reference cycle"});
-  }
-  {
-    NrbfWriter w = NodeStart();
     w.MemberReference(9);
     w.MessageEnd();
     cases.push_back({"dangling reference", w.Take(), "reference to object id 9"});
@@ -344,6 +330,55 @@ TEST(NrbfReader, EachKindOfDamageIsRefusedWithItsOwnMessage) {
     EXPECT_FALSE(r.Ok()) << d.name;
     EXPECT_THAT(r.error, HasSubstr(d.expected)) << d.name;
     EXPECT_EQ(r.graph.ObjectCount(), 0u) << d.name;
+  }
+}
+
+// References that lead back round are legal: each is read as the id it
+// names, and following them one step at a time comes back to the start.
+TEST(NrbfReader, ReadsReferenceCycles) {
+  {
+    SCOPED_TRACE("a member object whose member points at its owner");
+    NrbfWriter w = NodeStart();
+    w.ClassWithId(2, 1);  // written inline as the root's "next"
+    w.MemberReference(1);
+    w.MessageEnd();
+    ReadResult r = NrbfReader::Read(w.Bytes());
+    ASSERT_TRUE(r.Ok()) << r.error;
+    const Object* member = r.graph.Deref(*r.graph.Root()->FindMember("next"));
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->id, 2);
+    EXPECT_EQ(r.graph.Deref(*member->FindMember("next")), r.graph.Root());
+  }
+  {
+    SCOPED_TRACE("an object that refers to itself");
+    NrbfWriter w = NodeStart();
+    w.MemberReference(1);
+    w.MessageEnd();
+    ReadResult r = NrbfReader::Read(w.Bytes());
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.graph.Deref(*r.graph.Root()->FindMember("next")), r.graph.Root());
+  }
+  {
+    SCOPED_TRACE("an object array holding the objects that hold it");
+    NrbfWriter w;
+    w.Header(1);
+    const MemberInfo holder[] = {{"items", BinaryType::ObjectArray}};
+    w.SystemClassWithMembersAndTypes(1, "Holder", holder);
+    w.MemberReference(10);
+    w.ArraySingleObject(10, 3);
+    w.MemberReference(1);
+    w.ClassWithId(11, 1);
+    w.MemberReference(10);
+    w.MemberReference(10);  // the array inside itself
+    w.MessageEnd();
+    ReadResult r = NrbfReader::Read(w.Bytes());
+    ASSERT_TRUE(r.Ok()) << r.error;
+    const Object* items = r.graph.Deref(*r.graph.Root()->FindMember("items"));
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->elements.size(), 3u);
+    EXPECT_EQ(r.graph.Deref(items->elements[0]), r.graph.Root());
+    EXPECT_EQ(r.graph.Deref(*r.graph.Deref(items->elements[1])->FindMember("items")), items);
+    EXPECT_EQ(r.graph.Deref(items->elements[2]), items);
   }
 }
 
