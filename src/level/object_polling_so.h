@@ -95,9 +95,9 @@ struct ObjectPollingSO {
   int cantidadSpriteShapes = 0;  // pieces in use, as the terrain routine last read
   int cantidadEdgeCollider = 0;  // colliders in use, read the same way
   // The terrain routine's progress: the step it runs next (2 or 3; 0 once it
-  // has ended or none was started) and its handle. A routine that stopping
-  // every routine cuts midway leaves its level half laid; FinishCutTerrain
-  // completes it from here.
+  // has ended or none was started) and its handle. A routine cut midway by
+  // Routines::StopAll leaves its level half laid; FinishCutTerrain completes
+  // it from here.
   int terrainNextStep = 0;
   RoutineHandle terrainRoutine;
 
