@@ -10,8 +10,9 @@
 // and run in file order, in the same frame). Verbs:
 //   restart      the reset that restart and next level share: the tween
 //                sweep, every timed routine stopped, the attempt reset
-//   next-level   the next-level path: terrain out and in, the level number
-//                raised, the level rebuilt twice
+//   next-level   the next-level path: the enemies still alive out of the
+//                enemies group, terrain out and in, the level number raised,
+//                the level rebuilt twice
 // An event at time t runs right after the first frame that brings the match
 // clock to t or beyond (so an event at 0 runs after the first frame, whose
 // start-up steps it can rely on).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "core/game_setup.h"
 #include "core/tween_sweep.h"
@@ -132,6 +133,15 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   cartas.hudPersonajes = &bar;
 }
 
+// The enemies still alive leave the group as their deaths would make them
+// leave it: the new level's placement then puts exactly its own enemies back,
+// and one with fewer enemies is not held back by the surplus (the win and
+// loss checks count the group's children).
+void LeaveEnemiesGroup(SceneObject& group) {
+  const std::vector<SceneObject*> alive = group.Children();
+  for (SceneObject* enemy : alive) enemy->SetParent(nullptr, true);
+}
+
 }  // namespace
 
 namespace MatchScene {
@@ -160,6 +170,7 @@ void NextLevel() {
   GameManager::juegoEstado = true;
   Routines::StopAll();
   TweenSweep();
+  if (GameManager::gameManager->enemigos) LeaveEnemiesGroup(*GameManager::gameManager->enemigos);
   ObjectPollingSO& builder = *GameManager::gameManager->objectPollingSO;
   builder.AnimacionesSpriteShapeArriba();
   LevelManager::nivel += 1;

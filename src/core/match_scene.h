@@ -51,10 +51,15 @@ PlayArea PlayAreaOf(const LoadedGame& game);
 void Restart();
 
 // Going on to the next level: every routine stopped and the tween sweep, the
-// terrain routine started while LevelManager::nivel names the level being
-// left, nivel raised, the level rebuilt, then the attempt reset (which
-// rebuilds once more, in the same frame). The caller makes sure a next level
-// exists.
+// enemies still alive taken out of the enemies group (as after a win, when
+// every one has died), the terrain routine started while LevelManager::nivel
+// names the level being left, nivel raised, the level rebuilt, then the
+// attempt reset (which rebuilds once more, in the same frame). So it may also
+// be taken without a win. The caller makes sure a next level exists.
+//
+// Whenever either reset comes, also while the terrain still moves in, the
+// level ends whole: its terrain shown, its colliders laid and the slingshot
+// at its place.
 void NextLevel();
 
 }  // namespace MatchScene
