@@ -8,6 +8,7 @@
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/templates/hud_personajes_layout.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/level_manager.h"
@@ -128,8 +129,7 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   text.SetColor({1, 1, 1, 1});
   ui.textoScore = &text;
 
-  RectTransform& bar = AddRect(scene, root, "HudPersonajes", {0.5f, 0}, {560, 190}, {0, -150});
-  cartas.hudPersonajes = &bar;
+  BuildHudPersonajes(root, cartas);
 }
 
 }  // namespace
@@ -193,5 +193,6 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   UIManager& ui = uiObject.AddComponent<UIManager>();
   SceneObject& cartasObject = scene.CreateObject("GameManagerCartas");
   GameManagerCartas& cartas = cartasObject.AddComponent<GameManagerCartas>();
+  cartas.contenedorDatos = &c.contenedorDatos;
   BuildCanvas(scene, ui, cartas);
 }

@@ -19,7 +19,8 @@
 //     "Hud"            the HUD panel, top-left, parked at (-116.5, -125)
 //     "HudScore"       the score panel, top-right, parked at x 128
 //       "TextoScore"     the score label (UIManager::textoScore)
-//     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150
+//     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150, with
+//                      the page control (hud/templates/hud_personajes_layout.h)
 // The panels stand where the HUD's slides start from; the slides move them.
 //
 // The scene keeps pointers into `game`, which must outlive it.
