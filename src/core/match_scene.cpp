@@ -5,6 +5,7 @@
 
 #include "core/game_setup.h"
 #include "core/tween_sweep.h"
+#include "flight/aspect_utility.h"
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
@@ -186,6 +187,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   Camara& camara = camObject.AddComponent<Camara>();
   camara.contenedorDatos = &c.contenedorDatos;
   camara.mainCamera = &camera;
+  camObject.AddComponent<AspectUtility>().cam = &camera;
 
   BuildBounds(scene, MatchScene::PlayAreaOf(game));
 

@@ -6,8 +6,9 @@
 // exists):
 //   "GameManager"  GameManager, with the catalogue, the two explosion frame
 //                  animations and the level builder of the loaded content
-//   "Camara"       tagged "MainCamera": the perspective Camera (sky colour)
-//                  and Camara; its creation step puts it at (0, -3, -10)
+//   "Camara"       tagged "MainCamera": the perspective Camera (sky colour),
+//                  Camara (its creation step puts it at (0, -3, -10)) and
+//                  AspectUtility fitting the camera to the screen
 //   "Limites"      four thick trigger boxes tagged "Limites" (left, right,
 //                  top, bottom) around the play area of every level of the
 //                  catalogue
