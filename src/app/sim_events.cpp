@@ -1,12 +1,12 @@
 #include "sim_events.h"
 
-#include "sim_card_camera_verbs.h"
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "sim_card_camera_verbs.h"
 
 namespace {
 
