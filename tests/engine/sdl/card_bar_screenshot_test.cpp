@@ -4,18 +4,9 @@
 // and the page control beside them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "core/game_setup.h"
-#include "engine/sdl/frame_pixels.h"
-#include "engine/sdl/gl_renderer.h"
-#include "engine/sdl/windowed_runtime.h"
-#include "game/match/match_test_folder.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
-#include "open_match.h"
-#include "platform/camera.h"
-#include "platform/material.h"
+#include "match_window.h"
 #include "platform/ui.h"
 
 namespace {
@@ -35,25 +26,13 @@ Vec2 Inside(const RectTransform& rect, float fx, float fy) {
 }
 
 TEST(CardBarScreenshot, CardsShowTheirTypeCountOrLock) {
-  MatchTestFolder folder;
-  Material::ResetAll();
-  GameResult loaded = LoadGame(folder.Content());
-  ASSERT_TRUE(loaded.ok()) << loaded.error;
-  LoadedGame& game = *loaded.game;
-
-  engine::WindowedOptions options = testing_frames::TestWindowOptions(1280, 800);
-  options.contentDir = folder.Content();
-  options.dataDir = folder.Data();
+  MatchWindow window;
   std::string error;
-  engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
-  ASSERT_TRUE(wr.runtime) << error;
-  RegisterScenes(game);
-  OpenMatch(*wr.runtime, 1);
-  wr.runtime->RunFrames(140);
-  const engine::RgbaImage& img = testing_frames::Shoot(wr);
-  if (const char* keep = std::getenv("TIRACHINAS_KEEP_SCREENSHOT")) {
-    EXPECT_TRUE(engine::WritePng(img, keep, error)) << error;
-  }
+  ASSERT_TRUE(window.Open(1280, 800, error)) << error;
+  const LoadedGame& game = *window.game;
+  window.wr.runtime->RunFrames(140);
+  const engine::RgbaImage& img = testing_frames::Shoot(window.wr);
+  MatchWindow::Keep(img);
   auto at = [&](Vec2 p) { return testing_frames::PixelAt(img, static_cast<int>(p.x), static_cast<int>(p.y)); };
 
   // A new player: type 0's four cards, types 1 and 2 locked.
@@ -85,8 +64,6 @@ TEST(CardBarScreenshot, CardsShowTheirTypeCountOrLock) {
   const Rgb orange = at(Inside(*control, 0.5f, 0.2f));
   EXPECT_TRUE(orange.r > 200 && orange.g > 100 && orange.g < 180 && orange.b < 80) << Show(orange);
   EXPECT_GT(Inside(*control, 0.5f, 0.5f).x, Inside(*deck.botonesPersonajes[2]->rectTransform, 1, 0.5f).x);
-
-  wr.runtime.reset();
 }
 
 }  // namespace
