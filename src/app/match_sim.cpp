@@ -18,6 +18,8 @@
 #include "platform/material.h"
 #include "platform/physics.h"
 #include "platform/terrain.h"
+#include "platform/time.h"
+#include "sim_card_camera_dump.h"
 
 namespace {
 
@@ -92,15 +94,18 @@ double MatchSim::Clock() const { return headless_.runtime->Time().time - start_;
 
 void MatchSim::Step() {
   headless_->RunFrame();
+  if (eventError_.empty()) eventError_ = pointer_.AfterFrame(headless_.Script(), Time::FrameCount());
   RunDueEvents();
 }
 
 void MatchSim::RunDueEvents() {
   const double now = Clock() + 1e-6;
-  while (nextEvent_ < options_.events.size() && options_.events[nextEvent_].time <= now) {
-    switch (options_.events[nextEvent_].verb) {
+  while (eventError_.empty() && nextEvent_ < options_.events.size() && options_.events[nextEvent_].time <= now) {
+    const SimEvent& e = options_.events[nextEvent_];
+    switch (e.verb) {
       case SimVerb::kRestart: MatchScene::Restart(); break;
       case SimVerb::kNextLevel: MatchScene::NextLevel(); break;
+      default: eventError_ = pointer_.Run(e, options_.eventsSource, headless_.Script(), Time::FrameCount());
     }
     ++nextEvent_;
   }
@@ -108,7 +113,7 @@ void MatchSim::RunDueEvents() {
 
 void MatchSim::RunUntil(double seconds) {
   const double frame = headless_.backend->FrameTime();
-  while (Clock() < seconds - frame * 1e-3) Step();
+  while (eventError_.empty() && Clock() < seconds - frame * 1e-3) Step();
 }
 
 std::uint64_t MatchSim::Instantiated() const { return headless_.runtime->Scenes().Active().CreatedCount(); }
@@ -161,5 +166,6 @@ json MatchSim::Dump() const {
     out["sumarPuntos"] = gm->sumarPuntos;
     out["enemies"] = gm->enemigos ? gm->enemigos->ChildCount() : 0;
   }
+  AddCardCameraDump(out, Round);
   return out;
 }

@@ -23,12 +23,20 @@ const char* const kDescription =
     "first frame that brings the match clock to its time.\n"
     "  restart     tween sweep, every timed routine stopped, attempt reset\n"
     "  next-level  terrain out and in, level number raised, level rebuilt\n"
+    "  pick T      tap the card of character type T (0-5); the other page's card\n"
+    "              after a tap on the page control\n"
+    "  press NAME  tap the centre of the interface element called NAME\n"
+    "  wheel D     turn the scroll wheel D notches (positive zooms in)\n"
+    "  pinch D0 D1 two fingers around the screen's centre, D0 to D1 pixels apart\n"
+    "A tap that cannot land (hidden, off the screen) stops the run with exit 2.\n"
     "\n"
     "Dump (--dump PATH, '-' for standard output): time, nivel, physics (\"fixed\" or\n"
     "\"script\"), instantiated (scene objects created since the match scene\n"
     "started), pools (each level-object pool: active, x, y, rotation, type),\n"
     "terrain (active, y), edgeColliders (active, points), honda (x, y), dissolve,\n"
-    "score, sumarPuntos, enemies. See the README for every field.\n"
+    "score, sumarPuntos, enemies, cartas (cards left, page, bar, slots), camara\n"
+    "(x, y, fieldOfView, activador, activador2, activador3). See the README for\n"
+    "every field.\n"
     "\n"
     "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
     "2 a wrong option or events file.";
@@ -86,6 +94,10 @@ int RunSimCommand(int argc, char** argv) {
     return badInput ? 2 : 1;
   }
   sim->Run();
+  if (!sim->EventError().empty()) {
+    std::fprintf(stderr, "tirachinas-sim: %s\n", sim->EventError().c_str());
+    return 2;
+  }
   if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump().dump(1), error)) {
     std::fprintf(stderr, "tirachinas-sim: %s\n", error.c_str());
     return 1;

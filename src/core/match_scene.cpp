@@ -6,9 +6,11 @@
 
 #include "core/game_setup.h"
 #include "core/tween_sweep.h"
+#include "flight/aspect_utility.h"
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/templates/hud_personajes_layout.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/level_manager.h"
@@ -129,8 +131,7 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   text.SetColor({1, 1, 1, 1});
   ui.textoScore = &text;
 
-  RectTransform& bar = AddRect(scene, root, "HudPersonajes", {0.5f, 0}, {560, 190}, {0, -150});
-  cartas.hudPersonajes = &bar;
+  BuildHudPersonajes(root, cartas);
 }
 
 // The enemies still alive leave the group as their deaths would make them
@@ -197,6 +198,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   Camara& camara = camObject.AddComponent<Camara>();
   camara.contenedorDatos = &c.contenedorDatos;
   camara.mainCamera = &camera;
+  camObject.AddComponent<AspectUtility>().cam = &camera;
 
   BuildBounds(scene, MatchScene::PlayAreaOf(game));
 
@@ -204,5 +206,6 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   UIManager& ui = uiObject.AddComponent<UIManager>();
   SceneObject& cartasObject = scene.CreateObject("GameManagerCartas");
   GameManagerCartas& cartas = cartasObject.AddComponent<GameManagerCartas>();
+  cartas.contenedorDatos = &c.contenedorDatos;
   BuildCanvas(scene, ui, cartas);
 }

@@ -6,8 +6,9 @@
 // exists):
 //   "GameManager"  GameManager, with the catalogue, the two explosion frame
 //                  animations and the level builder of the loaded content
-//   "Camara"       tagged "MainCamera": the perspective Camera (sky colour)
-//                  and Camara; its creation step puts it at (0, -3, -10)
+//   "Camara"       tagged "MainCamera": the perspective Camera (sky colour),
+//                  Camara (its creation step puts it at (0, -3, -10)) and
+//                  AspectUtility fitting the camera to the screen
 //   "Limites"      four thick trigger boxes tagged "Limites" (left, right,
 //                  top, bottom) around the play area of every level of the
 //                  catalogue
@@ -19,7 +20,8 @@
 //     "Hud"            the HUD panel, top-left, parked at (-116.5, -125)
 //     "HudScore"       the score panel, top-right, parked at x 128
 //       "TextoScore"     the score label (UIManager::textoScore)
-//     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150
+//     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150, with
+//                      the page control (hud/templates/hud_personajes_layout.h)
 // The panels stand where the HUD's slides start from; the slides move them.
 //
 // The scene keeps pointers into `game`, which must outlive it.

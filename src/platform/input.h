@@ -94,4 +94,11 @@ Vec2 MouseScrollDelta();
 // The scroll wheel as an input axis: a tenth per notch, positive away from
 // the user (MouseScrollDelta().y / 10).
 float ScrollWheelAxis();
+// Whether the press of this pointer (a touch's id, or
+// PointerEvent::kMousePointer for the mouse's primary button) landed on the
+// interface, which keeps it until it is lifted; false when that pointer is
+// not pressed, and on the frame it is lifted. Code that reads the pointer
+// itself rather than through pointer events (a camera's pan) leaves such
+// presses alone.
+bool PressTakenByInterface(int pointerId);
 }  // namespace Input

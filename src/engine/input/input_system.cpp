@@ -89,4 +89,9 @@ Vec2 MouseScrollDelta() {
 
 float ScrollWheelAxis() { return MouseScrollDelta().y / 10.f; }
 
+bool PressTakenByInterface(int pointerId) {
+  engine::InputSystem* input = engine::InputSystem::Find();
+  return input && input->Pointers().BlockedByInterface(pointerId);
+}
+
 }  // namespace Input

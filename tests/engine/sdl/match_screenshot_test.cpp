@@ -5,17 +5,8 @@
 // game camera.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "core/game_setup.h"
-#include "engine/sdl/frame_pixels.h"
-#include "engine/sdl/gl_renderer.h"
-#include "engine/sdl/windowed_runtime.h"
-#include "game/match/match_test_folder.h"
-#include "open_match.h"
+#include "match_window.h"
 #include "platform/camera.h"
-#include "platform/material.h"
 
 namespace {
 
@@ -24,28 +15,15 @@ using testing_frames::Rgb;
 using testing_frames::Show;
 
 TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
-  MatchTestFolder folder;
-  Material::ResetAll();
-  GameResult loaded = LoadGame(folder.Content());
-  ASSERT_TRUE(loaded.ok()) << loaded.error;
-  LoadedGame& game = *loaded.game;
-  const NivelesSo& n = game.content->contenedorDatos.niveles[0];
-
-  engine::WindowedOptions options = testing_frames::TestWindowOptions(640, 360);
-  options.contentDir = folder.Content();
-  options.dataDir = folder.Data();
+  MatchWindow window;
   std::string error;
-  engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
-  ASSERT_TRUE(wr.runtime) << error;
-  RegisterScenes(game);
-  OpenMatch(*wr.runtime, 1);
+  ASSERT_TRUE(window.Open(640, 360, error)) << error;
+  const NivelesSo& n = window.game->content->contenedorDatos.niveles[0];
+  engine::WindowedRuntime& wr = window.wr;
   wr.runtime->RunFrames(179);
   const engine::RgbaImage& img = testing_frames::Shoot(wr);
   ASSERT_EQ(img.width, 640);
-  // TIRACHINAS_KEEP_SCREENSHOT=<file.png> keeps the frame for a person to look at.
-  if (const char* keep = std::getenv("TIRACHINAS_KEEP_SCREENSHOT")) {
-    EXPECT_TRUE(engine::WritePng(img, keep, error)) << error;
-  }
+  MatchWindow::Keep(img);
 
   Camera* camera = Camera::Main();
   ASSERT_TRUE(camera);
@@ -78,8 +56,6 @@ TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
     EXPECT_FALSE(isSky(at(r.posicionesEnemigos))) << "enemy at " << r.posicionesEnemigos.x;
   // Past the structures, just above the ground, nothing but sky.
   EXPECT_TRUE(isSky(at({25, -8.5f, 0}))) << Show(at({25, -8.5f, 0}));
-
-  wr.runtime.reset();
 }
 
 }  // namespace
