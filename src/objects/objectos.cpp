@@ -13,9 +13,11 @@ void Objectos::OnActivate() {
   desactivarWater = true;
 }
 
+// Kinematic first: a change of body type wakes the body, and it is to end
+// asleep and still.
 void Objectos::OnDeactivate() {
-  rb->Sleep();
   rb->SetKinematic(true);
+  rb->Sleep();
   particula->Clear();
 }
 

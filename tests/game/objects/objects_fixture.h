@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,8 +167,55 @@ class ObjectsTest : public ::testing::Test {
     box.SetTrigger(true);
     return box;
   }
-  // The velocity whose squared length is exactly v2 (along x).
-  static Vec2 SquaredSpeed(float v2) { return {std::sqrt(v2), 0}; }
+  // A collider that only names `tag` for a delivered event: it takes part
+  // in no step.
+  Collider& TagOnly(const char* tag) {
+    Collider& c = TaggedTrigger(tag);
+    c.SetEnabled(false);
+    return c;
+  }
+  // A velocity whose squared length, computed as the rules do (x * x +
+  // y * y in floats), is exactly v2: thresholds are met at their value.
+  static Vec2 SquaredSpeed(float v2) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int step = 0; step < 4000; ++step) {
+      const float x = std::sqrt(v2) * (1 - static_cast<float>(step) / 4000);
+      float y = std::sqrt(std::max(v2 - x * x, 0.f));
+      for (int k = 0; k < 4; ++k) {
+        if (x * x + y * y == v2) return {x, y};
+        y = std::nextafter(y, x * x + y * y < v2 ? inf : 0.f);
+      }
+    }
+    ADD_FAILURE() << "no float velocity has the squared length " << v2;
+    return {};
+  }
+
+  // A stand-in for a character: a body with a solid circle of radius 0.5
+  // and, on a child tagged `tag` (none if empty), a trigger circle, as the
+  // character's effect collider is.
+  struct Stand {
+    SceneObject* object = nullptr;
+    Rigidbody* rb = nullptr;
+    CircleCollider* col = nullptr;
+    CircleCollider* effect = nullptr;
+  };
+  Stand Character(Vec3 at, BodyType type, const char* tag = "", float effectRadius = 0.5f) {
+    Stand s;
+    s.object = &scene().CreateObject("Personaje");
+    s.object->SetTag("Personaje");
+    s.object->SetPosition(at);
+    s.rb = &s.object->AddComponent<Rigidbody>();
+    s.rb->SetBodyType(type);
+    s.rb->SetBullet(true);
+    s.col = &s.object->AddComponent<CircleCollider>(0.5f);
+    if (*tag) {
+      SceneObject& efecto = scene().CreateObject("Efecto", s.object);
+      efecto.SetTag(tag);
+      s.effect = &efecto.AddComponent<CircleCollider>(effectRadius);
+      s.effect->SetTrigger(true);
+    }
+    return s;
+  }
 
   // The effect sound numbers asked for since the start, in order (the
   // number is the one in the clip's name, "efecto_NN_...").
