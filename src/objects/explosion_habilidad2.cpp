@@ -26,6 +26,7 @@ void ExplosionHabilidad2::OnCreate() {
 // alone throws it.
 void ExplosionHabilidad2::OnActivate() {
   Tween::KillTarget(Object());
+  Tween::KillTarget(spriteRenderer->Object());
   Tween::KillTarget(spriteRendererOjosExplosion->Object());
   Routines::StopOwner(spriteRenderer);
 

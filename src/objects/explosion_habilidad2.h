@@ -43,7 +43,7 @@
 class ExplosionHabilidad2 : public Component {
  public:
   const FondosSo* explosion = nullptr;  // the blast's frames; spriteDefault is the flying sprite
-  SpriteRenderer* spriteRenderer = nullptr;
+  SpriteRenderer* spriteRenderer = nullptr;               // on a child object
   SpriteRenderer* spriteRendererOjosExplosion = nullptr;  // overlay, on a child object
   Rigidbody* rb = nullptr;
   CircleCollider* col = nullptr;  // solid in flight, the growing trigger of the blast

@@ -8,15 +8,16 @@
 //                       child, solid box collider
 //   "TanqueExplosivo"   TanqueExplosivo: dynamic body, box collider, sprite;
 //                       a child "Explosion" tagged "Explosiones" with the
-//                       blast circle (a trigger), a child "Destello" with
-//                       the flash overlay; the radial force field on the root
+//                       blast circle (a trigger), the flash overlay on a
+//                       child "Destello"; the radial force field on the root
 //   "Globo"             Globos: kinematic body, capsule collider, sprite
 //   "ObjectoExtra"      ObjectosExtras: trigger circle and box, sprite
 //   "GrassInteractive"  GrassInteractive: trigger box, sprite, tagged
 //                       "GrassInteractive"
-//   "ExplosionHabilidad2"  pool 3, the split fragment: bullet body, sprite,
-//                       circle collider, radial force field and trail on a
-//                       root tagged "Explosiones", the overlay on a child
+//   "ExplosionHabilidad2"  pool 3, the split fragment: bullet body, circle
+//                       collider, radial force field and trail on a root
+//                       tagged "Explosiones", its sprite and the overlay on
+//                       children
 //   "Objectos"          pool 4, a scatter object: bullet body, sprite,
 //                       circle collider, trail and flight sparks
 //

@@ -7,12 +7,16 @@
 
 namespace ObjectTemplates {
 
+namespace {
+constexpr float kFlashHolderScale = 1.5f;
+}  // namespace
+
 // The blast lives on a child tagged "Explosiones": blocks it overlaps are
 // released and balloons pop. Its circle is a trigger that marks the force
 // field's reach and grows from 0 during the blast; the field on the root
 // pushes away every other body inside it, harder near the centre
-// (blast_fields.h). The flash overlay has a child of its own: its scale
-// tween must not reach the blast circle.
+// (blast_fields.h). The flash overlay sits on a child of its own: its
+// scale tween must not reach the blast circle.
 ObjectTemplate TanqueExplosivo(Content& content) {
   Content* c = &content;
   return ObjectTemplate(kTanqueExplosivo, [c](SceneObject& root) {
@@ -39,7 +43,11 @@ ObjectTemplate TanqueExplosivo(Content& content) {
     circle.SetLayer(kLevelObjectLayer);
     circle.SetEnabled(false);
 
-    SceneObject& flashObject = root.GetScene().CreateObject("Destello", &root);
+    // The flash grows from 0.6 to 1.2 of its holder, which sizes it so that
+    // at its largest it covers about the blast's reach.
+    SceneObject& holder = root.GetScene().CreateObject("Destello", &root);
+    holder.SetLocalScale({kFlashHolderScale, kFlashHolderScale, 1});
+    SceneObject& flashObject = root.GetScene().CreateObject("OjosExplosion", &holder);
     flashObject.SetLocalScale({0.6f, 0.6f, 1});
     auto& flash = flashObject.AddComponent<SpriteRenderer>();
     flash.SetSprite(anim->fondos.empty() ? SpriteRef{} : anim->fondos.front());

@@ -14,10 +14,13 @@ namespace ObjectTemplates {
 namespace {
 
 constexpr int kThrownOrder = 25;
-// The fragment's overlay grows to sizeExplosion - 0.2 of a fragment that is
-// itself sizeExplosion large; this holder brings the flash back to about
-// the blast frames' size.
-constexpr float kOverlayHolderScale = 0.35f;
+// The fragment's blast reaches 1.5 of its own scale; its sprite sits on a
+// child 1.5 times larger, so that the explosion frames (2 units across)
+// cover that reach. The overlay grows to sizeExplosion - 0.2 of a fragment
+// that is itself sizeExplosion large; its holder brings it to about the
+// frames' size.
+constexpr float kSpriteScale = 1.5f;
+constexpr float kOverlayHolderScale = 0.5f;
 
 TrailRenderer& AddTrail(SceneObject& root, ColorF head, float width) {
   auto& trail = root.AddComponent<TrailRenderer>();
@@ -59,7 +62,9 @@ ObjectTemplate ExplosionHabilidad2(Content& content) {
     auto& rb = root.AddComponent<Rigidbody>();
     rb.SetMass(1);
     rb.SetBullet(true);
-    auto& sprite = root.AddComponent<SpriteRenderer>();
+    SceneObject& spriteObject = root.GetScene().CreateObject("Sprite", &root);
+    spriteObject.SetLocalScale({kSpriteScale, kSpriteScale, 1});
+    auto& sprite = spriteObject.AddComponent<SpriteRenderer>();
     sprite.SetSprite(anim->spriteDefault);
     sprite.SetSortingOrder(kThrownOrder);
     auto& col = root.AddComponent<CircleCollider>(0.57f);
