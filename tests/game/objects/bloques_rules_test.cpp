@@ -25,10 +25,6 @@ class BloquesRulesTest : public ObjectsTest {
     return b.rb->GetBodyType() == BodyType::Dynamic && b.rb->Constraints() == kFreezeNone &&
            b.rb->GravityScale() == 1;
   }
-  int Count(int sound) const {
-    const std::vector<int> s = EffectSounds();
-    return static_cast<int>(std::count(s.begin(), s.end(), sound));
-  }
 };
 
 struct ImpactCase {
@@ -111,7 +107,7 @@ TEST_P(BloquesTriggerTest, ActsOnTheTagOfTheTrigger) {
   if (c.splash) {
     EXPECT_EQ(so->poolP.at(0).back()->Position().xy(), (Vec2{2, 3}));
   }
-  EXPECT_EQ(Count(4), c.splash ? 1 : 0);
+  EXPECT_EQ(EffectCount(4), c.splash ? 1 : 0);
   if (c.breaks || c.hidden) {
     EXPECT_FALSE(b.boxCollider->Enabled());
     EXPECT_EQ(b.rb->GravityScale(), 0.f);
@@ -208,7 +204,7 @@ TEST_F(BloquesRulesTest, ContactsOfOneStepBreakABlockOnce) {
   EXPECT_EQ(gm->score, 100);
   EXPECT_EQ(ui->expTemporal, 5.f);
   EXPECT_EQ(ActiveInPool(1), 1);
-  EXPECT_EQ(Count(so->contenedorTipoBloques[1].audioexplosion), 1);
+  EXPECT_EQ(EffectCount(so->contenedorTipoBloques[1].audioexplosion), 1);
 }
 
 }  // namespace

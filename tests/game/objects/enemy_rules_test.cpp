@@ -24,10 +24,6 @@ class EnemyRulesTest : public ObjectsTest {
     return e;
   }
   static bool Alive(const Enemy& e) { return e.boxCollider2D->Enabled() && e.Object().Parent() != nullptr; }
-  int Count(int sound) const {
-    const std::vector<int> s = EffectSounds();
-    return static_cast<int>(std::count(s.begin(), s.end(), sound));
-  }
   // A body of the given kind for a contact to come from.
   Rigidbody& Body(BodyType type) {
     Rigidbody& rb = scene().CreateObject("Otro").AddComponent<Rigidbody>();
@@ -227,7 +223,7 @@ TEST_F(EnemyRulesTest, EventsOfOneStepKillAnEnemyOnce) {
   EXPECT_FALSE(Alive(b));
   EXPECT_EQ(gm->score, 2 * 26000);
   EXPECT_EQ(ui->expTemporal, 40.f);
-  EXPECT_EQ(Count(12), 2);
+  EXPECT_EQ(EffectCount(12), 2);
   EXPECT_EQ(ui->winRoutinesStarted, 1);
 }
 

@@ -21,10 +21,6 @@ class LightObjectsRulesTest : public ObjectsTest {
     return e;
   }
   static bool Popped(const Globos& g) { return !g.capsuleCollider2D->Enabled(); }
-  int Count(int sound) const {
-    const std::vector<int> s = EffectSounds();
-    return static_cast<int>(std::count(s.begin(), s.end(), sound));
-  }
 };
 
 struct PopCase {
@@ -103,7 +99,7 @@ TEST_F(LightObjectsRulesTest, ACandyIsCollectedByAnyOverlapOnce) {
   EXPECT_EQ(gm->caramelos, (std::vector<bool>{false, false, true, false, false}));
   EXPECT_FALSE(third.boxCollider->Enabled());
   EXPECT_FALSE(third.Pulso().IsActive());
-  EXPECT_EQ(Count(22), 1);
+  EXPECT_EQ(EffectCount(22), 1);
   const float scale = third.Object().LocalScale().x;
   RunTo(t0, 0.25f);
   EXPECT_GT(third.Object().LocalScale().x, scale) << "swelling, not pulsing";
@@ -112,7 +108,7 @@ TEST_F(LightObjectsRulesTest, ACandyIsCollectedByAnyOverlapOnce) {
   EXPECT_EQ(third.spriteRenderer->Alpha(), 0.f);
   RunTo(t0, 0.6f);
   EXPECT_FALSE(third.Object().ActiveSelf());
-  EXPECT_EQ(Count(22), 1);
+  EXPECT_EQ(EffectCount(22), 1);
 }
 
 // The level's own objects do not collect candies: a block falls through

@@ -225,6 +225,11 @@ class ObjectsTest : public ::testing::Test {
       if (r.clip.rfind("efecto_", 0) == 0) out.push_back(std::atoi(r.clip.c_str() + 7));
     return out;
   }
+  // How many times effect sound `numero` was asked for.
+  int EffectCount(int numero) const {
+    const std::vector<int> s = EffectSounds();
+    return static_cast<int>(std::count(s.begin(), s.end(), numero));
+  }
   // The objects of effect pool `tag` that are active.
   int ActiveInPool(int tag) const {
     int n = 0;

@@ -26,10 +26,6 @@ class TanqueRulesTest : public ObjectsTest {
   static float BlastRadius(const TanqueExplosivo& t) {
     return t.collider2d->Radius() * t.collider2d->Object().LossyScale().x;
   }
-  int Count(int sound) const {
-    const std::vector<int> s = EffectSounds();
-    return static_cast<int>(std::count(s.begin(), s.end(), sound));
-  }
 };
 
 struct ImpactCase {
@@ -50,14 +46,14 @@ TEST_P(TanqueImpactTest, GoesOffAboveTwoAndAHalfOnce) {
   EXPECT_EQ(Exploding(t), c.explodes);
   EXPECT_EQ(t.cambioSprite, !c.explodes);
   EXPECT_EQ(t.secuencia.IsActive(), !c.explodes);
-  EXPECT_EQ(Count(2), c.explodes ? 1 : 0);
+  EXPECT_EQ(EffectCount(2), c.explodes ? 1 : 0);
   if (!c.explodes) return;
   EXPECT_EQ(t.collider2d->Radius(), 0.f);
   EXPECT_EQ(t.Object().Rotation(), 0.f);
   EXPECT_EQ(t.Object().LocalScale(), (Vec3{0.3f, 0.3f, 1}));
   EXPECT_EQ(t.spriteRenderer->Sprite(), t.spritesAnim->fondos.front());
   Hit(t, {10, 0});
-  EXPECT_EQ(Count(2), 1) << "disarmed";
+  EXPECT_EQ(EffectCount(2), 1) << "disarmed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, TanqueImpactTest,
@@ -104,7 +100,7 @@ TEST_F(TanqueRulesTest, TheSpinLeavesTheTankArmedForAnotherExplosion) {
 
   Enter(t, spin);
   const float t1 = Now();
-  EXPECT_EQ(Count(2), 2);
+  EXPECT_EQ(EffectCount(2), 2);
   EXPECT_EQ(t.collider2d->Radius(), 0.f);
   EXPECT_EQ(t.spriteOjosExplosion->Object().LocalScale(), rest);
   EXPECT_EQ(t.spriteOjosExplosion->Alpha(), 1.f);
@@ -122,7 +118,7 @@ TEST_F(TanqueRulesTest, TheSpinLeavesTheTankArmedForAnotherExplosion) {
   t.rb->SetGravityScale(0);
   Hit(t, {3, 0});
   EXPECT_TRUE(Exploding(t));
-  EXPECT_EQ(Count(2), 3);
+  EXPECT_EQ(EffectCount(2), 3);
 }
 
 // The spin, flying slowly through a tank that stands on the floor, sets it
@@ -136,12 +132,12 @@ TEST_F(TanqueRulesTest, TheSpinFlyingThroughSetsTheTankOffAndLeavesItArmed) {
   Stand spin = Character({-2, 0.2f, 0}, BodyType::Kinematic, "Habilidad4", 0.6f);
   spin.col->SetEnabled(false);
   spin.rb->SetVelocity({3, 0});
-  rt->RunUntil([&] { return Count(2) > 0; }, 120);
+  rt->RunUntil([&] { return EffectCount(2) > 0; }, 120);
   EXPECT_TRUE(Exploding(t));
   EXPECT_TRUE(t.cambioSprite);
   EXPECT_TRUE(t.secuencia.IsActive());
   RunSeconds(2);
-  EXPECT_GE(Count(2), 2);
+  EXPECT_GE(EffectCount(2), 2);
   EXPECT_FALSE(t.Object().ActiveSelf());
 }
 

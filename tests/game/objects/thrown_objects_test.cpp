@@ -20,10 +20,6 @@ class ThrownObjectsTest : public ObjectsTest {
     so->SpawnHabilidad3(at, y);
     return *next->GetComponent<Objectos>();
   }
-  int Count(int sound) const {
-    const std::vector<int> s = EffectSounds();
-    return static_cast<int>(std::count(s.begin(), s.end(), sound));
-  }
 };
 
 // The pool was filled with type 1 at level 1; a fragment made while type 1
@@ -65,7 +61,7 @@ TEST_F(ThrownObjectsTest, TheFragmentExplodesWhereItLandsAndReturnsToItsPool) {
   EXPECT_FALSE(f.trailRenderer->Enabled());
   EXPECT_TRUE(f.spriteRendererOjosExplosion->Enabled());
   EXPECT_EQ(f.spriteRenderer->Sprite(), f.explosion->fondos.front());
-  EXPECT_EQ(Count(2), 1);
+  EXPECT_EQ(EffectCount(2), 1);
 
   RunTo(t0, 0.3f);
   EXPECT_FLOAT_EQ(f.col->Radius(), 1.5f);
@@ -79,7 +75,7 @@ TEST_F(ThrownObjectsTest, TheFragmentExplodesWhereItLandsAndReturnsToItsPool) {
   EXPECT_FALSE(f.Object().ActiveSelf());
   EXPECT_FALSE(f.spriteRendererOjosExplosion->Enabled());
   EXPECT_EQ(plank.rb->GetBodyType(), BodyType::Dynamic) << "released by the blast";
-  EXPECT_EQ(Count(2), 1);
+  EXPECT_EQ(EffectCount(2), 1);
 }
 
 // Taken again, whatever the last use left (an explosion, then a flight cut
@@ -125,7 +121,7 @@ TEST_P(FragmentWaterTest, WaterTakesTheTrailAndSplashesFromNine) {
   f.rb->SetVelocity(SquaredSpeed(c.speed2));
   Enter(f, TagOnly("Water"));
   EXPECT_FALSE(f.trailRenderer->Enabled());
-  EXPECT_EQ(Count(2), 1);
+  EXPECT_EQ(EffectCount(2), 1);
   EXPECT_EQ(ActiveInPool(0), c.splash ? 1 : 0);
   EXPECT_TRUE(f.Object().ActiveSelf()) << "water does not stop a fragment";
 }
@@ -185,7 +181,7 @@ TEST_F(ThrownObjectsTest, ScatterObjectsSplashOncePerFlight) {
   Enter(o, water);
   Enter(o, water);
   EXPECT_EQ(ActiveInPool(0), 1);
-  EXPECT_EQ(Count(4), 1);
+  EXPECT_EQ(EffectCount(4), 1);
   EXPECT_FALSE(o.desactivarWater);
 
   Enter(o, TagOnly("Limites"));
@@ -200,7 +196,7 @@ TEST_F(ThrownObjectsTest, ScatterObjectsSplashOncePerFlight) {
   EXPECT_TRUE(o.desactivarWater);
   o.rb->SetVelocity({0, -6});
   Enter(o, water);
-  EXPECT_EQ(Count(4), 2);
+  EXPECT_EQ(EffectCount(4), 2);
 }
 
 }  // namespace
