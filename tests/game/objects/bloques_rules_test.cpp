@@ -166,23 +166,38 @@ TEST_F(BloquesRulesTest, ALightTouchReleasesALockedBlockWithItsRotationFree) {
   EXPECT_EQ(gm->score, 0);
 }
 
-// The spin goes slowly through a locked plank and a cube resting on the
-// floor: both break, each once.
-TEST_F(BloquesRulesTest, TheSpinBreaksBlocksWhateverTheirSpeed) {
+// The spin goes slowly through a locked plank, a cube and an enemy resting
+// on the floor: the blocks break, each once, and the enemy dies. A
+// character's ordinary effect collider going as slowly through another
+// enemy leaves it alive.
+TEST_F(BloquesRulesTest, TheSpinBreaksBlocksAndKillsEnemiesWhateverTheirSpeed) {
+  gm->sumarPuntos = 26000;
   Floor(-0.5f);
   Bloques& locked = Locked(0, {0, 2, 0});
   Bloques& resting = NewBlock();
   Place(resting, {{3, 0.01f, 0}, 0, false, 1, false});
+  Enemy& enemy = Pool<Enemy>(1, nullptr);
+  Place(enemy, {5, -0.14f, 0}, 0);
+  Enemy& spared = Pool<Enemy>(1, nullptr);
+  Place(spared, {5, 6 - 0.14f, 0}, 0);
+  Floor(5.5f);
   RunSeconds(0.5f);
   ASSERT_TRUE(resting.Object().ActiveSelf());
+  ASSERT_TRUE(enemy.boxCollider2D->Enabled());
   Stand spin = Character({-3, 1, 0}, BodyType::Kinematic, "Habilidad4", 0.8f);
   spin.col->SetEnabled(false);
   spin.rb->SetVelocity({2, 0});
-  RunSeconds(4);
+  Stand ordinary = Character({-3, 6.3f, 0}, BodyType::Kinematic, "Explosiones", 0.8f);
+  ordinary.col->SetEnabled(false);
+  ordinary.rb->SetVelocity({2, 0});
+  RunSeconds(5);
   EXPECT_FALSE(locked.Object().ActiveSelf());
   EXPECT_FALSE(resting.Object().ActiveSelf());
-  EXPECT_EQ(gm->score, 200);
-  EXPECT_EQ(ui->expTemporal, 10.f);
+  EXPECT_FALSE(enemy.boxCollider2D->Enabled());
+  EXPECT_TRUE(spared.boxCollider2D->Enabled());
+  EXPECT_GT(ordinary.object->Position().x, 6.f) << "it went past the spared enemy";
+  EXPECT_EQ(gm->score, 200 + 26000);
+  EXPECT_EQ(ui->expTemporal, 30.f);
 }
 
 // Two balls hit a cube from both sides in the same step, each hard enough
