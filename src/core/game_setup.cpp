@@ -4,6 +4,7 @@
 #include "core/menu_scene.h"
 #include "core/catalogue_templates.h"
 #include "level/templates/level_templates.h"
+#include "menu/ads_content.h"
 #include "menu/templates/audio_manager_template.h"
 #include "objects/templates/object_templates.h"
 #include "platform/template_registry.h"
@@ -49,6 +50,7 @@ GameResult LoadGame(const std::string& contentDir) {
   // manifest loaded above is all they need.
   std::string error = RegisterGameTemplates(*game->content);
   if (error.empty()) error = ResolveTemplates(*game->content);
+  if (error.empty()) error = LoadAdsContent(contentDir, game->rewardID);
   if (!error.empty()) {
     result.error = error;
     return result;
