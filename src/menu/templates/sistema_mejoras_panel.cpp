@@ -1,5 +1,8 @@
 #include "menu/templates/sistema_mejoras_panel.h"
 
+#include <functional>
+#include <utility>
+
 #include "data/contenedor_datos.h"
 #include "menu/sistema_mejoras.h"
 #include "menu/templates/shop_widgets.h"
@@ -15,23 +18,24 @@ constexpr Vec2 kPictureBox{200, 210};
 constexpr float kBarWidth = 480;
 
 // What the two cards share, below their title and picture: a caption, the
-// level bar and the two buy controls.
+// level bar and the two buy controls, written into the component's fields.
 struct Compra {
-  Image* barra = nullptr;
-  Button* coins = nullptr;
-  Button* diamantes = nullptr;
-  Text* precioCoins = nullptr;
-  Text* precioDiamantes = nullptr;
+  Image*& barra;
+  Button*& coins;
+  Button*& diamantes;
+  Text*& precioCoins;
+  Text*& precioDiamantes;
 };
 
-Compra Comprar(SceneObject& parent, const char* caption, const char* coins, const char* diamantes) {
+void Comprar(SceneObject& parent, const char* caption, const char* coins, const char* diamantes, Compra c,
+             std::function<void()> alComprarCoins, std::function<void()> alComprarDiamantes) {
   const AssetRegistry& assets = AssetRegistry::Get();
-  Compra c;
   AddText(Place(parent, "Leyenda", {0, -10}, {kBarWidth, 56}), caption, 46);
   c.barra = &BarraNivel(parent, "Barra", {0, -70}, kBarWidth);
   c.precioCoins = &BotonPrecio(parent, coins, {-155, -250}, assets.Sprite("moneda"), kNaranja, c.coins);
   c.precioDiamantes = &BotonPrecio(parent, diamantes, {155, -250}, assets.Sprite("diamante"), kAzul, c.diamantes);
-  return c;
+  c.coins->AddListener(std::move(alComprarCoins));
+  c.diamantes->AddListener(std::move(alComprarDiamantes));
 }
 
 void Titulo(SceneObject& card, const char* text) {
@@ -46,14 +50,10 @@ void BuildHonda(SceneObject& panel, SistemaMejoras& m, const ContenedorDatos& co
                           contenedor.skinHondas.empty() ? SpriteRef{} : contenedor.skinHondas[0].spriteSkinHondaUI);
   Encajar(honda, kPictureBox);
   m.hondaUI = honda.Rect();
-  Compra c = Comprar(card, "Power", "UpgradeSlingshotCoins", "UpgradeSlingshotDiamonds");
-  m.barImageHonda = c.barra;
-  m.botonMejoraHondaPoderCoins = c.coins;
-  m.botonMejoraHondaPoderDiamantes = c.diamantes;
-  m.precioMejoraPotenciaTextoCoins = c.precioCoins;
-  m.precioMejoraPotenciaTextoDiamantes = c.precioDiamantes;
-  c.coins->AddListener([&m] { m.CompraMejoraHondaCoins(); });
-  c.diamantes->AddListener([&m] { m.CompraMejoraHondaDiamantes(); });
+  Comprar(card, "Power", "UpgradeSlingshotCoins", "UpgradeSlingshotDiamonds",
+          {m.barImageHonda, m.botonMejoraHondaPoderCoins, m.botonMejoraHondaPoderDiamantes,
+           m.precioMejoraPotenciaTextoCoins, m.precioMejoraPotenciaTextoDiamantes},
+          [&m] { m.CompraMejoraHondaCoins(); }, [&m] { m.CompraMejoraHondaDiamantes(); });
 }
 
 void BuildPersonaje(SceneObject& panel, SistemaMejoras& m, const ContenedorDatos& contenedor) {
@@ -65,14 +65,10 @@ void BuildPersonaje(SceneObject& panel, SistemaMejoras& m, const ContenedorDatos
            AssetRegistry::Get().Sprite("carta_fondo_circulo"));
   m.imagePersonajeMejora = &AddImage(Place(personaje.Object(), "ImagenPersonaje", kPicture, {180, 180}), kBlanco,
                                      contenedor.personajes[0].spritePersonajesUI);
-  Compra c = Comprar(personaje.Object(), "Level", "UpgradeCharacterCoins", "UpgradeCharacterDiamonds");
-  m.barImagePersonaje = c.barra;
-  m.botonMejoraPersonajeCoins = c.coins;
-  m.botonMejoraPersonajeDiamantes = c.diamantes;
-  m.preciosMejoraPersonajeTextoCoins = c.precioCoins;
-  m.preciosMejoraPersonajeTextoDiamantes = c.precioDiamantes;
-  c.coins->AddListener([&m] { m.CompraMejoraPersonajeCoins(); });
-  c.diamantes->AddListener([&m] { m.CompraMejoraPersonajeDiamantes(); });
+  Comprar(personaje.Object(), "Level", "UpgradeCharacterCoins", "UpgradeCharacterDiamonds",
+          {m.barImagePersonaje, m.botonMejoraPersonajeCoins, m.botonMejoraPersonajeDiamantes,
+           m.preciosMejoraPersonajeTextoCoins, m.preciosMejoraPersonajeTextoDiamantes},
+          [&m] { m.CompraMejoraPersonajeCoins(); }, [&m] { m.CompraMejoraPersonajeDiamantes(); });
 
   // The panel opens on type 0: nothing before it.
   m.botonAtrasMejoraPersonaje = &BotonFlecha(card, "UpgradeCharacterBack", {-250, kPicture.y}, -1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "shops_fixture.h"
 
 namespace {
@@ -42,6 +44,8 @@ struct Step {
   bool slingshot;
   bool diamonds;
 };
+
+void PrintTo(const Step& s, std::ostream* os) { *os << s.control; }
 
 class UpgradeStepTest : public ShopsTest, public ::testing::WithParamInterface<Step> {
  protected:
