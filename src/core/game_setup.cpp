@@ -9,24 +9,12 @@
 #include "objects/templates/object_templates.h"
 #include "platform/template_registry.h"
 
-namespace {
-
-// The skins screen comes with the menu; until it exists its two card
-// templates are empty objects, so that the catalogue's slots 6 and 7 resolve.
-void RegisterMenuPlaceholders(TemplateRegistry& registry) {
-  for (const char* name : {"BotonSkinPersonaje", "BotonSkinHonda"})
-    if (!registry.Contains(name)) registry.Register(name, ObjectTemplate(name, [](SceneObject&) {}));
-}
-
-}  // namespace
-
 std::string RegisterGameTemplates(Content& content) {
   TemplateRegistry& registry = TemplateRegistry::Get();
   RegisterCatalogueTemplates(registry);
   std::string error = ObjectTemplates::Register(content, registry);
   if (!error.empty()) return error;
   RegisterLevelTemplates(registry);
-  RegisterMenuPlaceholders(registry);
   return "";
 }
 
