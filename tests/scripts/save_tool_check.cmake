@@ -91,7 +91,7 @@ expect_match("write-levels short message" "${err}" "score has 0 entries for 1 le
 # Arguments.
 run(ARGS frobnicate)
 expect("bad argument rc" "${rc}" "2")
-expect_match("bad argument usage" "${err}" "Usage:")
+expect_match("bad argument message" "${err}" "^tirachinas-save: unknown command \"frobnicate\"")
 run(ARGS)
 expect("no command rc" "${rc}" "2")
 run(ARGS --help)
