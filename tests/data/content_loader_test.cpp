@@ -2,9 +2,9 @@
 // content and expects one message naming the file, the record and the field.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
+#include "case_name.h"
 #include "content_fixture.h"
 
 namespace {
@@ -205,21 +205,7 @@ const Broken kBroken[] = {
      "clips.ui_0_cartas_siguientes.params.frequency: expected a number, found a string"},
 };
 
-std::string CaseName(const ::testing::TestParamInfo<Broken>& info) {
-  std::string out;
-  bool upper = true;
-  for (const char* c = info.param.name; *c; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) {
-      out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-      upper = false;
-    } else {
-      upper = true;
-    }
-  }
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Content, Refusal, ::testing::ValuesIn(kBroken), CaseName);
+INSTANTIATE_TEST_SUITE_P(Content, Refusal, ::testing::ValuesIn(kBroken), PrintedName());
 
 TEST(ContentLoader, MessageNamesFileRecordFieldAndCatalogueSize) {
   ContentCopy copy;
