@@ -8,6 +8,8 @@
 //                  animations and the level builder of the loaded content
 //   "Camara"       tagged "MainCamera": the perspective Camera (sky colour)
 //                  and Camara; its creation step puts it at (0, -3, -10)
+//     "Fondo"        ParallaxBackdrop with the content's backdrops, on the
+//                    play plane
 //   "Limites"      four thick trigger boxes tagged "Limites" (left, right,
 //                  top, bottom) around the play area of every level of the
 //                  catalogue
