@@ -29,6 +29,13 @@ def _crack(d, rnd, x, y, angle, length, color, width, branches=2):
         _crack(d, rnd, bx, by, math.degrees(a) + rnd.choice((-50, 50)), length * 0.45, color, width * 0.7, branches - 1)
 
 
+def _plank_cracks(d, rnd, spots, length, color):
+    """Cracks into a plank from its top edge (angles down) or its bottom
+    edge (angles up), one a spot: (x, angle)."""
+    for x, a in spots:
+        _crack(d, rnd, x, 3 if a > 0 else 37, a, length, color, 2.3, 1)
+
+
 def _rounded_rect(x, y, w, h, r):
     return ("M%s %s H%s Q%s %s %s %s V%s Q%s %s %s %s H%s Q%s %s %s %s V%s Q%s %s %s %sZ" % tuple(
         fmt(v) for v in (x + r, y, x + w - r, x + w, y, x + w, y + r, y + h - r, x + w, y + h, x + w - r, y + h,
@@ -74,8 +81,7 @@ def wood_plank(damaged):
         d.el("circle", cx=x, cy=20, r=3, fill=dark(WOOD, 0.5))
         d.el("circle", cx=x - 0.8, cy=19.2, r=1, fill=light(WOOD, 0.6))
     if damaged:
-        for x, a in ((95, 80), (180, -95), (250, 100)):
-            _crack(d, rnd, x, 3 if a > 0 else 37, a, 26, dark(WOOD, 0.65), 2.2, 1)
+        _plank_cracks(d, rnd, ((95, 80), (180, -95), (250, 100)), 26, dark(WOOD, 0.65))
     return d.svg()
 
 
@@ -120,8 +126,7 @@ def stone_plank(damaged):
              stroke_opacity=0.6)
     _speckles(d, rnd, 14, 12, 286, 32, 26, dark(STONE, 0.45))
     if damaged:
-        for x, a in ((60, 75), (150, -100), (235, 80)):
-            _crack(d, rnd, x, 3 if a > 0 else 37, a, 28, dark(STONE, 0.7), 2.4, 1)
+        _plank_cracks(d, rnd, ((60, 75), (150, -100), (235, 80)), 28, dark(STONE, 0.7))
     return d.svg()
 
 

@@ -19,7 +19,8 @@ LINE = 3.2  # outline width of a 1-unit sprite
 
 
 def _squash(d, state):
-    """Hit: squashed against what it hit; just launched: stretched."""
+    """Hit: squashed against what it hit; just launched: stretched. The
+    group it opens holds the body and its face."""
     if state == GOLPE:
         d.add('<g transform="translate(50 96) scale(1.1 0.86) translate(-50 -96)">')
     elif state == LANZADO:
@@ -63,7 +64,6 @@ def _round(d, cx, cy, r, color, gloss=True):
 # Type 0: a plump chili, its tail flicking back like a flame.
 def chili(d, state):
     c = "#e8412c"
-    _squash(d, state)
     body = [(30, 26), (56, 19), (80, 28), (92, 50), (86, 73), (66, 88), (42, 91), (22, 85), (4, 93),
             (12, 76), (12, 54), (18, 36)]
     _shape(d, smooth_closed(body), c, (40, 34, 14, 7))
@@ -71,14 +71,12 @@ def chili(d, state):
     d.el("path", d="M24 32 Q30 16 44 18 Q56 12 64 24 Q54 22 50 30 Q42 24 36 32 Q30 28 24 32Z",
          fill=d.volume(LEAF, 0.3, 0.15), **stroke_style(outline(LEAF), 2.6))
     _stem(d, [(44, 19), (46, 9), (56, 4), (62, 8)], 4)
-    faces.face(d, state, 56, 54, c, 1.0, gap=13)
-    d.add("</g>")
+    return (56, 54, c, 1.0, dict(gap=13))
 
 
 # Type 1: a round blueberry with its starry crown.
 def blueberry(d, state):
     c = "#4c72dc"
-    _squash(d, state)
     _round(d, 50, 54, 42, c)
     # The bloom: a dusty sheen over the skin.
     d.el("circle", cx=50, cy=54, r=38, fill=d.radial([(0, "#ffffff", 0), (0.8, "#ffffff", 0), (1, "#dfe8ff", 0.35)]))
@@ -86,14 +84,12 @@ def blueberry(d, state):
     d.el("polygon", points=pts(crown), fill=dark(c, 0.35), **stroke_style(outline(c), 2.4))
     d.el("circle", cx=50, cy=16, r=3.2, fill=dark(c, 0.6))
     _leaf(d, 58, 14, 18, -25)
-    faces.face(d, state, 50, 56, c, 1.0)
-    d.add("</g>")
+    return (50, 56, c, 1.0)
 
 
 # Type 2: a chubby banana, smiling from its curve.
 def banana(d, state):
     c = "#f7cf3c"
-    _squash(d, state)
     outer = "M10 34 Q8 84 50 90 Q92 84 90 34"
     d.skin = d.volume(c, 0.3, 0.2, around=(50, 62, 40))
     d.el("path", d=outer + " Q80 30 76 36 Q68 50 50 50 Q32 50 24 36 Q20 30 10 34Z",
@@ -104,14 +100,12 @@ def banana(d, state):
     d.el("path", d="M90 34 Q93 26 88 18 L82 20 Q86 27 83 35Z", fill=STEM, **stroke_style(INK, 2.2))
     d.el("ellipse", cx=11, cy=34, rx=4, ry=3, fill=STEM, **stroke_style(INK, 2))
     d.gloss(28, 66, 9, 5, rotate=55)
-    faces.face(d, state, 50, 66, c, 0.9, gap=14, mouth_dy=12)
-    d.add("</g>")
+    return (50, 66, c, 0.9, dict(gap=14, mouth_dy=12))
 
 
 # Type 3: a chestnut burr, all spikes.
 def burr(d, state):
     c = "#74b83e"
-    _squash(d, state)
     spikes = star_points(50, 54, 48, 36, 14, rotate=-90 + 360 / 28)
     d.el("polygon", points=pts(spikes), fill=light(c, 0.15), **stroke_style(outline(c), 2.8))
     _round(d, 50, 54, 36, c)
@@ -119,14 +113,12 @@ def burr(d, state):
         a = math.radians(-90 + i * 360 / 14 + 360 / 28)
         x, y = 50 + 42 * math.cos(a), 54 + 42 * math.sin(a)
         d.el("circle", cx=x, cy=y, r=1.6, fill="#fff6c8")
-    faces.face(d, state, 50, 54, c, 0.95)
-    d.add("</g>")
+    return (50, 54, c, 0.95)
 
 
 # Type 4: a hairy coconut; it bursts.
 def coconut(d, state):
     c = "#93603a"
-    _squash(d, state)
     # Fibres poking out of the outline all round, then the shell over them.
     for i in range(36):
         a = math.radians(i * 10 + 3)
@@ -143,25 +135,21 @@ def coconut(d, state):
              stroke=light(c, 0.3), stroke_width=1.5, stroke_linecap="round", stroke_opacity=0.8)
     for x, y in ((42, 24), (58, 24), (50, 32)):
         d.el("ellipse", cx=x, cy=y, rx=3.6, ry=3, fill=dark(c, 0.6))
-    faces.face(d, state, 50, 60, c, 0.95)
-    d.add("</g>")
+    return (50, 60, c, 0.95)
 
 
 def tangerine(d, state):
     c = "#f7902a"
-    _squash(d, state)
     _round(d, 50, 55, 41, c)
     for i, (x, y) in enumerate(((30, 70), (70, 74), (78, 52), (24, 50), (60, 86), (38, 86), (76, 34))):
         d.el("circle", cx=x, cy=y, r=1.4, fill=dark(c, 0.25), fill_opacity=0.6)
     _stem(d, [(50, 16), (51, 9)], 4)
     _leaf(d, 51, 12, 20, -20)
-    faces.face(d, state, 50, 56, c, 1.0)
-    d.add("</g>")
+    return (50, 56, c, 1.0)
 
 
 def strawberry(d, state):
     c = "#e8384f"
-    _squash(d, state)
     body = smooth_closed([(50, 22), (76, 22), (92, 40), (84, 66), (62, 88), (50, 95), (38, 88), (16, 66), (8, 40), (24, 22)])
     _shape(d, body, c, (30, 40, 10, 6))
     import random
@@ -176,13 +164,11 @@ def strawberry(d, state):
     crown = star_points(50, 20, 22, 9, 6, rotate=90)
     d.el("polygon", points=pts(crown), fill=d.volume(LEAF, 0.3, 0.15), **stroke_style(outline(LEAF), 2.4))
     _stem(d, [(50, 16), (52, 6)], 4)
-    faces.face(d, state, 50, 52, c, 0.95)
-    d.add("</g>")
+    return (50, 52, c, 0.95)
 
 
 def kiwi(d, state):
     rim, flesh, core = "#8c6a3a", "#7ec242", "#f4f1c0"
-    _squash(d, state)
     d.el("circle", cx=50, cy=54, r=43, fill=rim, **stroke_style(outline(rim), LINE))
     d.el("circle", cx=50, cy=54, r=37, fill=d.volume(flesh, 0.3, 0.1))
     for i in range(22):
@@ -197,26 +183,22 @@ def kiwi(d, state):
                                                  fmt(54 + 24 * math.sin(a))))
     d.el("ellipse", cx=50, cy=56, rx=22, ry=19, fill=core)
     d.gloss(32, 34, 10, 5)
-    faces.face(d, state, 50, 55, core, 0.86, gap=13, mouth_dy=11)
-    d.add("</g>")
+    return (50, 55, core, 0.86, dict(gap=13, mouth_dy=11))
 
 
 def peach(d, state):
     c = "#f9a77f"
-    _squash(d, state)
     body = smooth_closed([(50, 22), (72, 16), (92, 38), (88, 70), (66, 90), (34, 90), (12, 70), (8, 38), (28, 16)])
     _shape(d, body, c, (30, 36, 11, 6))
     d.el("path", d="M50 22 Q40 50 50 90", fill="none", stroke=dark(c, 0.3), stroke_width=2, stroke_opacity=0.55,
          stroke_linecap="round")
     d.el("ellipse", cx=72, cy=64, rx=16, ry=18, fill=d.radial([(0, "#ff6f7a", 0.55), (1, "#ff6f7a", 0)]))
     _leaf(d, 52, 18, 20, -35)
-    faces.face(d, state, 56, 56, c, 0.95)
-    d.add("</g>")
+    return (56, 56, c, 0.95)
 
 
 def watermelon(d, state):
     c = "#4aa64a"
-    _squash(d, state)
     _round(d, 50, 54, 42, c, gloss=False)
     for dx in (-28, -10, 10, 28):
         k = dx * 0.8
@@ -226,38 +208,32 @@ def watermelon(d, state):
             fill="none", stroke=dark(c, 0.4), stroke_width=5, stroke_linecap="round")
     d.gloss(33, 33, 12, 7)
     _stem(d, [(50, 13), (53, 5)], 3.5)
-    faces.face(d, state, 50, 56, c, 1.0)
-    d.add("</g>")
+    return (50, 56, c, 1.0)
 
 
 def cherries(d, state):
     c = "#b51a3d"
-    _squash(d, state)
     _stem(d, [(26, 50), (36, 22), (56, 7)], 3)
     _stem(d, [(62, 44), (62, 22), (56, 7)], 3)
     _leaf(d, 57, 8, 22, -10)
     _round(d, 28, 60, 22, dark(c, 0.12))
     _round(d, 60, 62, 33, c)
-    faces.face(d, state, 60, 63, c, 0.8, gap=12, mouth_dy=13)
-    d.add("</g>")
+    return (60, 63, c, 0.8, dict(gap=12, mouth_dy=13))
 
 
 def pear(d, state):
     c = "#c4d548"
-    _squash(d, state)
     body = smooth_closed([(50, 14), (64, 22), (68, 40), (88, 62), (80, 88), (50, 95), (20, 88), (12, 62), (32, 40), (36, 22)])
     _shape(d, body, c, (30, 56, 8, 5))
     for x, y in ((66, 76), (40, 82), (72, 58), (28, 70)):
         d.el("circle", cx=x, cy=y, r=1.3, fill=dark(c, 0.35), fill_opacity=0.5)
     _stem(d, [(50, 16), (48, 6)], 3.5)
     _leaf(d, 49, 10, 16, -15)
-    faces.face(d, state, 50, 66, c, 0.9, mouth_dy=13)
-    d.add("</g>")
+    return (50, 66, c, 0.9, dict(mouth_dy=13))
 
 
 def dragonfruit(d, state):
     c = "#ea4f9c"
-    _squash(d, state)
     body = smooth_closed(blob(50, 56, 40, 12, 0.02, 12))
     _shape(d, body, c, (32, 38, 11, 6))
     for a_deg, r in ((-130, 40), (-50, 40), (-90, 41), (180, 40), (0, 40), (150, 39), (30, 39), (110, 38), (70, 38)):
@@ -268,8 +244,7 @@ def dragonfruit(d, state):
             fmt(x - 6 * math.sin(a)), fmt(y + 6 * math.cos(a)), fmt((x + tip[0]) / 2), fmt((y + tip[1]) / 2 - 2),
             fmt(tip[0]), fmt(tip[1]), fmt(x), fmt(y - 3), fmt(x + 6 * math.sin(a)), fmt(y - 6 * math.cos(a))),
             fill="#9ccf3a", **stroke_style("#4e7a1c", 1.8))
-    faces.face(d, state, 50, 57, c, 0.95)
-    d.add("</g>")
+    return (50, 57, c, 0.95)
 
 
 def _clip_to_ellipse(p, q, cx, cy, rx, ry):
@@ -291,7 +266,6 @@ def _clip_to_ellipse(p, q, cx, cy, rx, ry):
 
 def pineapple(d, state):
     c = "#f2b33d"
-    _squash(d, state)
     for a, l in ((-125, 24), (-55, 24), (-105, 28), (-75, 28), (-90, 32)):
         r = math.radians(a)
         x0, y0 = 50, 30
@@ -311,23 +285,22 @@ def pineapple(d, state):
                 d.el("path", d="M%s %s L%s %s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1)), fill="none",
                      stroke=dark(c, 0.35), stroke_width=1.6, stroke_opacity=0.55)
     d.gloss(32, 48, 9, 5)
-    faces.face(d, state, 50, 62, c, 0.92)
-    d.add("</g>")
+    return (50, 62, c, 0.92)
 
 
 def grapes(d, state):
     c = "#8a4fb8"
-    _squash(d, state)
     _stem(d, [(50, 22), (52, 8)], 4)
     _leaf(d, 52, 12, 22, -30)
     for x, y, r in ((30, 36, 14), (50, 30, 14), (70, 36, 14), (22, 58, 14), (78, 58, 14), (34, 80, 14),
                     (66, 80, 14), (50, 88, 11)):
         _round(d, x, y, r, dark(c, 0.1))
     _round(d, 50, 60, 27, c)
-    faces.face(d, state, 50, 61, c, 0.82, gap=12, mouth_dy=12)
-    d.add("</g>")
+    return (50, 61, c, 0.82, dict(gap=12, mouth_dy=12))
 
 
+# Each drawing above draws a body (inside the group _squash opened) and
+# returns where its face goes.
 TYPES = [
     ("#e8412c", chili), ("#4c72dc", blueberry), ("#f7cf3c", banana), ("#74b83e", burr), ("#8f5b35", coconut),
     ("#f7902a", tangerine), ("#e8384f", strawberry), ("#7ec242", kiwi), ("#f9a77f", peach), ("#4aa64a", watermelon),
@@ -352,7 +325,13 @@ def sprites():
     for t, (color, draw) in enumerate(TYPES):
         for state in STATES:
             d = Doc(100, 100)
-            draw(d, state)
+            _squash(d, state)
+            # Each drawing returns where its face goes: centre, skin and
+            # scale, then face() options.
+            face = draw(d, state)
+            kwargs = face[-1] if isinstance(face[-1], dict) else {}
+            faces.face(d, state, *(face[:-1] if kwargs else face), **kwargs)
+            d.add("</g>")
             if state == GOLPE:
                 faces.stars_round(d, 50, 12, 26)
             out.append(("personajes/personaje_%02d_%s.svg" % (t, state), d.svg()))

@@ -288,6 +288,25 @@ def level_stars(count):
     return d.svg()
 
 
+def tutorial_hand():
+    """A pointing hand tapping, for tutorial hints (1.5 x 1.5 units)."""
+    d = Doc(150, 150)
+    skin = "#ffd9b8"
+    for a in (-150, -115, -80):
+        r = math.radians(a)
+        d.el("path", d="M%s %s L%s %s" % (fmt(62 + 22 * math.cos(r)), fmt(40 + 22 * math.sin(r)),
+                                          fmt(62 + 36 * math.cos(r)), fmt(40 + 36 * math.sin(r))),
+             fill="none", **stroke_style("#ffffff", 6))
+    d.el("path", d="M54 40 Q54 28 64 28 Q74 28 74 40 L74 74 Q80 64 90 68 Q98 72 96 82 Q104 76 110 84 "
+                   "Q116 92 112 100 Q120 98 122 108 L120 124 Q116 140 96 142 L70 142 Q54 140 46 124 L34 96 "
+                   "Q30 86 40 84 Q48 82 54 92Z",
+         fill=d.volume(skin, 0.3, 0.15), **stroke_style(dark(skin, 0.55), 4))
+    d.el("path", d="M74 74 L74 96 M96 82 L96 100 M112 100 L112 112", fill="none",
+         **stroke_style(dark(skin, 0.4), 3))
+    d.el("path", d="M58 34 Q64 32 70 34", fill="none", stroke="#ffffff", stroke_width=3, stroke_linecap="round")
+    return d.svg()
+
+
 def sprites():
     title_svg, width = title()
     out = [("ui/titulo.svg", title_svg, ("titulo", {"width": round(width * 1.1), "height": 165, "pixels": 1024}))]
@@ -295,6 +314,7 @@ def sprites():
             ("ui/carta_marco_rect.svg", card_frame(True)), ("ui/carta_marco_circulo.svg", card_frame(False)),
             ("ui/moneda.svg", coin()), ("ui/diamante.svg", diamond()),
             ("ui/estrella.svg", star(True)), ("ui/estrella_vacia.svg", star(False)),
+            ("ui/tutorial_mano.svg", tutorial_hand()),
             ("ui/candado.svg", lock(), ("candado", {"width": 64, "height": 80}))]
     for kind in GLYPHS:
         name = "boton_" + kind

@@ -286,7 +286,7 @@ def seed_bomb():
     d.el("path", d="M30 12 Q34 4 42 6", fill="none", **stroke_style("#7a4a24", 2.4))
     d.el("polygon", points=pts(star_points(44, 6, 6, 2.2, 6)), fill="#ffd23a", **stroke_style("#d86a12", 1.2))
     d.gloss(22, 26, 6, 3.5, opacity=0.7)
-    # Two angry eyes: it is about to go off.
+    # Two cross little eyes: it is about to go off.
     for x in (23, 37):
         d.el("ellipse", cx=x, cy=36, rx=4, ry=4.5, fill="#ffffff", **stroke_style(INK, 1.4))
         d.el("circle", cx=x + 0.6, cy=37, r=2, fill=INK)

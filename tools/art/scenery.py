@@ -251,14 +251,21 @@ def fill_tile(base, spots, seed, stripes=None):
     return d.svg()
 
 
+def _edge(band_y, band, crest_y, waves, seed, crest_bottom, crest):
+    """An edge strip's base: a band of ground from band_y down (its
+    gradient stops), and its crest, a ridge of one colour, on top."""
+    d = Doc(400, 100, 512)
+    d.el("rect", x=0, y=band_y, width=400, height=100 - band_y, fill=d.linear(band))
+    top = ridge(400, crest_y, waves, seed)
+    d.el("path", d=_fill_below(top, crest_bottom), fill=crest)
+    return d, top
+
+
 def edge_grass():
     """4 x 1 units along the ground's line: blades above it, a dark lip
     below that fades into the soil."""
-    d = Doc(400, 100, 512)
-    soil = "#8a5a34"
-    d.el("rect", x=0, y=50, width=400, height=50, fill=d.linear([(0, "#3f8a2c"), (0.35, "#5a3a22"), (1, soil)]))
-    top = ridge(400, 42, [(4, 3), (7, 2), (13, 1.5)], 1)
-    d.el("path", d=_fill_below(top, 62), fill="#5fb443")
+    d, _ = _edge(50, [(0, "#3f8a2c"), (0.35, "#5a3a22"), (1, "#8a5a34")], 42, [(4, 3), (7, 2), (13, 1.5)], 1, 62,
+                 "#5fb443")
     rnd = random.Random(2)
     for i in range(64):
         x = i * 400 / 64 + rnd.uniform(-2, 2)
@@ -274,10 +281,8 @@ def edge_grass():
 
 
 def edge_rock():
-    d = Doc(400, 100, 512)
-    d.el("rect", x=0, y=40, width=400, height=60, fill=d.linear([(0, "#a4aab0"), (0.5, "#7e848a"), (1, "#6a5040")]))
-    top = ridge(400, 42, [(3, 6), (5, 4), (9, 2)], 5)
-    d.el("path", d=_fill_below(top, 60), fill="#b4bac0")
+    d, _ = _edge(40, [(0, "#a4aab0"), (0.5, "#7e848a"), (1, "#6a5040")], 42, [(3, 6), (5, 4), (9, 2)], 5, 60,
+                 "#b4bac0")
     for x in (40, 150, 260, 350):
         d.el("path", d="M%s 62 L%s 70" % (fmt(x), fmt(x + 18)), fill="none", stroke="#5c6268", stroke_width=3,
              stroke_linecap="round")
@@ -285,11 +290,8 @@ def edge_rock():
 
 
 def edge_sand():
-    d = Doc(400, 100, 512)
-    sand = "#e8c07a"
-    d.el("rect", x=0, y=46, width=400, height=54, fill=d.linear([(0, "#f6dc9c"), (0.5, sand), (1, "#e2bb74")]))
-    top = ridge(400, 46, [(3, 3), (5, 2), (8, 1.5)], 7)
-    d.el("path", d=_fill_below(top, 60), fill="#f8e4ac")
+    d, _ = _edge(46, [(0, "#f6dc9c"), (0.5, "#e8c07a"), (1, "#e2bb74")], 46, [(3, 3), (5, 2), (8, 1.5)], 7, 60,
+                 "#f8e4ac")
     rnd = random.Random(8)
     for _ in range(20):
         x = rnd.uniform(0, 400)
@@ -299,10 +301,8 @@ def edge_sand():
 
 
 def edge_snow():
-    d = Doc(400, 100, 512)
-    d.el("rect", x=0, y=50, width=400, height=50, fill=d.linear([(0, "#dfe8f6"), (0.45, "#9aa8c4"), (1, "#5a6484")]))
-    top = ridge(400, 40, [(3, 4), (6, 3), (11, 1.5)], 11)
-    d.el("path", d=_fill_below(top, 66), fill="#f7fbff")
+    d, top = _edge(50, [(0, "#dfe8f6"), (0.45, "#9aa8c4"), (1, "#5a6484")], 40, [(3, 4), (6, 3), (11, 1.5)], 11, 66,
+                   "#f7fbff")
     d.el("path", d="M" + " L".join("%s %s" % (fmt(x), fmt(y + 4)) for x, y in top), fill="none", stroke="#ffffff",
          stroke_width=4, stroke_opacity=0.9)
     rnd = random.Random(12)
