@@ -226,6 +226,7 @@ SynthParams SynthParamsFor(const AssetDesc& desc) {
   p.duration = std::fmax(p.duration, 0.f);
   p.noteLength = std::fmax(p.noteLength, 0.01f);
   p.stepsPerBeat = std::clamp(p.stepsPerBeat, 1.f, 8.f);
+  p.bpm = std::clamp(p.bpm, 0.f, 600.f);
   p.loudness = std::clamp(p.loudness, -60.f, -3.f);
   return p;
 }

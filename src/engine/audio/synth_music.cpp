@@ -115,7 +115,7 @@ float MusicLength(const SynthParams& p) {
 Buffer MusicLoop(const SynthParams& p, int rate) {
   const float length = std::min(MusicLength(p), 120.f);
   const float beat = 60.f / p.bpm, step = beat / p.stepsPerBeat, bar = beat * kBeatsPerBar;
-  const auto loop = static_cast<std::size_t>(std::lround(length * static_cast<float>(rate)));
+  const auto loop = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(length * static_cast<float>(rate))));
   Buffer out(loop + static_cast<std::size_t>(kLongestTail * static_cast<float>(rate)), 0.f);
   const float key = p.frequency;
   const std::size_t bars = std::max<std::size_t>(1, p.chords.size());
