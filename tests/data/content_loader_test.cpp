@@ -208,6 +208,8 @@ const Broken kBroken[] = {
      "maps[1].layers[2].sprite: no sprite named \"nada\""},
     {"backdrop scroll", "backdrops.json", R"([{"op":"replace","path":"/maps/0/layers/3/scrollX","value":-0.5}])",
      "maps[0].layers[3].scrollX: -0.5 is outside 0 to 2"},
+    {"backdrop spacing", "backdrops.json", R"([{"op":"add","path":"/maps/0/layers/5/spacing","value":0.01}])",
+     "maps[0].layers[5].spacing: copies must stand at least 1 unit apart"},
     {"backdrop field misspelt", "backdrops.json", R"([{"op":"add","path":"/maps/0/layers/4/drfit","value":1}])",
      "maps[0].layers[4].drfit: unknown field"},
 };
