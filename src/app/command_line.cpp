@@ -127,6 +127,14 @@ void CommandLine::Value(const std::string& name, const std::string& typeName, co
   shared_->takes[option] = takes;
 }
 
+void CommandLine::Words(const std::string& name, std::vector<std::string>& out, const std::string& help) {
+  const std::string takes = "words that are not empty";
+  CLI::Option* option = app_->add_option(name, out, help + " [" + takes + "]");
+  option->type_name("WORD")->check(CLI::Validator(
+      [takes](std::string& value) { return value.empty() ? Expected(takes, value, "") : std::string(); }, ""));
+  shared_->takes[option] = takes;
+}
+
 void CommandLine::Flag(const std::string& name, bool& out, const std::string& help) {
   // No "--demo=0": a flag is there or not.
   CLI::Option* option = app_->add_flag(name, out, help)->disable_flag_override();

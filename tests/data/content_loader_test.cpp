@@ -203,6 +203,15 @@ const Broken kBroken[] = {
      "clips.ui_1_boton.source: a synthesised clip names its voice"},
     {"clip parameter", "assets.json", R"([{"op":"replace","path":"/clips/ui_0_cartas_siguientes/params/frequency","value":"alto"}])",
      "clips.ui_0_cartas_siguientes.params.frequency: expected a number, found a string"},
+    // Backdrop layers.
+    {"backdrop sprite", "backdrops.json", R"([{"op":"replace","path":"/maps/1/layers/2/sprite","value":"nada"}])",
+     "maps[1].layers[2].sprite: no sprite named \"nada\""},
+    {"backdrop scroll", "backdrops.json", R"([{"op":"replace","path":"/maps/0/layers/3/scrollX","value":-0.5}])",
+     "maps[0].layers[3].scrollX: -0.5 is outside 0 to 2"},
+    {"backdrop spacing", "backdrops.json", R"([{"op":"add","path":"/maps/0/layers/5/spacing","value":0.01}])",
+     "maps[0].layers[5].spacing: copies must stand at least 1 unit apart"},
+    {"backdrop field misspelt", "backdrops.json", R"([{"op":"add","path":"/maps/0/layers/4/drfit","value":1}])",
+     "maps[0].layers[4].drfit: unknown field"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, Refusal, ::testing::ValuesIn(kBroken), PrintedName());
