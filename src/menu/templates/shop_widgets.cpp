@@ -134,11 +134,9 @@ Text& Bloqueo(SceneObject& parent, std::string name, Vec2 position, Vec2 size, c
               SceneObject*& overlay) {
   RectTransform& root = Place(parent, std::move(name), position, size);
   AddImage(root, kVelo);
-  // A padlock: the shackle is a ring, half hidden by the body.
-  RectTransform& candado = Place(root.Object(), "Candado", {0, size.y / 2 - 110}, {110, 130});
-  AddImage(Place(candado.Object(), "Arco", {0, 28}, {78, 78}), kOro, AssetRegistry::Get().Sprite("carta_marco_circulo"));
-  AddImage(Place(candado.Object(), "Cuerpo", {0, -22}, {104, 76}), kOro);
-  AddImage(Place(candado.Object(), "Cerradura", {0, -22}, {16, 34}), kTinta);
+  Image& candado = AddImage(Place(root.Object(), "Candado", {0, size.y / 2 - 100}, {110, 130}), kBlanco,
+                            AssetRegistry::Get().Sprite("candado"));
+  Encajar(candado, {110, 130});
   AddText(Place(root.Object(), "Aviso", {0, size.y / 2 - 225}, {size.x - 40, 60}), caption, 44);
   Text& requisito = AddText(Place(root.Object(), "Requisito", {0, size.y / 2 - 295}, {size.x - 40, 80}), "", 64, kOro);
   overlay = &root.Object();

@@ -58,7 +58,7 @@ Image& BarraNivel(SceneObject& parent, std::string name, Vec2 position, float wi
 // proportions its sprite is authored with (square when it has none), so
 // that a picture is never stretched.
 void Encajar(Image& image, Vec2 box);
-// The lock overlay over `size`: a veil, a padlock, `caption` and the
+// The lock overlay over `size`: a veil, the padlock, `caption` and the
 // requirement label (the returned text). It starts hidden.
 Text& Bloqueo(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const std::string& caption,
               SceneObject*& overlay);

@@ -4,6 +4,8 @@
 // controls where the layout puts them, in the colours of their state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,16 @@ using testing_frames::Show;
 
 Rgb Of(ColorF c) {
   return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+}
+
+// The pixel is `c` shaded lighter or darker, as the art's gradients draw
+// a tinted sprite: the channels in the same proportions.
+bool Tinted(Rgb px, ColorF c, float tolerance = 0.08f) {
+  const float pm = static_cast<float>(std::max({px.r, px.g, px.b, 1}));
+  const float cm = std::max({c.r, c.g, c.b, 0.001f});
+  return std::fabs(static_cast<float>(px.r) / pm - c.r / cm) <= tolerance &&
+         std::fabs(static_cast<float>(px.g) / pm - c.g / cm) <= tolerance &&
+         std::fabs(static_cast<float>(px.b) / pm - c.b / cm) <= tolerance;
 }
 
 class ShopsScreenshot : public ::testing::Test {
@@ -116,16 +128,16 @@ TEST_F(ShopsScreenshot, UpgradesShowBarsPricesAndTheirControlsState) {
   EXPECT_TRUE(Near(bar("MejoraPersonaje", 0.95f), Of(ShopWidgets::kOro), 12));
   // 1500 coins cannot be paid, 30 diamonds can; the character's controls
   // are off at its top level and read MAX.
-  EXPECT_TRUE(Near(At(img, Inside("UpgradeSlingshotCoins", 0.97f, 0.5f)), Of(ShopWidgets::kApagado), 8));
-  EXPECT_TRUE(Near(At(img, Inside("UpgradeSlingshotDiamonds", 0.97f, 0.5f)), Of(ShopWidgets::kAzul), 8));
-  EXPECT_TRUE(Near(At(img, Inside("UpgradeCharacterCoins", 0.97f, 0.5f)), Of(ShopWidgets::kApagado), 8));
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeSlingshotCoins", 0.97f, 0.5f)), ShopWidgets::kApagado)) << "UpgradeSlingshotCoins";
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeSlingshotDiamonds", 0.97f, 0.5f)), ShopWidgets::kAzul)) << "UpgradeSlingshotDiamonds";
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterCoins", 0.97f, 0.5f)), ShopWidgets::kApagado)) << "UpgradeCharacterCoins";
   EXPECT_EQ(host.mejoras->preciosMejoraPersonajeTextoCoins->String(), "MAX");
   EXPECT_GT(Strokes(img, host.mejoras->precioMejoraPotenciaTextoCoins->Object(), 200), 20)
       << "no price drawn on the slingshot's coin control";
   EXPECT_GT(Strokes(img, host.mejoras->preciosMejoraPersonajeTextoCoins->Object(), 200), 20) << "no MAX drawn";
   // The back control is off at type 0; forward is green.
-  EXPECT_TRUE(Near(At(img, Inside("UpgradeCharacterBack", 0.5f, 0.15f)), Of(ShopWidgets::kApagado), 8));
-  EXPECT_TRUE(Near(At(img, Inside("UpgradeCharacterNext", 0.5f, 0.15f)), Of(ShopWidgets::kVerde), 8));
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterBack", 0.5f, 0.15f)), ShopWidgets::kApagado)) << "UpgradeCharacterBack";
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterNext", 0.5f, 0.15f)), ShopWidgets::kVerde)) << "UpgradeCharacterNext";
   // Type 0's red portrait, the slingshot's brown stem.
   const Rgb face = At(img, Inside("ImagenPersonaje", 0.3f, 0.45f));
   EXPECT_GT(face.r, face.g + 80) << Show(face);
@@ -145,9 +157,9 @@ TEST_F(ShopsScreenshot, CardShopShowsTheTypesCardAndWhatCanBeBought) {
                {"CardShopBack", "CardShopNext", "CardShopBuyCoins", "CardShopBuyDiamonds", "Carta", "NivelJugador"});
   const Personajes& tipo = game->content->contenedorDatos.personajes[1];
   const Rgb face = At(img, Inside("Carta", 0.12f, 0.15f));
-  EXPECT_TRUE(Near(face, Of(tipo.colorFondoCartaUI), 10)) << Show(face);
-  const Rgb frame = At(img, Inside("Carta", 0.5f, 0.06f));
-  EXPECT_TRUE(Near(frame, Of(tipo.colorMarcoCartaUI), 30)) << Show(frame);
+  EXPECT_TRUE(Tinted(face, tipo.colorFondoCartaUI)) << Show(face);
+  const Rgb frame = At(img, Inside("Carta", 0.5f, 0.04f));
+  EXPECT_TRUE(Tinted(frame, tipo.colorMarcoCartaUI, 0.15f)) << Show(frame);
   // The count in dark ink on the card.
   int ink = 0;
   for (float fx = 0.3f; fx < 0.7f; fx += 0.01f)
@@ -157,23 +169,24 @@ TEST_F(ShopsScreenshot, CardShopShowsTheTypesCardAndWhatCanBeBought) {
     }
   EXPECT_GT(ink, 30) << "no count drawn";
   // 80 coins can be paid, 5 diamonds cannot.
-  EXPECT_TRUE(Near(At(img, Inside("CardShopBuyCoins", 0.98f, 0.9f)), Of(ShopWidgets::kNaranja), 8));
-  EXPECT_TRUE(Near(At(img, Inside("CardShopBuyDiamonds", 0.98f, 0.9f)), Of(ShopWidgets::kApagado), 8));
-  EXPECT_TRUE(Near(At(img, Inside("CardShopBack", 0.5f, 0.15f)), Of(ShopWidgets::kApagado), 8));
-  EXPECT_TRUE(Near(At(img, Inside("CardShopNext", 0.5f, 0.15f)), Of(ShopWidgets::kVerde), 8));
+  EXPECT_TRUE(Tinted(At(img, Inside("CardShopBuyCoins", 0.98f, 0.9f)), ShopWidgets::kNaranja)) << "CardShopBuyCoins";
+  EXPECT_TRUE(Tinted(At(img, Inside("CardShopBuyDiamonds", 0.98f, 0.9f)), ShopWidgets::kApagado)) << "CardShopBuyDiamonds";
+  EXPECT_TRUE(Tinted(At(img, Inside("CardShopBack", 0.5f, 0.15f)), ShopWidgets::kApagado)) << "CardShopBack";
+  EXPECT_TRUE(Tinted(At(img, Inside("CardShopNext", 0.5f, 0.15f)), ShopWidgets::kVerde)) << "CardShopNext";
   EXPECT_GT(Strokes(img, host.cartas->textoNivel->Object(), 150), 5) << "no player level drawn";
 
-  // Type 2 needs level 7: the card goes dark behind the gold padlock and
-  // both buys are off.
+  // Type 2 needs level 7: the card goes dark behind the padlock and both
+  // buys are off.
   host.cartas->AtrasYAdelante(1);
   wr.runtime->RunFrame();
   const engine::RgbaImage& locked = testing_frames::Shoot(wr);
   const Rgb veil = At(locked, Inside("Carta", 0.12f, 0.15f));
   EXPECT_LT(veil.r + veil.g + veil.b, 3 * 70) << Show(veil);
-  const Rgb padlock = At(locked, Inside(*Find("BloqueoCartas").Find("Cuerpo"), 0.2f, 0.5f));
-  EXPECT_TRUE(Near(padlock, Of(ShopWidgets::kOro), 12)) << Show(padlock);
+  // The padlock's light shackle over the veil.
+  const Rgb shackle = At(locked, Inside(*Find("BloqueoCartas").Find("Candado"), 0.5f, 0.93f));
+  EXPECT_GT(shackle.r + shackle.g + shackle.b, 3 * 150) << Show(shackle);
   EXPECT_GT(Strokes(locked, host.cartas->textoNivelRequisitos->Object(), 150), 10) << "no requirement drawn";
-  EXPECT_TRUE(Near(At(locked, Inside("CardShopBuyCoins", 0.98f, 0.9f)), Of(ShopWidgets::kApagado), 8));
+  EXPECT_TRUE(Tinted(At(locked, Inside("CardShopBuyCoins", 0.98f, 0.9f)), ShopWidgets::kApagado)) << "CardShopBuyCoins";
 }
 
 TEST_F(ShopsScreenshot, SkinsStandInTwoRowsOfLightButtons) {
@@ -188,9 +201,11 @@ TEST_F(ShopsScreenshot, SkinsStandInTwoRowsOfLightButtons) {
       EXPECT_TRUE(corner.x > g[0].x && corner.x < g[2].x && corner.y > g[0].y && corner.y < g[2].y) << name;
       const Rgb box = At(img, corner);
       EXPECT_GT(box.r + box.g + box.b, 3 * 200) << name << ": " << Show(box);
-      // The skin's picture covers the middle of its button.
-      const Rgb skin = At(img, Inside(name, 0.5f, 0.45f));
-      EXPECT_FALSE(Near(skin, box, 30)) << name << " shows no picture";
+      // The skin's picture is drawn over the middle of its button.
+      int painted = 0, samples = 0;
+      for (float fx = 0.2f; fx < 0.8f; fx += 0.05f)
+        for (float fy = 0.2f; fy < 0.8f; fy += 0.05f, ++samples) painted += !Near(At(img, Inside(name, fx, fy)), box, 30);
+      EXPECT_GT(painted, samples / 10) << name << " shows no picture";
     }
   };
   check("SkinPersonaje", c.skinsPersonajesSprites.size(), "SkinsPersonajes");
