@@ -4,8 +4,6 @@
 // controls where the layout puts them, in the colours of their state.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -22,21 +20,12 @@ namespace {
 
 using testing_frames::Near;
 using testing_frames::Rgb;
+using testing_frames::ShadedTint;
 using testing_frames::Show;
+using testing_frames::ToRgb;
 
-Rgb Of(ColorF c) {
-  return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
-}
-
-// The pixel is `c` shaded lighter or darker, as the art's gradients draw
-// a tinted sprite: the channels in the same proportions.
-bool Tinted(Rgb px, ColorF c, float tolerance = 0.08f) {
-  const float pm = static_cast<float>(std::max({px.r, px.g, px.b, 1}));
-  const float cm = std::max({c.r, c.g, c.b, 0.001f});
-  return std::fabs(static_cast<float>(px.r) / pm - c.r / cm) <= tolerance &&
-         std::fabs(static_cast<float>(px.g) / pm - c.g / cm) <= tolerance &&
-         std::fabs(static_cast<float>(px.b) / pm - c.b / cm) <= tolerance;
-}
+// The pixel shows `c`, also through the shade of a sprite of the art.
+bool Tinted(Rgb px, ColorF c) { return ShadedTint(px, ToRgb(c)); }
 
 class ShopsScreenshot : public ::testing::Test {
  protected:
@@ -123,9 +112,9 @@ TEST_F(ShopsScreenshot, UpgradesShowBarsPricesAndTheirControlsState) {
     const auto c = Find(card).Find("Relleno")->GetComponent<RectTransform>()->ScreenCorners();
     return At(img, {Lerp(c[0].x, c[2].x, f), (c[0].y + c[2].y) / 2});
   };
-  EXPECT_TRUE(Near(bar("MejoraHonda", 0.2f), Of(ShopWidgets::kOro), 12)) << Show(bar("MejoraHonda", 0.2f));
-  EXPECT_TRUE(Near(bar("MejoraHonda", 0.6f), Of(ShopWidgets::kHundido), 12)) << Show(bar("MejoraHonda", 0.6f));
-  EXPECT_TRUE(Near(bar("MejoraPersonaje", 0.95f), Of(ShopWidgets::kOro), 12));
+  EXPECT_TRUE(Near(bar("MejoraHonda", 0.2f), ToRgb(ShopWidgets::kOro), 12)) << Show(bar("MejoraHonda", 0.2f));
+  EXPECT_TRUE(Near(bar("MejoraHonda", 0.6f), ToRgb(ShopWidgets::kHundido), 12)) << Show(bar("MejoraHonda", 0.6f));
+  EXPECT_TRUE(Near(bar("MejoraPersonaje", 0.95f), ToRgb(ShopWidgets::kOro), 12));
   // 1500 coins cannot be paid, 30 diamonds can; the character's controls
   // are off at its top level and read MAX.
   EXPECT_TRUE(Tinted(At(img, Inside("UpgradeSlingshotCoins", 0.97f, 0.5f)), ShopWidgets::kApagado)) << "UpgradeSlingshotCoins";
@@ -159,7 +148,7 @@ TEST_F(ShopsScreenshot, CardShopShowsTheTypesCardAndWhatCanBeBought) {
   const Rgb face = At(img, Inside("Carta", 0.12f, 0.15f));
   EXPECT_TRUE(Tinted(face, tipo.colorFondoCartaUI)) << Show(face);
   const Rgb frame = At(img, Inside("Carta", 0.5f, 0.04f));
-  EXPECT_TRUE(Tinted(frame, tipo.colorMarcoCartaUI, 0.15f)) << Show(frame);
+  EXPECT_TRUE(Near(frame, ToRgb(tipo.colorMarcoCartaUI), 40)) << Show(frame);
   // The count in dark ink on the card.
   int ink = 0;
   for (float fx = 0.3f; fx < 0.7f; fx += 0.01f)
