@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
+#include "case_name.h"
 #include "shops_fixture.h"
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 struct Screen {
   int width, height;
 };
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 class ShopsLayoutTest : public ShopsTest, public ::testing::WithParamInterface<Screen> {};
 
@@ -63,8 +66,6 @@ TEST_P(ShopsLayoutTest, ControlsStayWholeApartAndLargeEnoughToTap) {
 INSTANTIATE_TEST_SUITE_P(FourThirdsToTwentyOneNinths, ShopsLayoutTest,
                          ::testing::Values(Screen{1024, 768}, Screen{1280, 800}, Screen{1920, 1080},
                                            Screen{2560, 1080}, Screen{800, 360}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         PrintedName());
 
 }  // namespace

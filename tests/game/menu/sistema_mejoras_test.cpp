@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "case_name.h"
 #include "shops_fixture.h"
 
 namespace {
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Step{"UpgradeSlingshotDiamonds", &DatosManager::diamantes, true, true},
                       Step{"UpgradeCharacterCoins", &DatosManager::coins, false, false},
                       Step{"UpgradeCharacterDiamonds", &DatosManager::diamantes, false, true}),
-    [](const auto& info) { return std::string(info.param.control); });
+    PrintedName());
 
 TEST_F(UpgradesTest, LockedTypeShowsItsRequirementAndKeepsItsBuysOff) {
   Open([](DatosManager& p) {
