@@ -4,6 +4,10 @@
 if(TARGET test_engine_sdl)
   target_sources(test_engine_sdl PRIVATE ${CMAKE_SOURCE_DIR}/src/app/demo_scene.cpp)
   target_include_directories(test_engine_sdl PRIVATE ${CMAKE_SOURCE_DIR}/src/app)
+  # The quit-signal test starts the game itself.
+  if(TARGET tirachinas)
+    add_dependencies(test_engine_sdl tirachinas)
+  endif()
 endif()
 
 # The same demo frame checks in a real X window: Xvfb with Mesa's GLX, as a
