@@ -37,10 +37,20 @@ std::int32_t AssetRegistry::Table::Find(std::string_view name) const {
   return it == byName.end() ? -1 : it->second;
 }
 
-SpriteRef AssetRegistry::AddSprite(AssetDesc desc) { return {sprites_.Add(std::move(desc))}; }
-ClipRef AssetRegistry::AddClip(AssetDesc desc) { return {clips_.Add(std::move(desc))}; }
-MaterialRef AssetRegistry::AddMaterial(AssetDesc desc) { return {materials_.Add(std::move(desc))}; }
+SpriteRef AssetRegistry::AddSprite(AssetDesc desc) {
+  ++revision_;
+  return {sprites_.Add(std::move(desc))};
+}
+ClipRef AssetRegistry::AddClip(AssetDesc desc) {
+  ++revision_;
+  return {clips_.Add(std::move(desc))};
+}
+MaterialRef AssetRegistry::AddMaterial(AssetDesc desc) {
+  ++revision_;
+  return {materials_.Add(std::move(desc))};
+}
 ShapeProfileRef AssetRegistry::AddShapeProfile(AssetDesc desc) {
+  ++revision_;
   return {profiles_.Add(std::move(desc))};
 }
 
@@ -71,4 +81,5 @@ void AssetRegistry::Clear() {
   clips_ = {};
   materials_ = {};
   profiles_ = {};
+  ++revision_;
 }
