@@ -80,6 +80,7 @@ class AssetRegistry {
     std::int32_t Add(AssetDesc desc);
     std::int32_t Find(std::string_view name) const;
   };
+  std::int32_t AddTo(Table& table, AssetDesc desc);
   Table sprites_, clips_, materials_, profiles_;
   std::uint64_t revision_ = 0;
 };

@@ -37,21 +37,16 @@ std::int32_t AssetRegistry::Table::Find(std::string_view name) const {
   return it == byName.end() ? -1 : it->second;
 }
 
-SpriteRef AssetRegistry::AddSprite(AssetDesc desc) {
+std::int32_t AssetRegistry::AddTo(Table& table, AssetDesc desc) {
   ++revision_;
-  return {sprites_.Add(std::move(desc))};
+  return table.Add(std::move(desc));
 }
-ClipRef AssetRegistry::AddClip(AssetDesc desc) {
-  ++revision_;
-  return {clips_.Add(std::move(desc))};
-}
-MaterialRef AssetRegistry::AddMaterial(AssetDesc desc) {
-  ++revision_;
-  return {materials_.Add(std::move(desc))};
-}
+
+SpriteRef AssetRegistry::AddSprite(AssetDesc desc) { return {AddTo(sprites_, std::move(desc))}; }
+ClipRef AssetRegistry::AddClip(AssetDesc desc) { return {AddTo(clips_, std::move(desc))}; }
+MaterialRef AssetRegistry::AddMaterial(AssetDesc desc) { return {AddTo(materials_, std::move(desc))}; }
 ShapeProfileRef AssetRegistry::AddShapeProfile(AssetDesc desc) {
-  ++revision_;
-  return {profiles_.Add(std::move(desc))};
+  return {AddTo(profiles_, std::move(desc))};
 }
 
 SpriteRef AssetRegistry::Sprite(std::string_view name) const { return {sprites_.Find(name)}; }

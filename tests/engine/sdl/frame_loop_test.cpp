@@ -89,6 +89,9 @@ TEST_F(FrameLoopTest, ClosingTheWindowEndsTheRunAndShutsDownPromptly) {
 }
 
 TEST_F(FrameLoopTest, MemoryStaysFlatOverThousandsOfFrames) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so resident memory grows by design";
+#endif
   Open(1.f / 60.f);
   wr.runtime->RunFrames(300);
   const double at300 = ResidentMegabytes();

@@ -43,8 +43,18 @@ class GameProcess {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The window tests' own environment, leak checking off included
+    // (sanitizer_options.cpp says why): what the game's exit status tells
+    // here is how it ended.
+    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const std::string name = entry.substr(0, entry.find('='));
+      if (name != "SDL_VIDEODRIVER" && name != "SDL_AUDIODRIVER" && name != "ASAN_OPTIONS") env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     // The child starts with the default action for both signals whatever
     // the test runner does with them.
     posix_spawnattr_t attr;
@@ -55,7 +65,7 @@ class GameProcess {
     sigaddset(&defaults, SIGTERM);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-    spawned_ = posix_spawn(&pid_, game.c_str(), nullptr, &attr, argv.data(), environ) == 0;
+    spawned_ = posix_spawn(&pid_, game.c_str(), nullptr, &attr, argv.data(), envp.data()) == 0;
     posix_spawnattr_destroy(&attr);
   }
   ~GameProcess() {
