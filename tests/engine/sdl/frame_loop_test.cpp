@@ -40,11 +40,11 @@ double ResidentMegabytes() {
 
 class FrameLoopTest : public ::testing::Test {
  protected:
-  void Open(float fixedFrameTime) {
+  void Open(float fixedFrameTime, int width = 640, int height = 360) {
     AssetRegistry::Get().Clear();
     Material::ResetAll();
     RegisterDemoAssets();
-    engine::WindowedOptions options = testing_frames::TestWindowOptions(640, 360);
+    engine::WindowedOptions options = testing_frames::TestWindowOptions(width, height);
     options.fixedFrameTime = fixedFrameTime;
     std::string error;
     wr = engine::MakeWindowedRuntime(options, error);
@@ -92,7 +92,7 @@ TEST_F(FrameLoopTest, MemoryStaysFlatOverThousandsOfFrames) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so resident memory grows by design";
 #endif
-  Open(1.f / 60.f);
+  Open(1.f / 60.f, 320, 180);  // small: what grew was per frame, not per pixel
   wr.runtime->RunFrames(300);
   const double at300 = ResidentMegabytes();
   wr.runtime->RunFrames(2700);
