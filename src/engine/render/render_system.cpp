@@ -85,13 +85,11 @@ void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera);
 void RenderSystem::AddDrawable(Drawable& drawable) {
   drawables_.insert(&drawable);
   drawable.registry_ = this;
-  if (drawable.samples_) sampling_.push_back(&drawable);
   orderStale_ = true;
 }
 
 void RenderSystem::RemoveDrawable(Drawable& drawable) {
   drawables_.erase(&drawable);
-  if (drawable.samples_) std::erase(sampling_, &drawable);
   orderStale_ = true;
 }
 
@@ -99,12 +97,15 @@ void RenderSystem::BeforeFreeComponent(Component& component) {
   if (auto* camera = dynamic_cast<Camera*>(&component)) RemoveCamera(*camera);
 }
 
+bool RenderSystem::OrderIsStale() const { return orderStale_ || orderedHierarchy_ != HierarchyVersion(); }
+
 // Every registered drawable of the active scene in the order of a depth-first
 // walk (roots in order, children in sibling order, components in the order
 // they were added), inactive objects included, so that activation never
 // asks for a new walk.
 void RenderSystem::OrderDrawables() {
   ordered_.clear();
+  sampled_.clear();
   orderStale_ = false;
   orderedHierarchy_ = HierarchyVersion();
   if (!Runtime::HasCurrent()) return;
@@ -112,8 +113,12 @@ void RenderSystem::OrderDrawables() {
 }
 
 void RenderSystem::Walk(SceneObject& object) {
-  for (const auto& c : object.Components())
-    if (drawables_.contains(c.get())) ordered_.push_back(static_cast<Drawable*>(c.get()));
+  for (const auto& c : object.Components()) {
+    if (!drawables_.contains(c.get())) continue;
+    auto* d = static_cast<Drawable*>(c.get());
+    ordered_.push_back(d);
+    if (d->samples_) sampled_.push_back(d);
+  }
   for (SceneObject* child : object.Children()) Walk(*child);
 }
 
@@ -133,7 +138,7 @@ void RenderSystem::Gather() {
     camera->ViewProjection(pass.viewProjection);
   }
 
-  if (orderStale_ || orderedHierarchy_ != HierarchyVersion()) OrderDrawables();
+  if (OrderIsStale()) OrderDrawables();
   for (Drawable* d : ordered_) {
     if (!d->Enabled() || !d->Object().ActiveInHierarchy()) continue;
     if (d->samples_) d->Sample();
@@ -154,7 +159,8 @@ void RenderSystem::DrawPhase() {
   if (!backend_ && !keepDrawList_) {
     // Nobody draws the frame; what drawables keep from frame to frame still
     // moves on.
-    for (Drawable* d : sampling_)
+    if (OrderIsStale()) OrderDrawables();
+    for (Drawable* d : sampled_)
       if (d->Enabled() && d->Object().ActiveInHierarchy()) d->Sample();
     return;
   }

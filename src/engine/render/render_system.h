@@ -19,8 +19,8 @@
 // drawables that keep state in the drawing phase (trails) take their sample.
 //
 // Drawables: each registers itself with the module when it is made and
-// leaves when it goes. The module keeps them in
-// the walk's order and walks the scene again only when that order may have
+// leaves when it goes. The module keeps those of the active scene in the
+// walk's order and walks the scene again only when that order may have
 // changed (a drawable made or freed, engine::HierarchyVersion moved).
 //
 // Ownership: the runtime owns the module; the module owns the backend given
@@ -95,6 +95,7 @@ class RenderSystem : public FrameModule {
   void RemoveDrawable(Drawable& drawable);
 
  private:
+  bool OrderIsStale() const;
   void OrderDrawables();
   void Walk(SceneObject& object);
 
@@ -109,7 +110,7 @@ class RenderSystem : public FrameModule {
   bool keepDrawList_ = false;
   std::unordered_set<const Component*> drawables_;  // every registered drawable
   std::vector<Drawable*> ordered_;  // those of the active scene in walk order
-  std::vector<Drawable*> sampling_;  // those made with SamplesEveryFrame
+  std::vector<Drawable*> sampled_;  // those of them made with SamplesEveryFrame
   bool orderStale_ = true;
   std::uint64_t orderedHierarchy_ = 0;
 };

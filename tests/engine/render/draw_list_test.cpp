@@ -73,6 +73,7 @@ TEST_F(DrawListTest, NothingIsGatheredWhenNobodyReadsTheList) {
   SpriteRef s = Sprite("s");
   auto& sprite = Put("a", s, 0);
   auto& trail = sprite.Object().AddComponent<TrailRenderer>();
+  const TrailRenderer loose;  // on no object, as a template reader makes one for its defaults
   render->KeepDrawList(false);
   for (int i = 0; i < 5; ++i) {
     sprite.Object().SetPosition({static_cast<float>(i), 0, 0});
