@@ -11,6 +11,7 @@
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
+#include "game_script.h"
 #include "open_match.h"
 #include "platform/time.h"
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
                  "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
+  GameScript script;
+  script.AddOptions(app);
   if (auto code = ParseCommandLine(app, argc, argv)) return *code;
 
   engine::WindowedOptions options;
@@ -41,10 +44,14 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   // A counted run (screenshots, checks) steps a fixed 1/60 s per frame, so
   // that frame N shows the same moment however fast the machine draws.
-  if (frames > 0) options.fixedFrameTime = 1.f / 60.f;
+  if (frames > 0 || script.Active()) options.fixedFrameTime = 1.f / 60.f;
   options.contentDir = contentDir;
   std::string error;
   std::unique_ptr<LoadedGame> game;
+  if (demo && script.Active()) {
+    std::fprintf(stderr, "tirachinas: --events and --dump need a match, not --demo\n");
+    return 2;
+  }
   if (demo) {
     RegisterDemoAssets();
   } else {
@@ -58,6 +65,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tirachinas: --level %d: the content has levels 1 to %d\n", level, game->LevelCount());
       return 2;
     }
+    if (std::string why = script.Read(*game, level, frames); !why.empty()) {
+      std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+      return 2;
+    }
   }
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
   if (!wr.runtime) {
@@ -69,6 +80,7 @@ int main(int argc, char** argv) {
     BuildDemoScene(rt.Scenes().Active(), true);
   } else {
     RegisterScenes(*game);
+    script.Start(rt, *game, contentDir);
     OpenMatch(rt, level);
   }
 
@@ -76,6 +88,7 @@ int main(int argc, char** argv) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested()) break;
     if (!screenshot.empty() && frames > 0 && i == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+    script.AfterFrame();
   }
   if (!screenshot.empty()) {
     if (wr.renderer->LastCapture().pixels.empty()) {
@@ -86,6 +99,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
       return 1;
     }
+  }
+  if (std::string why = script.Finish(); !why.empty()) {
+    std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+    return 1;
   }
   // The scenes point into the game: the runtime goes first.
   wr.runtime.reset();

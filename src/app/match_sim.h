@@ -5,8 +5,9 @@
 //
 // The match clock counts game seconds from the moment the match scene is
 // loaded; the first frame ends at 1/60 s and runs the match's start-up steps.
-// Each Step runs one frame and then every event whose time the clock has
-// reached (sim_events.h).
+// Each Step runs one frame and then the events player (event_player.h): the
+// scripted pointer's next move and every event whose time the clock has
+// reached.
 //
 // One MatchSim at a time per process: the runtime, the template and asset
 // registries and the game's static fields (LevelManager::nivel,
@@ -22,6 +23,7 @@
 
 #include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
+#include "event_player.h"
 #include "sim_events.h"
 
 struct SimOptions {
@@ -59,18 +61,18 @@ class MatchSim {
   nlohmann::ordered_json Dump() const;
 
   engine::HeadlessRuntime& Headless() { return headless_; }
+  EventPlayer& Events() { return *player_; }
   LoadedGame& Game() { return *game_; }
   const SimOptions& Options() const { return options_; }
 
  private:
   MatchSim() = default;
-  void RunDueEvents();
 
   SimOptions options_;
   std::unique_ptr<LoadedGame> game_;  // outlives the runtime below
   engine::HeadlessRuntime headless_;
   double start_ = 0;
-  std::size_t nextEvent_ = 0;
+  std::unique_ptr<EventPlayer> player_;
 };
 
 // The whole command line of tirachinas-sim; returns the exit status

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "command_line.h"
+#include "match_dump.h"
 #include "match_sim.h"
 #include "menu/level_manager.h"
 
@@ -32,21 +33,6 @@ const char* const kDescription =
     "\n"
     "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
     "2 a wrong option or events file.";
-
-bool WriteDump(const std::string& path, const std::string& text, std::string& error) {
-  if (path == "-") {
-    std::cout << text << '\n';
-    return true;
-  }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text << '\n';
-  out.flush();
-  if (!out) {
-    error = path + ": the dump cannot be written";
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -86,7 +72,7 @@ int RunSimCommand(int argc, char** argv) {
     return badInput ? 2 : 1;
   }
   sim->Run();
-  if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump().dump(1), error)) {
+  if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump(), error)) {
     std::fprintf(stderr, "tirachinas-sim: %s\n", error.c_str());
     return 1;
   }

@@ -12,8 +12,9 @@
 // on, slides the card bar in and takes the level's bounds.
 //
 // Not built yet: the per-frame step (height, follow, pan, pinch and wheel
-// zoom), SmoothCamera, Zooom, AumentoLanzar and VolverCamaraInicio. Until
-// they are, the flags are set by their owners but nothing reads them here.
+// zoom), SmoothCamera, Zooom and VolverCamaraInicio. Until they are, the
+// flags are set by their owners but nothing reads them here. AumentoLanzar
+// is declared for the characters' launch and does nothing yet.
 //
 // mainCamera is the Camera on the same object unless the scene sets another
 // before the object becomes active.
@@ -47,6 +48,8 @@ class Camara : public Component {
   void Resetear();
   // Flags on, card bar in, bounds = level minX + 1 .. maxX.
   void CamaraEmpezar();
+  // The zoom pulse 0.15 s after each launch. Not built yet: does nothing.
+  void AumentoLanzar() {}
 
  protected:
   void OnCreate() override;

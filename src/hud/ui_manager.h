@@ -6,7 +6,9 @@
 // score into textoScore and pulses the label (scale 1.1 and back over
 // 0.2 s); one pulse runs at a time, so a score change during a pulse only
 // changes the number. Not built yet: the first-frame step, the HUD slides,
-// pause, restart, exit, the common HUD reset and the win and loss screens.
+// pause, restart, exit, the common HUD reset and the win and loss screens;
+// PerdisteCorutina, which the last launch calls, is declared and does
+// nothing yet.
 //
 // textoScore is authored with the scene and must be set before the object
 // becomes active.
@@ -26,6 +28,8 @@ class UIManager : public Component {
   // textoScore = GameManager::gameManager->score in decimal, then the pulse.
   void ActualizarTextoScore();
   void AnimarTextoScore();
+  // Starts the loss routine. Not built yet: does nothing.
+  void PerdisteCorutina() {}
 
  protected:
   void OnCreate() override;

@@ -42,11 +42,14 @@ TEST(SimEvents, RefusesBadLinesNamingFileAndLine) {
 
 TEST(SimEvents, ChecksEventsAgainstTheRun) {
   auto events = [](const char* text) { return ParseEvents(text, "ev.txt").events; };
-  EXPECT_EQ(CheckEvents(events("1 next-level\n2 next-level\n"), "ev.txt", 3, 1, 3), "");
-  EXPECT_EQ(CheckEvents(events("1 next-level\n2 next-level\n"), "ev.txt", 3, 2, 3),
+  const SimRun run{3, 1, 3, 15};
+  EXPECT_EQ(CheckEvents(events("1 next-level\n2 next-level\n"), "ev.txt", run), "");
+  EXPECT_EQ(CheckEvents(events("1 next-level\n2 next-level\n"), "ev.txt", SimRun{3, 2, 3, 15}),
             "ev.txt:2: next-level from level 3, the last of the content's 3 levels");
-  EXPECT_EQ(CheckEvents(events("1 restart\n\n4 restart\n"), "ev.txt", 3, 1, 3),
+  EXPECT_EQ(CheckEvents(events("1 restart\n\n4 restart\n"), "ev.txt", run),
             "ev.txt:3: 4 is after the end of the run (--seconds 3)");
+  EXPECT_EQ(CheckEvents(events("1 pick 14\n2 pick 15\n"), "ev.txt", run),
+            "ev.txt:2: pick 15: the content has character types 0 to 14");
   EXPECT_EQ(ReadEventsFile("/nonexistent/ev.txt").error, "/nonexistent/ev.txt: the events file cannot be read");
 }
 

@@ -1,0 +1,47 @@
+#include "game_script.h"
+
+#include <limits>
+
+#include "core/game_setup.h"
+#include "engine/scene/runtime.h"
+#include "match_dump.h"
+#include "sound_log.h"
+
+void GameScript::AddOptions(CLI::App& app) {
+  app.add_option("--events", eventsPath_,
+                 "Events file of tirachinas-sim to play in the window, on fixed 1/60 s frames");
+  app.add_option("--dump", dumpPath_, "Write the match's state as JSON to this file when the game ends ('-': standard output)");
+}
+
+std::string GameScript::Read(const LoadedGame& game, int level, int frames) {
+  if (eventsPath_.empty()) return "";
+  SimEventsResult read = ReadEventsFile(eventsPath_);
+  if (!read.ok()) return read.error;
+  const double seconds = frames > 0 ? frames / 60.0 : std::numeric_limits<double>::infinity();
+  SimRun run{seconds, level, game.LevelCount(), static_cast<int>(game.content->contenedorDatos.personajes.size())};
+  if (std::string why = CheckEvents(read.events, eventsPath_, run); !why.empty()) return why;
+  events_ = std::move(read.events);
+  return "";
+}
+
+void GameScript::Start(engine::Runtime& runtime, LoadedGame& game, const std::string& contentDir) {
+  runtime_ = &runtime;
+  game_ = &game;
+  start_ = runtime.Time().time;
+  if (!dumpPath_.empty()) sounds_ = &InstallSoundLog(runtime, contentDir);
+  player_ = std::make_unique<EventPlayer>(runtime, game, std::move(events_), start_, [this] {
+    return MatchDump({*game_, *runtime_, start_, sounds_ ? &sounds_->Records() : nullptr});
+  });
+}
+
+void GameScript::AfterFrame() {
+  if (player_) player_->AfterFrame();
+}
+
+std::string GameScript::Finish() {
+  if (!player_) return "";
+  if (!player_->Error().empty()) return player_->Error();
+  std::string error;
+  if (!dumpPath_.empty()) WriteDump(dumpPath_, player_->Dump(), error);
+  return error;
+}

@@ -1,0 +1,35 @@
+// The match's own verbs: the two resets and a snapshot of the state.
+#include "core/match_scene.h"
+#include "event_player.h"
+#include "match_dump.h"
+#include "sim_verbs.h"
+
+namespace {
+
+std::string CheckNextLevel(const SimEvent&, SimRun& run) {
+  if (run.startLevel >= run.levelCount)
+    return "next-level from level " + std::to_string(run.startLevel) + ", the last of the content's " +
+           std::to_string(run.levelCount) + " levels";
+  ++run.startLevel;
+  return "";
+}
+
+void Dump(EventPlayer& player, const SimEvent& e) {
+  std::string error;
+  if (!WriteDump(e.args[0], player.Dump(), error) && player.Error().empty()) player.Error() = error;
+}
+
+}  // namespace
+
+std::vector<SimVerbDef> MatchVerbs() {
+  return {
+      {.name = SimVerb::kRestart,
+       .usage = "restart",
+       .perform = [](EventPlayer&, const SimEvent&) { MatchScene::Restart(); }},
+      {.name = SimVerb::kNextLevel,
+       .usage = "next-level",
+       .checkRun = CheckNextLevel,
+       .perform = [](EventPlayer&, const SimEvent&) { MatchScene::NextLevel(); }},
+      {.name = "dump", .usage = "dump PATH", .minArgs = 1, .maxArgs = 1, .perform = Dump},
+  };
+}

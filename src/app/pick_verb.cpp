@@ -1,0 +1,43 @@
+// Loading a character type into the slingshot, as picking its card does.
+// For now it calls the match controller directly; the card deck's own press
+// on the card replaces it.
+#include "core/game_setup.h"
+#include "event_player.h"
+#include "flight/game_manager.h"
+#include "sim_verbs.h"
+
+namespace {
+
+std::string CheckPick(const std::vector<std::string>& args) {
+  long tipo = 0;
+  if (!ReadInteger(args[0], 0, 1 << 20, tipo)) return "\"" + args[0] + "\" is not a character type (pick T)";
+  return "";
+}
+
+std::string CheckPickType(const SimEvent& e, SimRun& run) {
+  long tipo = 0;
+  ReadInteger(e.args[0], 0, 1 << 20, tipo);
+  if (tipo >= run.characterTypes)
+    return "pick " + e.args[0] + ": the content has character types 0 to " + std::to_string(run.characterTypes - 1);
+  return "";
+}
+
+void PickCharacter(int tipo) {
+  if (GameManager::gameManager && GameManager::juegoEstado) GameManager::gameManager->SeleccionarPersonajeBoton(tipo);
+}
+
+}  // namespace
+
+std::vector<SimVerbDef> PickVerbs() {
+  return {{.name = "pick",
+           .usage = "pick T",
+           .minArgs = 1,
+           .maxArgs = 1,
+           .checkArgs = CheckPick,
+           .checkRun = CheckPickType,
+           .perform = [](EventPlayer&, const SimEvent& e) {
+             long tipo = 0;
+             ReadInteger(e.args[0], 0, 1 << 20, tipo);
+             PickCharacter(static_cast<int>(tipo));
+           }}};
+}
