@@ -55,6 +55,7 @@ std::vector<SimVerbDef> FlightVerbs() {
   return {
       {.name = "drag",
        .usage = "drag DX DY [STEPS]",
+       .help = "press the pouch, move to the anchor + (DX, DY) in STEPS moves",
        .minArgs = 2,
        .maxArgs = 3,
        .usesPointer = true,
@@ -62,8 +63,12 @@ std::vector<SimVerbDef> FlightVerbs() {
        .perform = Drag},
       {.name = "release",
        .usage = "release",
+       .help = "lift the pointer where it is (the throw, or a cancel)",
        .usesPointer = true,
        .perform = [](EventPlayer& player, const SimEvent&) { player.Pointer().Release(); }},
-      {.name = "tap", .usage = "tap", .usesPointer = true, .perform = Tap},
+      {.name = "tap",
+       .usage = "tap",
+       .help = "click the character thrown last (fires its ability)",
+       .usesPointer = true, .perform = Tap},
   };
 }

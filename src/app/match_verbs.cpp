@@ -25,11 +25,16 @@ std::vector<SimVerbDef> MatchVerbs() {
   return {
       {.name = SimVerb::kRestart,
        .usage = "restart",
+       .help = "tween sweep, every timed routine stopped, attempt reset",
        .perform = [](EventPlayer&, const SimEvent&) { MatchScene::Restart(); }},
       {.name = SimVerb::kNextLevel,
        .usage = "next-level",
+       .help = "terrain out and in, level number raised, level rebuilt",
        .checkRun = CheckNextLevel,
        .perform = [](EventPlayer&, const SimEvent&) { MatchScene::NextLevel(); }},
-      {.name = "dump", .usage = "dump PATH", .minArgs = 1, .maxArgs = 1, .perform = Dump},
+      {.name = "dump",
+       .usage = "dump PATH",
+       .help = "write the state as JSON to PATH at this moment",
+       .minArgs = 1, .maxArgs = 1, .perform = Dump},
   };
 }

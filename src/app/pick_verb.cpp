@@ -31,6 +31,7 @@ void PickCharacter(int tipo) {
 std::vector<SimVerbDef> PickVerbs() {
   return {{.name = "pick",
            .usage = "pick T",
+           .help = "load character type T into the slingshot",
            .minArgs = 1,
            .maxArgs = 1,
            .checkArgs = CheckPick,

@@ -10,34 +10,41 @@
 #include "command_line.h"
 #include "match_dump.h"
 #include "match_sim.h"
+#include "sim_verbs.h"
 #include "menu/level_manager.h"
 
 namespace {
 
-const char* const kDescription =
-    "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound)\n"
-    "and optionally writes its state as JSON at the end.\n"
-    "\n"
-    "Events file (--events): one event a line, a time in game seconds since the\n"
-    "match scene was loaded and a verb, e.g. \"2.8 restart\" or \"4 next-level\";\n"
-    "'#' starts a comment. Times go in file order. An event runs right after the\n"
-    "first frame that brings the match clock to its time.\n"
-    "  restart     tween sweep, every timed routine stopped, attempt reset\n"
-    "  next-level  terrain out and in, level number raised, level rebuilt\n"
-    "\n"
-    "Dump (--dump PATH, '-' for standard output): time, nivel, physics (\"fixed\" or\n"
-    "\"script\"), instantiated (scene objects created since the match scene\n"
-    "started), pools (each level-object pool: active, x, y, rotation, type),\n"
-    "terrain (active, y), edgeColliders (active, points), honda (x, y), dissolve,\n"
-    "score, sumarPuntos, enemies. See the README for every field.\n"
-    "\n"
-    "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
-    "2 a wrong option or events file.";
+// The verbs' lines come from their table (sim_verbs.h).
+std::string Description() {
+  return "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound)\n"
+         "and optionally writes its state as JSON at the end.\n"
+         "\n"
+         "Events file (--events): one event a line, a time in game seconds since the\n"
+         "match scene was loaded, a verb and its arguments, e.g. \"2.8 restart\" or\n"
+         "\"3.1 drag -3 -1\"; '#' starts a comment. Times go in file order. An event runs\n"
+         "right after the first frame that brings the match clock to its time; one\n"
+         "that drives the pointer waits while the pointer still moves.\n" +
+         SimVerbsHelp() +
+         "\n"
+         "Dump (--dump PATH, '-' for standard output): time, nivel, physics, instantiated\n"
+         "(scene objects created since the match scene started), pools (each\n"
+         "level-object pool: active, x, y, rotation, type), terrain, edgeColliders,\n"
+         "honda (position, force, size, radio, isPickable, anchor, pouch, screen),\n"
+         "dissolve, score, sumarPuntos, enemies, roster (the five slots: type, active,\n"
+         "position, velocity, sprite, activableHabilidad, habilidadUsada),\n"
+         "cantidadRestantePersonajes, contadorPersonajes, spawnScore, effects (split\n"
+         "fragments, scatter objects), sounds (time, list, number, clip). See the README\n"
+         "for every field.\n"
+         "\n"
+         "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
+         "2 a wrong option or events file.";
+}
 
 }  // namespace
 
 int RunSimCommand(int argc, char** argv) {
-  CLI::App app{kDescription, "tirachinas-sim"};
+  CLI::App app{Description(), "tirachinas-sim"};
   SimOptions options;
   std::string eventsPath, dumpPath;
   app.add_option("--level", options.level, "Level to play, from 1 (default 1)")->check(CLI::Range(1, 9999));
@@ -72,6 +79,10 @@ int RunSimCommand(int argc, char** argv) {
     return badInput ? 2 : 1;
   }
   sim->Run();
+  if (!sim->Events().Error().empty()) {
+    std::fprintf(stderr, "tirachinas-sim: %s\n", sim->Events().Error().c_str());
+    return 1;
+  }
   if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump(), error)) {
     std::fprintf(stderr, "tirachinas-sim: %s\n", error.c_str());
     return 1;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 
 const std::vector<SimVerbDef>& SimVerbs() {
   static const std::vector<SimVerbDef> verbs = [] {
@@ -26,6 +27,16 @@ std::string SimVerbNames() {
   std::string names;
   for (const SimVerbDef& v : SimVerbs()) names += (names.empty() ? "" : ", ") + std::string(v.name);
   return names;
+}
+
+std::string SimVerbsHelp() {
+  std::string text;
+  for (const SimVerbDef& v : SimVerbs()) {
+    std::string usage = v.usage;
+    usage.resize(std::max<std::size_t>(usage.size() + 2, 20), ' ');
+    text += "  " + usage + v.help + "\n";
+  }
+  return text;
 }
 
 bool ReadNumber(const std::string& word, double& out) {

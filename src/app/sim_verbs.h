@@ -23,6 +23,7 @@ class EventPlayer;
 struct SimVerbDef {
   const char* name = "";
   const char* usage = "";  // the verb with its arguments: "drag DX DY [STEPS]"
+  const char* help = "";   // what it does, in one line for --help
   int minArgs = 0;
   int maxArgs = 0;
   bool usesPointer = false;
@@ -38,6 +39,8 @@ const std::vector<SimVerbDef>& SimVerbs();
 const SimVerbDef* FindSimVerb(std::string_view name);
 // "restart, next-level, ..." for messages.
 std::string SimVerbNames();
+// Every verb's usage and help, one a line, for --help.
+std::string SimVerbsHelp();
 
 // The groups joined by SimVerbs().
 std::vector<SimVerbDef> MatchVerbs();
