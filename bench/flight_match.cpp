@@ -128,6 +128,11 @@ Figures RunMatch(const SimOptions& options) {
     std::fprintf(stderr, "bench_flight_match: %s\n", error.c_str());
     std::exit(1);
   }
+  // A player who may pick every type, two cards of each, before the first
+  // frame deals the deck.
+  DatosManager& player = sim->Game().datosSO.datosManager;
+  player.nivel = 15;
+  for (int tipo = 1; tipo < 5; ++tipo) player.cantidadCartas[static_cast<std::size_t>(tipo)] = 2;
   PhysicsEnd& probe = sim->Headless()->AddModule<PhysicsEnd>();
   engine::PhysicsSystem& physics = *sim->Headless().physics;
   const double frameTime = sim->Headless().backend->FrameTime();

@@ -69,6 +69,7 @@ std::vector<SimVerbDef> FlightVerbs() {
       {.name = "tap",
        .usage = "tap",
        .help = "click the character thrown last (fires its ability)",
-       .usesPointer = true, .perform = Tap},
+       .usesPointer = true,
+       .perform = Tap},
   };
 }

@@ -1,6 +1,7 @@
 #include "game_script.h"
 
 #include <limits>
+#include <sstream>
 
 #include "core/game_setup.h"
 #include "engine/scene/runtime.h"
@@ -18,7 +19,10 @@ std::string GameScript::Read(const LoadedGame& game, int level, int frames) {
   SimEventsResult read = ReadEventsFile(eventsPath_);
   if (!read.ok()) return read.error;
   const double seconds = frames > 0 ? frames / 60.0 : std::numeric_limits<double>::infinity();
-  SimRun run{seconds, level, game.LevelCount(), static_cast<int>(game.content->contenedorDatos.personajes.size())};
+  std::ostringstream length;
+  length << "--frames " << frames << ", " << seconds << " s";
+  SimRun run{seconds, level, game.LevelCount(), static_cast<int>(game.content->contenedorDatos.personajes.size()),
+             length.str()};
   if (std::string why = CheckEvents(read.events, eventsPath_, run); !why.empty()) return why;
   events_ = std::move(read.events);
   return "";
@@ -40,8 +44,8 @@ void GameScript::AfterFrame() {
 
 std::string GameScript::Finish() {
   if (!player_) return "";
-  if (!player_->Error().empty()) return player_->Error();
+  // The end dump is written even when a dump verb's file could not be.
   std::string error;
   if (!dumpPath_.empty()) WriteDump(dumpPath_, player_->Dump(), error);
-  return error;
+  return player_->Error().empty() ? error : player_->Error();
 }

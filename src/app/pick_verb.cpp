@@ -8,22 +8,30 @@
 
 namespace {
 
+// A type is a whole number from 0; the content decides how many there are.
+bool ReadType(const std::string& word, long& tipo) { return ReadInteger(word, 0, 1 << 20, tipo); }
+
 std::string CheckPick(const std::vector<std::string>& args) {
   long tipo = 0;
-  if (!ReadInteger(args[0], 0, 1 << 20, tipo)) return "\"" + args[0] + "\" is not a character type (pick T)";
+  if (!ReadType(args[0], tipo)) return "\"" + args[0] + "\" is not a character type (pick T)";
   return "";
 }
 
 std::string CheckPickType(const SimEvent& e, SimRun& run) {
   long tipo = 0;
-  ReadInteger(e.args[0], 0, 1 << 20, tipo);
+  ReadType(e.args[0], tipo);
   if (tipo >= run.characterTypes)
     return "pick " + e.args[0] + ": the content has character types 0 to " + std::to_string(run.characterTypes - 1);
   return "";
 }
 
-void PickCharacter(int tipo) {
-  if (GameManager::gameManager && GameManager::juegoEstado) GameManager::gameManager->SeleccionarPersonajeBoton(tipo);
+// The one place that loads a character for the verb: the card deck's press
+// on the card takes its place.
+void PickCharacter(EventPlayer&, const SimEvent& e) {
+  long tipo = 0;
+  ReadType(e.args[0], tipo);
+  if (GameManager::gameManager && GameManager::juegoEstado)
+    GameManager::gameManager->SeleccionarPersonajeBoton(static_cast<int>(tipo));
 }
 
 }  // namespace
@@ -36,9 +44,5 @@ std::vector<SimVerbDef> PickVerbs() {
            .maxArgs = 1,
            .checkArgs = CheckPick,
            .checkRun = CheckPickType,
-           .perform = [](EventPlayer&, const SimEvent& e) {
-             long tipo = 0;
-             ReadInteger(e.args[0], 0, 1 << 20, tipo);
-             PickCharacter(static_cast<int>(tipo));
-           }}};
+           .perform = PickCharacter}};
 }

@@ -79,12 +79,13 @@ int RunSimCommand(int argc, char** argv) {
     return badInput ? 2 : 1;
   }
   sim->Run();
-  if (!sim->Events().Error().empty()) {
-    std::fprintf(stderr, "tirachinas-sim: %s\n", sim->Events().Error().c_str());
-    return 1;
-  }
   if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump(), error)) {
     std::fprintf(stderr, "tirachinas-sim: %s\n", error.c_str());
+    return 1;
+  }
+  // A dump verb whose file could not be written, after the end dump is out.
+  if (!sim->Events().Error().empty()) {
+    std::fprintf(stderr, "tirachinas-sim: %s\n", sim->Events().Error().c_str());
     return 1;
   }
   if (dumpPath != "-")

@@ -86,7 +86,12 @@ std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& 
   for (const SimEvent& e : events) {
     if (e.time > run.seconds) {
       std::ostringstream msg;
-      msg << At(source, e.line) << e.time << " is after the end of the run (--seconds " << run.seconds << ")";
+      msg << At(source, e.line) << e.time << " is after the end of the run (";
+      if (run.lengthOption.empty()) {
+        msg << "--seconds " << run.seconds << ")";
+      } else {
+        msg << run.lengthOption << ")";
+      }
       return msg.str();
     }
     const SimVerbDef* verb = FindSimVerb(e.verb);

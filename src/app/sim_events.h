@@ -54,6 +54,8 @@ struct SimRun {
   int startLevel = 1;
   int levelCount = 1;
   int characterTypes = 0;
+  // How the run's length was given, for messages ("" reads "--seconds T").
+  std::string lengthOption;
 };
 
 // Returns "" or the message for the first event that cannot run.

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "data/datos.h"
-#include "flight/honda.h"
 #include "aim_fixture.h"
 #include "core/tween_sweep.h"
+#include "data/datos.h"
+#include "flight/honda.h"
 #include "match_fixture.h"
 #include "platform/ui_rect.h"
 
@@ -74,12 +74,7 @@ TEST_F(HondaTest, PouchRestsOnTheAnchor) {
   EXPECT_NEAR(pouch.y, anchor.y, 1e-4f);
 }
 
-}  // namespace
-}  // namespace flight_test
-
-namespace flight_test {
-namespace {
-
+// The aim through the pointer, as a player works it.
 class HondaAimTest : public AimTest {
  protected:
   void SetUp() override {

@@ -23,7 +23,15 @@ class FlightRunTest : public MatchTest {
   std::unique_ptr<MatchSim> OpenFive() {
     SimEventsResult events = ParseEvents(kFiveLaunches, "five.txt");
     EXPECT_TRUE(events.ok()) << events.error;
-    return Open(1, events.events, 14);
+    auto sim = Open(1, events.events, 14);
+    // A player who may pick every type the five launches use, two cards of
+    // each, set before the first frame deals the deck.
+    if (sim) {
+      DatosManager& player = sim->Game().datosSO.datosManager;
+      player.nivel = 15;
+      for (int tipo = 1; tipo < 5; ++tipo) player.cantidadCartas[static_cast<std::size_t>(tipo)] = 2;
+    }
+    return sim;
   }
   static json Slot(const json& dump, int i) { return dump["roster"][static_cast<std::size_t>(i)]; }
   static int ActiveCount(const json& list) {
