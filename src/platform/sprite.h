@@ -11,6 +11,13 @@
 #include "platform/drawable.h"
 #include "platform/math.h"
 
+// The world size and pivot of a sprite as its description gives them.
+struct SpriteMetrics {
+  Vec2 size{1, 1};
+  Vec2 pivot{0.5f, 0.5f};
+};
+SpriteMetrics SpriteMetricsOf(SpriteRef sprite);
+
 class SpriteRenderer : public Drawable {
  public:
   SpriteRef Sprite() const { return sprite_; }
@@ -33,11 +40,8 @@ class SpriteRenderer : public Drawable {
   ColorF color_{};
   bool flipX_ = false;
   bool flipY_ = false;
+  // The metrics of metricsOf_, read from the description when the sprite
+  // changes rather than on every frame.
+  SpriteRef metricsOf_;
+  SpriteMetrics metrics_;
 };
-
-// The world size and pivot of a sprite as its description gives them.
-struct SpriteMetrics {
-  Vec2 size{1, 1};
-  Vec2 pivot{0.5f, 0.5f};
-};
-SpriteMetrics SpriteMetricsOf(SpriteRef sprite);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "platform/drawable.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ void RenderSystem::BeforeFreeComponent(Component& component) {
 void RenderSystem::Walk(SceneObject& object) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& c : object.Components()) {
-    auto* d = dynamic_cast<Drawable*>(c.get());
+    auto* d = CastComponent<Drawable>(c.get());
     if (d && d->Enabled()) d->AppendTo(list_);
   }
   for (SceneObject* child : object.Children()) Walk(*child);

@@ -1,5 +1,7 @@
 #include "platform/sprite.h"
 
+#include <cmath>
+
 #include "engine/render/draw_list.h"
 #include "platform/material.h"
 
@@ -19,7 +21,11 @@ SpriteMetrics SpriteMetricsOf(SpriteRef sprite) {
 void SpriteRenderer::AppendTo(engine::DrawList& list) {
   if (!sprite_) return;
   const SceneObject& o = Object();
-  SpriteMetrics m = SpriteMetricsOf(sprite_);
+  if (!(metricsOf_ == sprite_)) {
+    metrics_ = SpriteMetricsOf(sprite_);
+    metricsOf_ = sprite_;
+  }
+  const SpriteMetrics& m = metrics_;
   Vec3 pos = o.Position();
   Vec3 scale = o.LossyScale();
   float rot = o.Rotation();
@@ -35,10 +41,12 @@ void SpriteRenderer::AppendTo(engine::DrawList& list) {
 
   const Vec2 local[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   ColorRgba8 c = engine::ToColorBytes(color_);
+  // One sine and cosine for the four corners.
+  const float cs = std::cos(rot * kDegToRad), sn = std::sin(rot * kDegToRad);
   std::uint32_t first = 0;
   for (int i = 0; i < 4; ++i) {
-    Vec2 p{(local[i].x - m.pivot.x) * m.size.x * scale.x, (local[i].y - m.pivot.y) * m.size.y * scale.y};
-    p = Rotate(p, rot);
+    Vec2 q{(local[i].x - m.pivot.x) * m.size.x * scale.x, (local[i].y - m.pivot.y) * m.size.y * scale.y};
+    Vec2 p{q.x * cs - q.y * sn, q.x * sn + q.y * cs};
     Vec2 uv{flipX_ ? 1 - local[i].x : local[i].x, flipY_ ? 1 - local[i].y : local[i].y};
     std::uint32_t idx = list.AddVertex({Vec3(pos.x + p.x, pos.y + p.y, pos.z), uv, c});
     if (i == 0) first = idx;
