@@ -102,6 +102,7 @@ json MatchDump(const DumpInput& in) {
   }
   AddCardCameraDump(out);
   AddFlightDump(out, in);
+  AddLedgerDump(out, in);
   return out;
 }
 

@@ -1,8 +1,10 @@
 // The match's state as JSON: what tirachinas-sim --dump, the game's --dump
 // and the dump verb write (the README lists every field). Sections: the
 // level build (match_dump.cpp), the card deck and the camera
-// (card_camera_dump.cpp), then the launch and flight (flight_dump.cpp). Figures are rounded to a millionth so that float noise
-// does not show; the same run gives the same text.
+// (card_camera_dump.cpp), the launch and flight (flight_dump.cpp), then
+// what the match destroyed (ledger_dump.cpp). Figures are rounded to a
+// millionth so that float noise does not show; the same run gives the same
+// text.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 
 namespace engine { class Runtime; }
 struct LoadedGame;
+class MatchLedger;
 
 struct DumpInput {
   const LoadedGame& game;
@@ -20,6 +23,8 @@ struct DumpInput {
   double start = 0;  // the runtime's time when the match scene was loaded
   // Every sound asked for since the start, or null where none are kept.
   const std::vector<engine::SoundRecord>* sounds = nullptr;
+  // What the match destroyed, or null where no ledger is kept.
+  const MatchLedger* ledger = nullptr;
 };
 
 nlohmann::ordered_json MatchDump(const DumpInput& in);
@@ -33,6 +38,10 @@ void AddCardCameraDump(nlohmann::ordered_json& out);
 // The roster, the launch counts, the slingshot, the abilities' objects and
 // the sounds, added to a dump that has the level build.
 void AddFlightDump(nlohmann::ordered_json& out, const DumpInput& in);
+// "ledger" (match_ledger.h): launches (of the current attempt), expTemporal,
+// winRoutinesStarted, kills (time, enemy, launch) and blocksBroken (time,
+// block, launch); left out when the input has no ledger.
+void AddLedgerDump(nlohmann::ordered_json& out, const DumpInput& in);
 
 double DumpRound(double v);
 // Writes the dump to `path` ("-": standard output); false with `error` set

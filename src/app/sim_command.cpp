@@ -32,7 +32,8 @@ std::string Description() {
          "five slots: type, active, position, velocity, sprite, activableHabilidad,\n"
          "habilidadUsada), cantidadRestantePersonajes, contadorPersonajes, spawnScore,\n"
          "effects (split fragments, scatter objects), sounds (time, list, number,\n"
-         "clip). See the README for every field.\n"
+         "clip), ledger (launches, expTemporal, winRoutinesStarted, kills and\n"
+         "blocksBroken with their time and launch). See the README for every field.\n"
          "\n"
          "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
          "2 a wrong option or events file, or an event that cannot run.";

@@ -23,7 +23,7 @@ endfunction()
 run(0 --help)
 foreach(word --level --data-dir --content --seconds --events --dump restart next-level instantiated
              "drag DX DY [STEPS]" release tap "pick T" "press NAME" "wheel D" "pinch D0 D1" "dump PATH"
-             cartas camara roster sounds)
+             cartas camara roster sounds ledger)
   expect_in("${out}" "${word}")
 endforeach()
 
