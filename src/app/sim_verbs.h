@@ -50,6 +50,13 @@ std::vector<SimVerbDef> MatchVerbs();
 std::vector<SimVerbDef> FlightVerbs();
 std::vector<SimVerbDef> CardCameraVerbs();
 
+// "" when `pick T` would land if it ran now, else why not: the card of type
+// T shown and on the screen, or for a card on the other page the page
+// control shown, on the screen and answering (whether the card then lands
+// is for the frames after). For a host that chooses its events as the match
+// goes (the soak tool) and must not give one that stops the run.
+std::string PickWouldLand(int tipo);
+
 // Argument readers for the checks and the verbs: a finite decimal number,
 // an integer within [lo, hi].
 bool ReadNumber(const std::string& word, double& out);

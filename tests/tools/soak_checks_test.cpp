@@ -1,0 +1,191 @@
+// The soak's checks on the match test levels: quiet over honest play (the
+// kill scripts of tests/data/match/shots and a soak match), and each one
+// catching the fault it is there for when a test puts that fault into a
+// running match.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "case_name.h"
+#include "core/match_scene.h"
+#include "flight/game_manager.h"
+#include "game/match/match_test_folder.h"
+#include "hud/ui_manager.h"
+#include "level/object_polling_so.h"
+#include "match_sim.h"
+#include "objects/bloques.h"
+#include "objects/enemy.h"
+#include "objects/globos.h"
+#include "objects/tanque_explosivo.h"
+#include "platform/rigidbody.h"
+#include "platform/sprite.h"
+#include "soak_checks.h"
+#include "soak_run.h"
+
+namespace {
+
+class SoakChecksTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<MatchSim> Open(int level, std::vector<SimEvent> events = {}, double seconds = 30) {
+    SimOptions o;
+    o.level = level;
+    o.contentDir = folder.Content();
+    o.dataDir = folder.Data();
+    o.seconds = seconds;
+    o.events = std::move(events);
+    std::string error;
+    auto sim = MatchSim::Open(o, error);
+    EXPECT_TRUE(sim) << error;
+    return sim;
+  }
+  // Steps to `until` with the checks after each step; "" or the first
+  // failure, with its clock.
+  static std::string RunChecked(MatchSim& sim, SoakChecks& checks, double until) {
+    while (sim.Clock() < until - 1e-4) {
+      sim.Step();
+      if (std::string why = checks.Check(); !why.empty()) return std::to_string(sim.Clock()) + " s: " + why;
+    }
+    return "";
+  }
+  MatchTestFolder folder;
+};
+
+TEST_F(SoakChecksTest, HoldOverTheKillScriptsOfEveryTestLevel) {
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    const std::string shots = std::string(TIRACHINAS_TEST_DATA_DIR) + "/match/shots/level_00" +
+                              std::to_string(level) + ".txt";
+    SimEventsResult events = ReadEventsFile(shots);
+    ASSERT_TRUE(events.ok()) << events.error;
+    // Level 3's script throws a spin, which a player of level 14 has.
+    SoakProfile player{"level 14", level == 3, {}};
+    player.record.nivel = 14;
+    player.record.cantidadCartas[3] = 2;
+    ASSERT_EQ(WriteProfile(player, folder.Data()), "");
+    auto sim = Open(level, events.events, 20);
+    ASSERT_TRUE(sim);
+    SoakChecks checks(*sim);
+    EXPECT_EQ(RunChecked(*sim, checks, 20), "");
+    EXPECT_GT(sim->Ledger().Kills().size(), 0u);
+  }
+}
+
+// A soak match's events, given as it went, run again from the runner's
+// events file give the same match: the file a failure writes reproduces it.
+TEST_F(SoakChecksTest, ASoakMatchReplaysFromItsEventsFile) {
+  SoakMatch m = PlanMatch(7, 3, 3, 6);
+  m.seconds = 40;
+  const SoakResult played = PlaySoakMatch(m, folder.Content(), folder.Data(), std::numeric_limits<double>::infinity());
+  ASSERT_EQ(played.error, "");
+  EXPECT_EQ(played.failure, "");
+  EXPECT_GT(played.events, 20);
+
+  ASSERT_EQ(WriteProfile(m.profile, folder.Path("replay")), "");
+  SimEventsResult events = ParseEvents(played.eventsText, "soak.txt");
+  ASSERT_TRUE(events.ok()) << events.error;
+  SoakResult again = ReplayWithChecks(m.level, events.events, "soak.txt", played.clock, folder.Content(),
+                                      folder.Path("replay"));
+  ASSERT_EQ(again.error, "");
+  EXPECT_EQ(again.failure, "");
+  EXPECT_EQ(again.frames, played.frames);
+  EXPECT_EQ(again.dump, played.dump);
+}
+
+struct Fault {
+  const char* name;
+  // What the fault does to the match, between two steps.
+  std::function<void(MatchSim&)> make;
+  const char* caught;  // a part of the failure's message
+};
+
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
+class SoakFaultTest : public SoakChecksTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(SoakFaultTest, IsCaughtOnTheStepItHappens) {
+  const Fault& fault = GetParam();
+  auto sim = Open(1);
+  ASSERT_TRUE(sim);
+  SoakChecks checks(*sim);
+  ASSERT_EQ(RunChecked(*sim, checks, 4), "");
+  fault.make(*sim);
+  sim->Step();
+  EXPECT_THAT(checks.Check(), ::testing::HasSubstr(fault.caught));
+}
+
+ObjectPollingSO& So(MatchSim& sim) { return sim.Game().content->objectPollingSO; }
+
+Enemy& FirstEnemy(MatchSim& sim) { return *sim.Game().content->objectPollingSO.listaEnemigos[0]; }
+
+// Far beyond the bounds' outer side, where no trigger reaches.
+Vec2 Beyond(MatchSim& sim) {
+  const MatchScene::PlayArea area = MatchScene::PlayAreaOf(sim.Game());
+  return {area.right + 100, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SoakFaultTest,
+    ::testing::Values(
+        Fault{"an object made during play",
+              [](MatchSim&) { SceneManager::ActiveScene().CreateObject("Stray"); },
+              "\"Stray\" was created during play"},
+        Fault{"an object freed during play",
+              [](MatchSim&) { Destroy(*SceneManager::ActiveScene().Find("Water")); }, "objects were freed during play"},
+        Fault{"a pool grown past the level",
+              [](MatchSim& sim) {
+                ObjectPollingSO& so = sim.Game().content->objectPollingSO;
+                SceneObject& extra = so.prefaps[3].Get().Instantiate(so.posicionRespawn);
+                extra.SetActive(false);
+                so.listaGlobos.push_back(extra.GetComponent<Globos>());
+              },
+              "listaGlobos grew from 3 to 4 during play, but level 1 needs 3"},
+        Fault{"a living enemy out of the group",
+              [](MatchSim& sim) { FirstEnemy(sim).Object().SetParent(nullptr, true); },
+              "enemy 0 is out of the enemies group, active and not dead"},
+        Fault{"an inactive enemy in the group", [](MatchSim& sim) { FirstEnemy(sim).Object().SetActive(false); },
+              "enemy 0 is an inactive child of the enemies group"},
+        Fault{"a dead enemy in the group",
+              [](MatchSim& sim) { FirstEnemy(sim).spriteRendererOjos->SetEnabled(false); },
+              "enemy 0 is in the enemies group but not alive"},
+        Fault{"a block in the enemies group",
+              [](MatchSim& sim) {
+                So(sim).listaBloques[0]->Object().SetParent(GameManager::gameManager->enemigos, true);
+              },
+              "which is no pooled enemy"},
+        Fault{"points without a loss", [](MatchSim&) { GameManager::gameManager->score += 100; },
+              "the score 100 is higher than the points of what was destroyed"},
+        Fault{"a death that scores too little",
+              [](MatchSim& sim) {
+                FirstEnemy(sim).Enemigo();
+                GameManager::gameManager->score -= 1;
+              },
+              "the score 25999 is lower than the points of what was destroyed since it was last reset, 26000"},
+        Fault{"experience without a loss", [](MatchSim&) { UIManager::uIManager->expTemporal += 5; },
+              "the attempt's experience 5 is not what its deaths and breaks give, 0"},
+        Fault{"a win before the last death", [](MatchSim&) { ++UIManager::uIManager->winRoutinesStarted; },
+              "the win routine started 1 times in a frame where no death emptied the enemies group"},
+        Fault{"a win missed at the last death",
+              [](MatchSim& sim) {
+                for (Enemy* e : So(sim).listaEnemigos) e->Enemigo();
+                --UIManager::uIManager->winRoutinesStarted;
+              },
+              "the win routine started 0 times in a frame where the last enemy died"},
+        Fault{"an awake body beyond the bounds",
+              [](MatchSim& sim) {
+                TanqueExplosivo& tank = *So(sim).listaTanques[0];
+                tank.rb->SetPosition(Beyond(sim));
+                tank.rb->WakeUp();
+              },
+              "is outside the level bounds at (" },
+        Fault{"a moving kinematic body beyond the bounds",
+              [](MatchSim& sim) {
+                Globos& balloon = *So(sim).listaGlobos[0];
+                balloon.Object().GetComponent<Rigidbody>()->SetPosition(Beyond(sim));
+                balloon.Object().GetComponent<Rigidbody>()->SetVelocity({1, 0});
+              },
+              "and still awake (kinematic, moving)"}),
+    PrintedName());
+
+}  // namespace

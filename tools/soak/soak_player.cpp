@@ -1,0 +1,105 @@
+#include "soak_player.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "flight/honda.h"
+#include "match_sim.h"
+#include "menu/level_manager.h"
+#include "sim_verbs.h"
+
+namespace {
+
+using Hand = PointerScript::Hand;
+
+// The card bar's two pages show types 0 to 5: what `pick` can reach.
+constexpr int kCardTypes = 6;
+
+std::string Num(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", v);
+  return buffer;
+}
+
+}  // namespace
+
+SoakPlayer::SoakPlayer(std::uint64_t seed, int levelCount, int characterTypes, int firstLine)
+    : rng_(seed), levelCount_(levelCount), characterTypes_(characterTypes), line_(firstLine) {}
+
+void SoakPlayer::Give(MatchSim& sim, const std::string& words) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%.6f", sim.Clock() + sim.Headless().backend->FrameTime());
+  const std::string line = std::string(time) + " " + words;
+  SimEventsResult parsed = ParseEvents(line, "soak");
+  assert(parsed.ok() && parsed.events.size() == 1);
+  SimEvent e = parsed.events.front();
+  e.line = line_++;
+  sim.Events().Add(std::move(e));
+  text_ += line + "\n";
+  ++events_;
+  restarts_ += words == SimVerb::kRestart;
+  nextLevels_ += words == SimVerb::kNextLevel;
+}
+
+// A pull back and down or up from the anchor, mostly as a player aims;
+// now and then any way at all, short pulls that cancel included.
+std::string SoakPlayer::Drag() {
+  double dx = 0, dy = 0;
+  if (Chance(0.85)) {
+    dx = Uniform(-3.6, -0.8);
+    dy = Uniform(-2.6, 2.0);
+  } else {
+    const double r = Uniform(0, 4.5), a = Uniform(0, 2 * std::numbers::pi);
+    dx = r * std::cos(a);
+    dy = r * std::sin(a);
+  }
+  return "drag " + Num(dx) + " " + Num(dy) + " " + std::to_string(Between(1, 30));
+}
+
+// Mostly what a player does next: pull a loaded character, else pick a
+// card; now and then anything at all.
+std::string SoakPlayer::Choose() {
+  const bool loaded = Honda::honda != nullptr && Honda::honda->isPickable;
+  int roll = Between(0, 99);
+  if (roll < 40) roll = loaded ? 30 : 0;
+  if (roll < 28) {
+    const int tipo = Between(0, std::min(characterTypes_, kCardTypes) - 1);
+    if (!PickWouldLand(tipo).empty()) return "";
+    return "pick " + std::to_string(tipo);
+  }
+  if (roll < 58) {
+    held_ = true;
+    return Drag();
+  }
+  if (roll < 64) return "tap";
+  if (roll < 68) return "wheel " + std::to_string(Between(-8, 8));
+  if (roll < 71) return "pinch " + std::to_string(Between(40, 700)) + " " + std::to_string(Between(40, 700));
+  if (roll < 74) return SimVerb::kRestart;
+  if (roll < 76 && LevelManager::nivel < levelCount_) return SimVerb::kNextLevel;
+  return "";
+}
+
+void SoakPlayer::AfterStep(MatchSim& sim) {
+  EventPlayer& events = sim.Events();
+  if (events.Pending() > 0) return;
+  const PointerScript& pointer = events.Pointer();
+  if (pointer.Busy(Hand::kMouse) || pointer.Busy(Hand::kFinger) || pointer.Busy(Hand::kPinch)) return;
+  const double now = sim.Clock();
+  if (now < next_) return;
+  next_ = now + Uniform(0.05, 1.0);
+  if (held_) {
+    held_ = false;
+    Give(sim, "release");
+    tapAt_ = Chance(0.7) ? now + Uniform(0.15, 2.5) : -1;
+    return;
+  }
+  if (tapAt_ >= 0 && now >= tapAt_) {
+    tapAt_ = -1;
+    Give(sim, "tap");
+    return;
+  }
+  if (std::string words = Choose(); !words.empty()) Give(sim, words);
+}
