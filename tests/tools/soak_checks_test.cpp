@@ -26,6 +26,8 @@
 
 namespace {
 
+ObjectPollingSO& So(MatchSim& sim) { return sim.Game().content->objectPollingSO; }
+
 class SoakChecksTest : public ::testing::Test {
  protected:
   std::unique_ptr<MatchSim> Open(int level, std::vector<SimEvent> events = {}, double seconds = 30) {
@@ -72,6 +74,19 @@ TEST_F(SoakChecksTest, HoldOverTheKillScriptsOfEveryTestLevel) {
   }
 }
 
+// Level 2's placement grows the block pool in the frame at 3.8 s, and the
+// second next-level, after that frame, moves on to level 3, which needs
+// fewer: the growth was level 2's.
+TEST_F(SoakChecksTest, HoldWhenALevelIsLeftOnTheFrameThatPlacesIt) {
+  SimEventsResult events = ParseEvents("3 next-level\n3.8 next-level\n", "levels.txt");
+  ASSERT_TRUE(events.ok()) << events.error;
+  auto sim = Open(1, events.events, 8);
+  ASSERT_TRUE(sim);
+  SoakChecks checks(*sim);
+  EXPECT_EQ(RunChecked(*sim, checks, 8), "");
+  EXPECT_EQ(So(*sim).listaBloques.size(), 18u);
+}
+
 // A soak match's events, given as it went, run again from the runner's
 // events file give the same match: the file a failure writes reproduces it.
 TEST_F(SoakChecksTest, ASoakMatchReplaysFromItsEventsFile) {
@@ -114,8 +129,6 @@ TEST_P(SoakFaultTest, IsCaughtOnTheStepItHappens) {
   sim->Step();
   EXPECT_THAT(checks.Check(), ::testing::HasSubstr(fault.caught));
 }
-
-ObjectPollingSO& So(MatchSim& sim) { return sim.Game().content->objectPollingSO; }
 
 Enemy& FirstEnemy(MatchSim& sim) { return *sim.Game().content->objectPollingSO.listaEnemigos[0]; }
 

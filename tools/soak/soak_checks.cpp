@@ -65,7 +65,8 @@ const ObjectPollingSO& Builder(MatchSim& sim) { return sim.Game().content->objec
 
 }  // namespace
 
-SoakChecks::SoakChecks(MatchSim& sim) : sim_(sim), area_(MatchScene::PlayAreaOf(sim.Game())) {}
+SoakChecks::SoakChecks(MatchSim& sim)
+    : sim_(sim), area_(MatchScene::PlayAreaOf(sim.Game())), nivel_(LevelManager::nivel) {}
 
 std::vector<std::size_t> SoakChecks::PoolSizes() const {
   const ObjectPollingSO& so = Builder(sim_);
@@ -77,11 +78,11 @@ std::vector<std::size_t> SoakChecks::PoolSizes() const {
   return sizes;
 }
 
-// What the level LevelManager::nivel names needs of each pool; an effect
-// pool other than the debris keeps the size the match started with.
-std::vector<std::size_t> SoakChecks::PoolNeeds() const {
+// What level `nivel` needs of each pool; an effect pool other than the
+// debris keeps the size the match started with.
+std::vector<std::size_t> SoakChecks::PoolNeeds(int nivel) const {
   const ObjectPollingSO& so = Builder(sim_);
-  const NivelesSo& n = so.CurrentLevel();
+  const NivelesSo& n = sim_.Game().content->contenedorDatos.niveles[static_cast<std::size_t>(nivel - 1)];
   std::vector<std::size_t> needs = {n.posicionesBloques.size(),        n.posicionesEnemigos.size(),
                                     n.posicionesTanques.size(),        n.posicionesGlobos.size(),
                                     n.posicionesObjectosExtras.size(), n.posicionesGrassInteractives.size(),
@@ -135,6 +136,11 @@ std::string SoakChecks::CheckCreation() {
   const std::uint64_t created = scene.CreatedCount();
   const std::int64_t unfreed = static_cast<std::int64_t>(scene.Objects().size()) - static_cast<std::int64_t>(created);
   std::vector<std::size_t> sizes = PoolSizes();
+  // The step's frame built for the level the last step left, and its
+  // events may have moved on to the next (whose terrain a cut routine may
+  // have finished at once): a pool may grow to what either needs.
+  const int before = nivel_, after = LevelManager::nivel;
+  nivel_ = after;
   if (!started_ || sim_.Clock() < kStartUp) {
     started_ = true;
     created_ = created;
@@ -149,7 +155,7 @@ std::string SoakChecks::CheckCreation() {
   }
   if (sizes.size() != pools_.size()) return "an effect pool was added or removed during play";
 
-  const std::vector<std::size_t> needs = PoolNeeds();
+  const std::vector<std::size_t> needsBefore = PoolNeeds(before), needsAfter = PoolNeeds(after);
   const std::size_t fresh = static_cast<std::size_t>(created - created_);
   // The objects made since the last check are the last ones held, as none
   // was freed; each must belong to the tree of a pool's new entry.
@@ -166,9 +172,10 @@ std::string SoakChecks::CheckCreation() {
       s << name << " shrank from " << pools_[p] << " to " << sizes[p];
       return s.str();
     }
-    if (sizes[p] != needs[p]) {
-      s << name << " grew from " << pools_[p] << " to " << sizes[p] << " during play, but level "
-        << LevelManager::nivel << " needs " << needs[p];
+    if (sizes[p] != needsBefore[p] && sizes[p] != needsAfter[p]) {
+      s << name << " grew from " << pools_[p] << " to " << sizes[p] << " during play, but level " << after
+        << " needs " << needsAfter[p];
+      if (before != after) s << " and level " << before << " " << needsBefore[p];
       return s.str();
     }
     std::size_t fromThisStep = 0;

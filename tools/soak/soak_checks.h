@@ -3,9 +3,10 @@
 // its events):
 //   creation   nothing is created during play except what a level needs
 //              beyond every earlier level of the scene: a level-object,
-//              terrain or debris pool that grows to the current level's
-//              count, with exactly the objects of its new entries; and
-//              nothing is freed;
+//              terrain or debris pool that grows to the count of the level
+//              being built (the one the step began with, or the one its
+//              events moved on to), with exactly the objects of its new
+//              entries; and nothing is freed;
 //   enemies    every enemy of the pool is either alive in the enemies group
 //              (active, collider on, eyes shown) or gone (inactive, or dead:
 //              out of the group with its collider off), the group holds
@@ -48,7 +49,7 @@ class SoakChecks {
  private:
   // The size of every pool that may grow during a match, in one order.
   std::vector<std::size_t> PoolSizes() const;
-  std::vector<std::size_t> PoolNeeds() const;
+  std::vector<std::size_t> PoolNeeds(int nivel) const;
   // The new entries of pool `pool` from index `from` on, as objects.
   std::vector<const SceneObject*> PoolEntries(std::size_t pool, std::size_t from) const;
   std::string CheckCreation();
@@ -64,4 +65,5 @@ class SoakChecks {
   std::int64_t unfreed_ = 0;  // objects held minus objects created
   std::vector<std::size_t> pools_;
   int wins_ = 0;
+  int nivel_ = 1;  // LevelManager::nivel at the last check
 };
