@@ -89,4 +89,19 @@ Vec2 MouseScrollDelta() {
 
 float ScrollWheelAxis() { return MouseScrollDelta().y / 10.f; }
 
+bool GetKey(Key key) {
+  const engine::InputState* s = State();
+  return s && s->KeyHeld(key);
+}
+
+bool GetKeyDown(Key key) {
+  const engine::InputState* s = State();
+  return s && s->KeyPressed(key);
+}
+
+bool WindowFocusLost() {
+  const engine::InputState* s = State();
+  return s && s->FocusLost();
+}
+
 }  // namespace Input
