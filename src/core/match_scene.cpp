@@ -8,6 +8,7 @@
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/templates/match_interface.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/level_manager.h"
@@ -116,20 +117,9 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   canvas.SetMatchWidthOrHeight(0.5f);
   root.AddComponent<CanvasGroup>();
 
-  RectTransform& hud = AddRect(scene, root, "Hud", {0, 1}, {200, 110}, {-116.5f, -125});
-  hud.Object().AddComponent<Image>().SetColor({1, 1, 1, 0.35f});
-
-  RectTransform& score = AddRect(scene, root, "HudScore", {1, 1}, {230, 90}, {128, -60});
-  score.Object().AddComponent<Image>().SetColor({0, 0, 0, 0.3f});
-  RectTransform& label = AddRect(scene, score.Object(), "TextoScore", {0.5f, 0.5f}, {220, 80}, {0, 0});
-  Text& text = label.Object().AddComponent<Text>();
-  text.SetText("0");
-  text.SetFontSize(48);
-  text.SetColor({1, 1, 1, 1});
-  ui.textoScore = &text;
-
   RectTransform& bar = AddRect(scene, root, "HudPersonajes", {0.5f, 0}, {560, 190}, {0, -150});
   cartas.hudPersonajes = &bar;
+  BuildMatchInterface(root, ui);
 }
 
 }  // namespace
@@ -148,24 +138,9 @@ PlayArea PlayAreaOf(const LoadedGame& game) {
   return a;
 }
 
-void Restart() {
-  GameManager::juegoEstado = true;
-  Time::SetTimeScale(1);
-  TweenSweep();
-  Routines::StopAll();
-  GameManager::gameManager->ReiniciarPelotas();
-}
+void Restart() { UIManager::uIManager->Reiniciar(); }
 
-void NextLevel() {
-  GameManager::juegoEstado = true;
-  Routines::StopAll();
-  TweenSweep();
-  ObjectPollingSO& builder = *GameManager::gameManager->objectPollingSO;
-  builder.AnimacionesSpriteShapeArriba();
-  LevelManager::nivel += 1;
-  builder.ResetearTodos();
-  GameManager::gameManager->ReiniciarPelotas();
-}
+void NextLevel() { UIManager::uIManager->SiguienteNivel(); }
 
 }  // namespace MatchScene
 
@@ -191,6 +166,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
 
   SceneObject& uiObject = scene.CreateObject("UIManager");
   UIManager& ui = uiObject.AddComponent<UIManager>();
+  ui.contenedorDatos = &c.contenedorDatos;
   SceneObject& cartasObject = scene.CreateObject("GameManagerCartas");
   GameManagerCartas& cartas = cartasObject.AddComponent<GameManagerCartas>();
   BuildCanvas(scene, ui, cartas);

@@ -13,13 +13,13 @@
 //                  catalogue
 //   "Water"        a trigger strip tagged "Water" across the play area,
 //                  below the lowest ground, above the bottom bound
-//   "UIManager"    UIManager, with the score label
+//   "UIManager"    UIManager, with the catalogue
 //   "GameManagerCartas"  GameManagerCartas, with the card bar
-//   "Canvas"       the match interface (1920 x 1080 reference):
-//     "Hud"            the HUD panel, top-left, parked at (-116.5, -125)
-//     "HudScore"       the score panel, top-right, parked at x 128
-//       "TextoScore"     the score label (UIManager::textoScore)
+//   "Canvas"       the match interface (1920 x 1080 reference), its group
+//                  gating all input on it:
 //     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150
+//     then the HUD, the controls, the win and loss screens and the pause
+//     panel (hud/templates/match_interface.h), wired into UIManager
 // The panels stand where the HUD's slides start from; the slides move them.
 //
 // The scene keeps pointers into `game`, which must outlive it.

@@ -24,6 +24,10 @@ class GameManagerCartas : public Component {
 
   // Tweens the card bar's anchored y to `y` over 0.2 s after `delay` s.
   void AnimacionHudPersonaje(float y, float delay);
+  // Not built yet: the new deal of a restart or next level (does nothing)
+  // and the write-back of the counts after a win (does nothing).
+  void ReiniciarTodo() {}
+  void GuardarCartasRestantes() {}
 
  protected:
   void OnCreate() override;

@@ -13,6 +13,9 @@ float LabelScale(const Text* label) { return label->Object().LocalScale().x; }
 TEST_F(UIManagerTest, ScoreTextAndOnePulseAtATime) {
   StartMatch();
   ASSERT_EQ(UIManager::uIManager, ui);
+  // The first frame's own pulse (the score shown at 0) is over by 0.2 s.
+  RunFrames(12);
+  ASSERT_TRUE(ui->activadorScore);
   gm->score = 4321;
   const double t0 = Now();
   ui->ActualizarTextoScore();
