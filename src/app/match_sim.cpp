@@ -79,7 +79,7 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   sim->headless_ = engine::MakeHeadlessRuntime();
   RegisterScenes(*sim->game_);
   OpenMatch(*sim->headless_, options.level);
-  sim->start_ = sim->headless_->Time().time;
+  sim->start_ = sim->headless_->Time().unscaledTime;
   return sim;
 }
 
@@ -88,7 +88,9 @@ MatchSim::~MatchSim() {
   headless_.runtime.reset();
 }
 
-double MatchSim::Clock() const { return headless_.runtime->Time().time - start_; }
+// Unscaled: a pause holds game time, and the events that resume it must
+// still come.
+double MatchSim::Clock() const { return headless_.runtime->Time().unscaledTime - start_; }
 
 void MatchSim::Step() {
   headless_->RunFrame();

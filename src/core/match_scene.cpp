@@ -8,6 +8,7 @@
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/leave_match.h"
 #include "hud/templates/match_interface.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
@@ -146,6 +147,7 @@ void NextLevel() { UIManager::uIManager->SiguienteNivel(); }
 
 void BuildMatchScene(Scene& scene, LoadedGame& game) {
   Content& c = *game.content;
+  if (LevelManager::nivel < 1) LevelManager::nivel = LeaveMatch::firstLevel;
 
   SceneObject& gmObject = scene.CreateObject("GameManager");
   GameManager& gm = gmObject.AddComponent<GameManager>();

@@ -1,6 +1,8 @@
 // The match scene (build index 1): its authored objects, and the two resets
-// that the match's controls will call (restart and going on to the next
-// level), for the tools that drive a match without its interface.
+// that the match's controls call (restart and going on to the next level),
+// for the tools that drive a match without pressing them. Built with no
+// level chosen (LevelManager::nivel 0, as leaving a match leaves it), the
+// scene opens the level the application opened first (hud/leave_match.h).
 //
 // Layout, in this order (the creation steps run in it once the whole layout
 // exists):
@@ -43,18 +45,21 @@ PlayArea PlayAreaOf(const LoadedGame& game);
 
 // Both resets need a match scene whose first frame has run (the match
 // controller exists and has built the level); call them on the main thread,
-// between frames or from a control's listener.
+// between frames or from a control's listener. They are the interface's own
+// (UIManager), for the tools that drive a match without pressing controls.
 //
-// The reset shared by restart and next level: the tween sweep, every timed
-// routine stopped, then the attempt reset (GameManager::ReiniciarPelotas).
-// The game is running afterwards and the time scale is 1.
+// Restart (UIManager::Reiniciar): the game running and the time scale 1,
+// the attempt's experience dropped, the tween sweep, every timed routine
+// stopped, the score and the HUD reset, the deck dealt again, then the
+// attempt reset (GameManager::ReiniciarPelotas).
 void Restart();
 
-// Going on to the next level: every routine stopped and the tween sweep, the
-// terrain routine started while LevelManager::nivel names the level being
-// left, nivel raised, the level rebuilt, then the attempt reset (which
-// rebuilds once more, in the same frame). The caller makes sure a next level
-// exists.
+// Going on to the next level (UIManager::SiguienteNivel): every routine
+// stopped and the tween sweep, the terrain routine started while
+// LevelManager::nivel names the level being left, nivel raised, the level
+// rebuilt, the score reset, the attempt reset (which rebuilds once more, in
+// the same frame), the HUD reset and the deck dealt again. The caller makes
+// sure a next level exists.
 void NextLevel();
 
 }  // namespace MatchScene
