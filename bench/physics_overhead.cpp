@@ -1,16 +1,26 @@
-// The cost of the physics layer over bare Box2D: the same world (300 dynamic
-// boxes dropped on an edge ground, 20 static triggers among them) stepped
-// 1000 times through the engine's frame loop and by Box2D alone. Each is run
-// several times, alternating, and the fastest run of each is compared.
+// The cost of the physics layer over bare Box2D: one world (300 dynamic boxes
+// dropped on an edge ground, 20 static triggers among them) made once through
+// the engine's components and once by Box2D calls alone, body for body as the
+// engine makes it, then stepped 1000 times: through the engine's frame loop,
+// and by b2World::Step.
+//
+// Order: first both worlds are built side by side and compared (world
+// settings, every body in creation order with its settings, mass and
+// fixtures); then each is run several times, alternating, and every run must
+// end in the same state as the others, box for box. Only then are the
+// fastest runs compared. A difference ends the program with exit 1 and no
+// ratio.
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/physics/physics_system.h"
 #include "engine/scene/runtime.h"
+#include "physics_overhead_worlds.h"
 #include "platform/physics.h"
 
 namespace {
@@ -20,100 +30,209 @@ constexpr int kTriggers = 20;
 constexpr int kSteps = 1000;
 constexpr int kRounds = 5;
 constexpr float kBox = 0.5f;
-const std::vector<b2Vec2> kGround = {{-30, 2}, {-15, 0}, {0, 0.5f}, {15, 0}, {30, 2}};
+constexpr Vec2 kTriggerSize{0.6f, 3};
+// How far the two runs may end apart (units, radians).
+constexpr double kSameState = 1e-5;
+const std::vector<Vec2> kGround = {{-30, 2}, {-15, 0}, {0, 0.5f}, {15, 0}, {30, 2}};
 
-b2Vec2 BoxStart(int i) {
+// What the engine gives a world, a body and a collider unless told otherwise
+// (engine/physics/physics_system.cpp, platform/rigidbody.h,
+// platform/collider.h).
+const b2Vec2 kGravity(0, -9.81f);
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kMass = 1;
+constexpr float kAngularDamping = 0.05f;
+constexpr float kFriction = 0.4f;
+constexpr float kRestitution = 0;
+
+Vec2 BoxStart(int i) {
   return {static_cast<float>(i % 30) * 0.8f - 12.f, 1.5f + static_cast<float>(i / 30) * 0.7f};
 }
-b2Vec2 TriggerAt(int i) { return {static_cast<float>(i) * 1.2f - 12.f, 2.5f}; }
+Vec2 TriggerAt(int i) { return {static_cast<float>(i) * 1.2f - 12.f, 2.5f}; }
 
 using Clock = std::chrono::steady_clock;
 
-double EngineRun(float& checksum) {
-  engine::Runtime runtime;
-  runtime.AddModule<engine::PhysicsSystem>();
-  Scene& scene = runtime.Scenes().Active();
-  std::vector<Vec2> ground;
-  for (b2Vec2 p : kGround) ground.push_back({p.x, p.y});
-  scene.CreateObject("ground").AddComponent<EdgeCollider>(ground);
+// ---- the world through the engine ----
+
+void BuildEngineWorld(Scene& scene) {
+  scene.CreateObject("ground").AddComponent<EdgeCollider>(kGround);
+  // A trigger is made one while its object is inactive: made on an active
+  // object and then turned into a trigger, its solid part would be made and
+  // unmade first, which leaves Box2D's broad-phase tree in another shape.
   for (int i = 0; i < kTriggers; ++i) {
     SceneObject& t = scene.CreateObject("trigger");
+    t.SetActive(false);
     t.SetPosition({TriggerAt(i).x, TriggerAt(i).y, 0});
-    t.AddComponent<BoxCollider>(Vec2{0.6f, 3}).SetTrigger(true);
+    t.AddComponent<BoxCollider>(kTriggerSize).SetTrigger(true);
+    t.SetActive(true);
   }
-  std::vector<SceneObject*> boxes;
   for (int i = 0; i < kBoxes; ++i) {
     SceneObject& b = scene.CreateObject("box");
     b.SetPosition({BoxStart(i).x, BoxStart(i).y, 0});
     b.AddComponent<Rigidbody>();
     b.AddComponent<BoxCollider>(Vec2{kBox, kBox});
-    boxes.push_back(&b);
   }
-  auto start = Clock::now();
-  runtime.RunFrames(kSteps);
-  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  checksum = 0;
-  for (SceneObject* b : boxes) checksum += b->Position().y;
-  return seconds;
 }
 
-double BareRun(float& checksum) {
-  b2World world(b2Vec2(0, -9.81f));
+// ---- the same world by Box2D alone, in the engine's order ----
+
+// A box as the engine's box collider lays out its corners.
+b2PolygonShape BoxShape(Vec2 size) {
+  const float hx = size.x / 2, hy = size.y / 2;
+  const b2Vec2 corners[4] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+  b2PolygonShape shape;
+  shape.Set(corners, 4);
+  return shape;
+}
+
+// Fixtures carry no density: a body's mass is its own, spread over its
+// shapes as the engine spreads it.
+b2Fixture* AddFixture(b2Body& body, const b2Shape& shape, bool sensor) {
+  b2FixtureDef def;
+  def.shape = &shape;
+  def.density = 0;
+  def.friction = kFriction;
+  def.restitution = kRestitution;
+  def.isSensor = sensor;
+  return body.CreateFixture(&def);
+}
+
+void SetEngineMass(b2Body& body, const b2Shape& shape) {
+  b2MassData unit;
+  shape.ComputeMass(&unit, 1.0f);
+  b2MassData mass;
+  mass.mass = kMass;
+  mass.center = (1.0f / unit.mass) * (unit.mass * unit.center);
+  mass.I = unit.I * (kMass / unit.mass);
+  body.SetMassData(&mass);
+}
+
+// In creation order: the engine's own anchor body for lock joints, the
+// ground (one two-sided edge per pair of points, in the points' order) on a
+// static body, each trigger on a static body, then each box: a dynamic body
+// with the engine's settings, its box, then its mass.
+void BuildBareWorld(b2World& world) {
+  b2BodyDef anchor;
+  world.CreateBody(&anchor);
+
   b2BodyDef groundDef;
   b2Body* ground = world.CreateBody(&groundDef);
   for (std::size_t i = 0; i + 1 < kGround.size(); ++i) {
     b2EdgeShape edge;
-    edge.SetTwoSided(kGround[i], kGround[i + 1]);
-    ground->CreateFixture(&edge, 0);
+    edge.SetTwoSided({kGround[i].x, kGround[i].y}, {kGround[i + 1].x, kGround[i + 1].y});
+    AddFixture(*ground, edge, false);
   }
+
+  const b2PolygonShape trigger = BoxShape(kTriggerSize);
   for (int i = 0; i < kTriggers; ++i) {
     b2BodyDef def;
-    def.position = TriggerAt(i);
-    b2PolygonShape shape;
-    shape.SetAsBox(0.3f, 1.5f);
-    b2FixtureDef fd;
-    fd.shape = &shape;
-    fd.isSensor = true;
-    world.CreateBody(&def)->CreateFixture(&fd);
+    def.position.Set(TriggerAt(i).x, TriggerAt(i).y);
+    AddFixture(*world.CreateBody(&def), trigger, true);
   }
-  std::vector<b2Body*> boxes;
+
+  const b2PolygonShape box = BoxShape({kBox, kBox});
   for (int i = 0; i < kBoxes; ++i) {
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    def.position = BoxStart(i);
-    def.angularDamping = 0.05f;
-    b2PolygonShape shape;
-    shape.SetAsBox(kBox / 2, kBox / 2);
-    b2FixtureDef fd;
-    fd.shape = &shape;
-    fd.density = 1.f / (kBox * kBox);  // 1 kg, as the engine's default mass
-    fd.friction = 0.4f;
+    def.position.Set(BoxStart(i).x, BoxStart(i).y);
+    def.angularDamping = kAngularDamping;
     b2Body* b = world.CreateBody(&def);
-    b->CreateFixture(&fd);
-    boxes.push_back(b);
+    AddFixture(*b, box, false);
+    SetEngineMass(*b, box);
   }
+}
+
+// ---- runs ----
+
+struct Run {
+  double seconds = 0;
+  int steps = 0;
+  overhead::EndState end;
+};
+
+Run EngineRun() {
+  engine::Runtime runtime;
+  engine::PhysicsSystem& physics = runtime.AddModule<engine::PhysicsSystem>();
+  BuildEngineWorld(runtime.Scenes().Active());
+  Run run;
   auto start = Clock::now();
-  for (int s = 0; s < kSteps; ++s) world.Step(Physics::kFixedStep, 8, 3);
-  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  checksum = 0;
-  for (b2Body* b : boxes) checksum += b->GetPosition().y;
-  return seconds;
+  runtime.RunFrames(kSteps);
+  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.steps = physics.StepCount();
+  run.end = overhead::EndStateOf(physics.World());
+  return run;
+}
+
+Run BareRun() {
+  b2World world(kGravity);
+  BuildBareWorld(world);
+  Run run;
+  auto start = Clock::now();
+  for (int s = 0; s < kSteps; ++s) world.Step(Physics::kFixedStep, kVelocityIterations, kPositionIterations);
+  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  run.steps = kSteps;
+  run.end = overhead::EndStateOf(world);
+  return run;
+}
+
+// Both worlds, freshly built, side by side.
+std::string BuiltDifference() {
+  engine::Runtime runtime;
+  engine::PhysicsSystem& physics = runtime.AddModule<engine::PhysicsSystem>();
+  BuildEngineWorld(runtime.Scenes().Active());
+  b2World bare(kGravity);
+  BuildBareWorld(bare);
+  return overhead::BuildDifference(physics.World(), bare);
+}
+
+void PrintEnd(const char* name, const Run& r) {
+  std::printf("%s %d steps, %zu boxes: mean height %.6f, sum of x %.6f, sum of y %.6f, awake %d\n", name, r.steps,
+              r.end.positions.size(), r.end.meanHeight, r.end.sumX, r.end.sumY, r.end.awake);
 }
 
 }  // namespace
 
 int main() {
-  double engineBest = 1e9, bareBest = 1e9;
-  float engineSum = 0, bareSum = 0;
-  for (int r = 0; r < kRounds; ++r) {
-    bareBest = std::min(bareBest, BareRun(bareSum));
-    engineBest = std::min(engineBest, EngineRun(engineSum));
+  std::printf("boxes %d, triggers %d, steps %d, best of %d runs each\n", kBoxes, kTriggers, kSteps, kRounds);
+  if (const std::string difference = BuiltDifference(); !difference.empty()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "bench_physics_overhead: the two worlds are not built alike: %s\n", difference.c_str());
+    return 1;
   }
-  std::printf("boxes %d, triggers %d, steps %d, best of %d runs\n", kBoxes, kTriggers, kSteps, kRounds);
-  std::printf("engine: %.3f ms total, %.1f us per step (mean box height %.3f)\n", engineBest * 1e3,
-              engineBest * 1e6 / kSteps, engineSum / kBoxes);
-  std::printf("bare:   %.3f ms total, %.1f us per step (mean box height %.3f)\n", bareBest * 1e3,
-              bareBest * 1e6 / kSteps, bareSum / kBoxes);
+  std::printf("built alike: every body, its settings, mass and fixtures\n");
+
+  std::vector<Run> engine, bare;
+  for (int r = 0; r < kRounds; ++r) {
+    bare.push_back(BareRun());
+    engine.push_back(EngineRun());
+  }
+  PrintEnd("engine:", engine.front());
+  PrintEnd("bare:  ", bare.front());
+  double gap = 0;
+  bool sameSteps = true, sameAwake = true;
+  for (const std::vector<Run>* runs : {&engine, &bare})
+    for (const Run& run : *runs) {
+      gap = std::max(gap, overhead::LargestGap(run.end, engine.front().end));
+      sameSteps = sameSteps && run.steps == kSteps;
+      sameAwake = sameAwake && run.end.awake == engine.front().end.awake;
+    }
+  std::printf("largest gap between any two runs, box for box: %.3g (allowed %.0e)\n", gap, kSameState);
+  if (!(gap <= kSameState) || !sameSteps || !sameAwake) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "bench_physics_overhead: the runs do not end in the same state (%s); no ratio\n",
+                 !sameSteps ? "step counts differ" : !sameAwake ? "awake counts differ" : "positions differ");
+    return 1;
+  }
+
+  auto fastest = [](const std::vector<Run>& runs) {
+    double best = runs.front().seconds;
+    for (const Run& r : runs) best = std::min(best, r.seconds);
+    return best;
+  };
+  const double engineBest = fastest(engine), bareBest = fastest(bare);
+  std::printf("engine: %.3f ms total, %.1f us per step\n", engineBest * 1e3, engineBest * 1e6 / kSteps);
+  std::printf("bare:   %.3f ms total, %.1f us per step\n", bareBest * 1e3, bareBest * 1e6 / kSteps);
   std::printf("overhead ratio: %.3f\n", engineBest / bareBest);
   return 0;
 }

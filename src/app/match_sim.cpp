@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "command_line.h"
 #include "core/match_scene.h"
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
@@ -18,6 +19,8 @@
 #include "platform/material.h"
 #include "platform/physics.h"
 #include "platform/terrain.h"
+#include "platform/time.h"
+#include "sim_card_camera_dump.h"
 
 namespace {
 
@@ -60,8 +63,8 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   if (!loaded.ok()) {
     error = loaded.error;
   } else if (options.level < 1 || options.level > loaded.game->LevelCount()) {
-    error = "--level " + std::to_string(options.level) + ": the content has levels 1 to " +
-            std::to_string(loaded.game->LevelCount());
+    const std::string takes = "a level of the content, from 1 to " + std::to_string(loaded.game->LevelCount());
+    error = CommandLine::Refusal("--level", takes, std::to_string(options.level));
     bad = true;
   } else {
     error = CheckEvents(options.events, options.eventsSource, options.seconds, options.level,
@@ -94,15 +97,18 @@ double MatchSim::Clock() const { return headless_.runtime->Time().unscaledTime -
 
 void MatchSim::Step() {
   headless_->RunFrame();
+  if (eventError_.empty()) eventError_ = pointer_.AfterFrame(headless_.Script(), Time::FrameCount());
   RunDueEvents();
 }
 
 void MatchSim::RunDueEvents() {
   const double now = Clock() + 1e-6;
-  while (nextEvent_ < options_.events.size() && options_.events[nextEvent_].time <= now) {
-    switch (options_.events[nextEvent_].verb) {
+  while (eventError_.empty() && nextEvent_ < options_.events.size() && options_.events[nextEvent_].time <= now) {
+    const SimEvent& e = options_.events[nextEvent_];
+    switch (e.verb) {
       case SimVerb::kRestart: MatchScene::Restart(); break;
       case SimVerb::kNextLevel: MatchScene::NextLevel(); break;
+      default: eventError_ = pointer_.Run(e, options_.eventsSource, headless_.Script(), Time::FrameCount());
     }
     ++nextEvent_;
   }
@@ -110,7 +116,7 @@ void MatchSim::RunDueEvents() {
 
 void MatchSim::RunUntil(double seconds) {
   const double frame = headless_.backend->FrameTime();
-  while (Clock() < seconds - frame * 1e-3) Step();
+  while (eventError_.empty() && Clock() < seconds - frame * 1e-3) Step();
 }
 
 std::uint64_t MatchSim::Instantiated() const { return headless_.runtime->Scenes().Active().CreatedCount(); }
@@ -163,5 +169,6 @@ json MatchSim::Dump() const {
     out["sumarPuntos"] = gm->sumarPuntos;
     out["enemies"] = gm->enemigos ? gm->enemigos->ChildCount() : 0;
   }
+  AddCardCameraDump(out, Round);
   return out;
 }

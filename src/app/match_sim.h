@@ -24,6 +24,7 @@
 
 #include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
+#include "sim_card_camera_verbs.h"
 #include "sim_events.h"
 
 struct SimOptions {
@@ -53,8 +54,10 @@ class MatchSim {
   void Step();
   // Frames until the clock reaches `seconds` (within a thousandth of a frame).
   void RunUntil(double seconds);
-  // To the end of the run (options.seconds).
+  // To the end of the run (options.seconds), or to an event that cannot run.
   void Run() { RunUntil(options_.seconds); }
+  // "" or the message of the event that stopped the run ("events.txt:3: ...").
+  const std::string& EventError() const { return eventError_; }
 
   // Scene objects created since the match scene was loaded.
   std::uint64_t Instantiated() const;
@@ -73,6 +76,8 @@ class MatchSim {
   engine::HeadlessRuntime headless_;
   double start_ = 0;
   std::size_t nextEvent_ = 0;
+  SimCardCameraVerbs::Player pointer_;
+  std::string eventError_;
 };
 
 // The whole command line of tirachinas-sim; returns the exit status

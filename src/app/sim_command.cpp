@@ -1,8 +1,5 @@
 // The command line of tirachinas-sim (the options are written out in
 // kDescription and in the README).
-#include <CLI/CLI.hpp>
-
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -23,12 +20,20 @@ const char* const kDescription =
     "first frame that brings the match clock to its time.\n"
     "  restart     tween sweep, every timed routine stopped, attempt reset\n"
     "  next-level  terrain out and in, level number raised, level rebuilt\n"
+    "  pick T      tap the card of character type T (0-5); the other page's card\n"
+    "              after a tap on the page control\n"
+    "  press NAME  tap the centre of the interface element called NAME\n"
+    "  wheel D     turn the scroll wheel D notches (positive zooms in)\n"
+    "  pinch D0 D1 two fingers around the screen's centre, D0 to D1 pixels apart\n"
+    "A tap that cannot land (hidden, off the screen) stops the run with exit 2.\n"
     "\n"
     "Dump (--dump PATH, '-' for standard output): time, nivel, physics (\"fixed\" or\n"
     "\"script\"), instantiated (scene objects created since the match scene\n"
     "started), pools (each level-object pool: active, x, y, rotation, type),\n"
     "terrain (active, y), edgeColliders (active, points), honda (x, y), dissolve,\n"
-    "score, sumarPuntos, enemies. See the README for every field.\n"
+    "score, sumarPuntos, enemies, cartas (cards left, page, bar, slots), camara\n"
+    "(x, y, fieldOfView, activador, activador2, activador3). See the README for\n"
+    "every field.\n"
     "\n"
     "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
     "2 a wrong option or events file.";
@@ -51,23 +56,17 @@ bool WriteDump(const std::string& path, const std::string& text, std::string& er
 }  // namespace
 
 int RunSimCommand(int argc, char** argv) {
-  CLI::App app{kDescription, "tirachinas-sim"};
+  CommandLine cl("tirachinas-sim", kDescription);
   SimOptions options;
   std::string eventsPath, dumpPath;
-  app.add_option("--level", options.level, "Level to play, from 1 (default 1)")->check(CLI::Range(1, 9999));
-  app.add_option("--data-dir", options.dataDir,
-                 "Folder of the player's files (default: the game's persistent folder)");
-  app.add_option("--content", options.contentDir, "Content folder (default: the build's content/)")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--seconds", options.seconds, "Game seconds to run from the match's start (default 3)");
-  app.add_option("--events", eventsPath, "Events file (see above)");
-  app.add_option("--dump", dumpPath, "Write the state at the end as JSON to this file ('-': standard output)");
-  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
-  if (!std::isfinite(options.seconds) || options.seconds <= 0 || options.seconds > 86400) {
-    std::fprintf(stderr, "tirachinas-sim: --seconds %g: give a number of seconds above 0 and at most 86400\n",
-                 options.seconds);
-    return 2;
-  }
+  cl.Integer("--level", options.level, 1, 9999, "Level to play (default 1)");
+  cl.DataFolder("--data-dir", options.dataDir, "Folder of the player's files (default: the game's persistent folder)");
+  cl.Folder("--content", options.contentDir, "Content folder (default: the build's content/)");
+  cl.Number("--seconds", options.seconds, 0, 86400, "Game seconds to run from the match's start (default 3)",
+            CommandLine::Lower::kExcluded);
+  cl.InputFile("--events", eventsPath, "Events file (see above)");
+  cl.OutputFile("--dump", dumpPath, "Write the state at the end as JSON to this file", true);
+  if (auto code = cl.Parse(argc, argv)) return *code;
   if (!eventsPath.empty()) {
     SimEventsResult events = ReadEventsFile(eventsPath);
     if (!events.ok()) {
@@ -86,6 +85,10 @@ int RunSimCommand(int argc, char** argv) {
     return badInput ? 2 : 1;
   }
   sim->Run();
+  if (!sim->EventError().empty()) {
+    std::fprintf(stderr, "tirachinas-sim: %s\n", sim->EventError().c_str());
+    return 2;
+  }
   if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump().dump(1), error)) {
     std::fprintf(stderr, "tirachinas-sim: %s\n", error.c_str());
     return 1;

@@ -6,7 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "sim_card_camera_verbs.h"
+
 namespace {
+
+const std::string kVerbs = "restart, next-level, pick, press, wheel or pinch";
 
 std::string At(const std::string& source, int line) { return source + ":" + std::to_string(line) + ": "; }
 
@@ -21,7 +25,17 @@ bool ParseTime(const std::string& word, double& out) {
 
 }  // namespace
 
-const char* VerbName(SimVerb verb) { return verb == SimVerb::kRestart ? "restart" : "next-level"; }
+const char* VerbName(SimVerb verb) {
+  switch (verb) {
+    case SimVerb::kRestart: return "restart";
+    case SimVerb::kNextLevel: return "next-level";
+    case SimVerb::kPick: return "pick";
+    case SimVerb::kPress: return "press";
+    case SimVerb::kWheel: return "wheel";
+    case SimVerb::kPinch: return "pinch";
+  }
+  return "?";
+}
 
 SimEventsResult ParseEvents(const std::string& text, const std::string& source) {
   SimEventsResult result;
@@ -42,15 +56,20 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source) 
       return result;
     }
     if (!(words >> verbWord)) {
-      result.error = At(source, line) + "a verb is missing after the time (restart or next-level)";
+      result.error = At(source, line) + "a verb is missing after the time (" + kVerbs + ")";
       return result;
     }
     if (verbWord == "restart") {
       e.verb = SimVerb::kRestart;
     } else if (verbWord == "next-level") {
       e.verb = SimVerb::kNextLevel;
+    } else if (std::string bad; SimCardCameraVerbs::Parse(verbWord, words, e, bad)) {
+      if (!bad.empty()) {
+        result.error = At(source, line) + bad;
+        return result;
+      }
     } else {
-      result.error = At(source, line) + "unknown verb \"" + verbWord + "\" (restart or next-level)";
+      result.error = At(source, line) + "unknown verb \"" + verbWord + "\" (" + kVerbs + ")";
       return result;
     }
     if (words >> extra) {

@@ -10,8 +10,11 @@
 // and run in file order, in the same frame). Verbs:
 //   restart      the reset that restart and next level share: the tween
 //                sweep, every timed routine stopped, the attempt reset
-//   next-level   the next-level path: terrain out and in, the level number
-//                raised, the level rebuilt twice
+//   next-level   the next-level path: the enemies still alive out of the
+//                enemies group, terrain out and in, the level number raised,
+//                the level rebuilt twice
+//   pick T, press NAME, wheel D, pinch D0 D1: taps, the wheel and two
+//                fingers through the pointer input (sim_card_camera_verbs.h)
 // An event at time t runs right after the first frame that brings the match
 // clock to t or beyond (so an event at 0 runs after the first frame, whose
 // start-up steps it can rely on).
@@ -24,12 +27,15 @@
 #include <string>
 #include <vector>
 
-enum class SimVerb { kRestart, kNextLevel };
+// pick, press, wheel, pinch: sim_card_camera_verbs.h.
+enum class SimVerb { kRestart, kNextLevel, kPick, kPress, kWheel, kPinch };
 
 struct SimEvent {
   double time = 0;
   SimVerb verb = SimVerb::kRestart;
   int line = 0;  // in the events file, for messages
+  std::vector<double> numbers;  // the verb's numbers, in order
+  std::string name;             // press: the element's name
 };
 
 struct SimEventsResult {

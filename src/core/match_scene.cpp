@@ -2,22 +2,23 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "core/game_setup.h"
-#include "core/tween_sweep.h"
+#include "flight/aspect_utility.h"
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
 #include "hud/leave_match.h"
+#include "hud/templates/hud_personajes_layout.h"
 #include "hud/templates/match_interface.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
+#include "level/parallax_backdrop.h"
 #include "menu/level_manager.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
-#include "platform/routine.h"
 #include "platform/scene.h"
-#include "platform/time.h"
 #include "platform/ui.h"
 
 namespace {
@@ -84,14 +85,13 @@ void AddTrigger(Scene& scene, SceneObject& parent, const char* name, const char*
   box.SetTrigger(true);
 }
 
-RectTransform& AddRect(Scene& scene, SceneObject& parent, const char* name, Vec2 anchor, Vec2 size,
-                       Vec2 anchored) {
-  SceneObject& o = scene.CreateObject(name, &parent);
-  RectTransform& rect = o.AddComponent<RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(anchored);
-  return rect;
+// The scenery stands on the play plane, 10 ahead of the camera.
+void AddBackdrop(Scene& scene, Camera& camera, const std::vector<BackdropMap>& maps) {
+  SceneObject& fondo = scene.CreateObject("Fondo", &camera.Object());
+  fondo.SetLocalPosition({0, 0, 10});
+  ParallaxBackdrop& backdrop = fondo.AddComponent<ParallaxBackdrop>();
+  backdrop.maps = &maps;
+  backdrop.camera = &camera;
 }
 
 void BuildBounds(Scene& scene, const MatchScene::PlayArea& a) {
@@ -118,9 +118,17 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   canvas.SetMatchWidthOrHeight(0.5f);
   root.AddComponent<CanvasGroup>();
 
-  RectTransform& bar = AddRect(scene, root, "HudPersonajes", {0.5f, 0}, {560, 190}, {0, -150});
-  cartas.hudPersonajes = &bar;
+  BuildHudPersonajes(root, cartas);
   BuildMatchInterface(root, ui);
+}
+
+// The enemies still alive leave the group as their deaths would make them
+// leave it: the new level's placement then puts exactly its own enemies back,
+// and one with fewer enemies is not held back by the surplus (the win and
+// loss checks count the group's children).
+void LeaveEnemiesGroup(SceneObject& group) {
+  const std::vector<SceneObject*> alive = group.Children();
+  for (SceneObject* enemy : alive) enemy->SetParent(nullptr, true);
 }
 
 }  // namespace
@@ -141,7 +149,10 @@ PlayArea PlayAreaOf(const LoadedGame& game) {
 
 void Restart() { UIManager::uIManager->Reiniciar(); }
 
-void NextLevel() { UIManager::uIManager->SiguienteNivel(); }
+void NextLevel() {
+  if (GameManager::gameManager->enemigos) LeaveEnemiesGroup(*GameManager::gameManager->enemigos);
+  UIManager::uIManager->SiguienteNivel();
+}
 
 }  // namespace MatchScene
 
@@ -163,6 +174,8 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   Camara& camara = camObject.AddComponent<Camara>();
   camara.contenedorDatos = &c.contenedorDatos;
   camara.mainCamera = &camera;
+  camObject.AddComponent<AspectUtility>().cam = &camera;
+  AddBackdrop(scene, camera, c.backdrops);
 
   BuildBounds(scene, MatchScene::PlayAreaOf(game));
 
@@ -171,5 +184,6 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   ui.contenedorDatos = &c.contenedorDatos;
   SceneObject& cartasObject = scene.CreateObject("GameManagerCartas");
   GameManagerCartas& cartas = cartasObject.AddComponent<GameManagerCartas>();
+  cartas.contenedorDatos = &c.contenedorDatos;
   BuildCanvas(scene, ui, cartas);
 }

@@ -8,8 +8,11 @@
 // exists):
 //   "GameManager"  GameManager, with the catalogue, the two explosion frame
 //                  animations and the level builder of the loaded content
-//   "Camara"       tagged "MainCamera": the perspective Camera (sky colour)
-//                  and Camara; its creation step puts it at (0, -3, -10)
+//   "Camara"       tagged "MainCamera": the perspective Camera (sky colour),
+//                  Camara (its creation step puts it at (0, -3, -10)) and
+//                  AspectUtility fitting the camera to the screen
+//     "Fondo"        ParallaxBackdrop with the content's backdrops, on the
+//                    play plane
 //   "Limites"      four thick trigger boxes tagged "Limites" (left, right,
 //                  top, bottom) around the play area of every level of the
 //                  catalogue
@@ -19,7 +22,8 @@
 //   "GameManagerCartas"  GameManagerCartas, with the card bar
 //   "Canvas"       the match interface (1920 x 1080 reference), its group
 //                  gating all input on it:
-//     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150
+//     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150, with
+//                      the page control (hud/templates/hud_personajes_layout.h)
 //     then the HUD, the controls, the win and loss screens and the pause
 //     panel (hud/templates/match_interface.h), wired into UIManager
 // The panels stand where the HUD's slides start from; the slides move them.
@@ -54,12 +58,18 @@ PlayArea PlayAreaOf(const LoadedGame& game);
 // attempt reset (GameManager::ReiniciarPelotas).
 void Restart();
 
-// Going on to the next level (UIManager::SiguienteNivel): every routine
+// Going on to the next level (UIManager::SiguienteNivel), after the enemies
+// still alive are taken out of the enemies group (as after a win, when every
+// one has died; so it may also be taken without a win): every routine
 // stopped and the tween sweep, the terrain routine started while
 // LevelManager::nivel names the level being left, nivel raised, the level
 // rebuilt, the score reset, the attempt reset (which rebuilds once more, in
 // the same frame), the HUD reset and the deck dealt again. The caller makes
 // sure a next level exists.
+//
+// Whenever either reset comes, also while the terrain still moves in, the
+// level ends whole: its terrain shown, its colliders laid and the slingshot
+// at its place.
 void NextLevel();
 
 }  // namespace MatchScene

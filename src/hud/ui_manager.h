@@ -113,11 +113,13 @@ class UIManager : public Component {
   Button* lossExit = nullptr;
   Button* winExit = nullptr;
 
-  // What the last win screen paid (0 until one opens, and after a reset)
-  // and the player level the experience bar shows; for tools and tests.
+  // What the last win screen paid (0 until one opens, and after a reset),
+  // the player level the experience bar shows and the starts of the win
+  // routine since the scene was loaded; for tools and tests.
   int awardedStars = 0;
   int awardedCoins = 0;
   int shownLevel = 0;
+  int winRoutinesStarted = 0;
 
   // ---- HUD, score, pause, restart, exit ----
   void HudAnimacion();

@@ -37,7 +37,9 @@ const NivelesSo& NivelActual(const ContenedorDatos& c) {
 }  // namespace
 
 void UIManager::Ganar() {
-  if (GameManager::gameManager->enemigos->ChildCount() == 0) StartRoutine(Ganaste());
+  if (GameManager::gameManager->enemigos->ChildCount() != 0) return;
+  ++winRoutinesStarted;
+  StartRoutine(Ganaste());
 }
 
 // The game keeps running after the last death: the player may still launch

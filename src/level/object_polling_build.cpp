@@ -33,6 +33,8 @@ void ObjectPollingSO::VaciarVariables() {
   posicionRespawn = nullptr;
   cantidadSpriteShapes = 0;
   cantidadEdgeCollider = 0;
+  terrainNextStep = 0;
+  terrainRoutine = RoutineHandle();
   poolP.clear();
 }
 
@@ -87,6 +89,9 @@ void ObjectPollingSO::DesactivarTodo() {
 }
 
 void ObjectPollingSO::ResetearTodos() {
+  // A restart while the terrain still comes in (its routine now stopped)
+  // would otherwise leave the level without ground, or hidden.
+  FinishCutTerrain();
   // The game never steps the world itself: it stands still until the
   // dissolve-in that DesactivarTodo starts has completed.
   Physics::SetSimulationMode(SimulationMode::Script);

@@ -24,7 +24,10 @@
 //   restart / next level: the caller stops every routine and sweeps the
 //     tweens, then ResetearTodos (the next level raises LevelManager::nivel
 //     first, and starts the terrain routine with AnimacionesSpriteShapeArriba
-//     while nivel still names the level being left).
+//     while nivel still names the level being left). Stopping every routine
+//     may cut the terrain routine midway; ResetearTodos and the next terrain
+//     routine first finish what it left undone, so the level always ends
+//     with its whole terrain, colliders and slingshot position.
 // The current level is always read anew as
 // contenedorDatos->niveles[LevelManager::nivel - 1].
 //
@@ -93,6 +96,12 @@ struct ObjectPollingSO {
   std::vector<EdgeCollider*> listaSpriteShapeEdgesColliders;
   int cantidadSpriteShapes = 0;  // pieces in use, as the terrain routine last read
   int cantidadEdgeCollider = 0;  // colliders in use, read the same way
+  // The terrain routine's progress: the step it runs next (2 or 3; 0 once it
+  // has ended or none was started) and its handle. A routine cut midway by
+  // Routines::StopAll leaves its level half laid; FinishCutTerrain completes
+  // it from here.
+  int terrainNextStep = 0;
+  RoutineHandle terrainRoutine;
 
   // Counts the times the pools were forgotten (VaciarVariables). What a
   // dissolve of a forgotten level would still do on completing (clear the
@@ -136,14 +145,27 @@ struct ObjectPollingSO {
   // ---- terrain ----
   // Grows the piece and collider pools to the current level's counts.
   void ComprobarListaSpriteShapes();
-  // Starts CorutinaSpriteShape; its first step runs inside this call.
+  // Finishes a terrain routine that was cut midway (FinishCutTerrain), then
+  // starts CorutinaSpriteShape; its first step runs inside this call.
   void AnimacionesSpriteShapeArriba();
   void AsignarPointsSpriteShapes();
   void AsignarPointsEdgeColliders2D();
+  // Does at once what a terrain routine cut by Routines::StopAll left
+  // undone, for the level LevelManager::nivel names now: its splines,
+  // colliders and slingshot position (step 2) if it had not got so far, and
+  // its pieces shown in place (step 3, with the rise already over, as the
+  // tween sweep leaves every tween). Nothing while the routine still runs
+  // or when it ended. Call it after the tween sweep, which ends the pieces'
+  // moves first.
+  void FinishCutTerrain();
 
   // ---- the internal steps of the operations above ----
   TimedRoutine ActivarTodo();
   TimedRoutine CorutinaSpriteShape();
+  // The terrain routine's three steps, in order.
+  void SinkTerrain();
+  void LayTerrain();
+  void RaiseTerrain(bool animated);
   void PoolingBloques();
   void PoolingEnemigos();
   void PoolingTanques();

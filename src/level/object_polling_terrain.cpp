@@ -1,6 +1,7 @@
 // The terrain pools and the terrain routine: pieces sink, the new splines,
 // colliders and slingshot are laid at 0.5 s, the new pieces rise from 0.7 s
-// and are in place at 1.2 s.
+// and are in place at 1.2 s. A routine cut by Routines::StopAll is finished
+// at once by the next reset or terrain routine (FinishCutTerrain).
 #include <algorithm>
 
 #include "data/contenedor_datos.h"
@@ -42,7 +43,12 @@ void ObjectPollingSO::ComprobarListaSpriteShapes() {
   }
 }
 
-void ObjectPollingSO::AnimacionesSpriteShapeArriba() { Routines::Start(CorutinaSpriteShape()); }
+void ObjectPollingSO::AnimacionesSpriteShapeArriba() {
+  // A routine cut midway by an earlier restart or next level is finished
+  // first, so that this one starts from a whole level.
+  FinishCutTerrain();
+  terrainRoutine = Routines::Start(CorutinaSpriteShape());
+}
 
 void ObjectPollingSO::AsignarPointsSpriteShapes() {
   const auto& records = CurrentLevel().posicionesSpriteShapes;
@@ -82,53 +88,70 @@ void ObjectPollingSO::AsignarPointsEdgeColliders2D() {
 // (the level being left, on the next-level path); steps 2 and 3 read the one
 // it names 0.5 s later.
 TimedRoutine ObjectPollingSO::CorutinaSpriteShape() {
+  SinkTerrain();
+  co_await Wait(0.5f);
+  LayTerrain();
+  co_await Wait(0.2f);
+  RaiseTerrain(true);
+}
+
+void ObjectPollingSO::SinkTerrain() {
   cantidadSpriteShapes = static_cast<int>(CurrentLevel().posicionesSpriteShapes.size());
   cantidadEdgeCollider = static_cast<int>(CurrentLevel().edgeCollider2DPoints.size());
-  // Step 2 hides what step 1 counted, whatever the counters hold by then.
-  const int leftPieces = cantidadSpriteShapes;
-  const int leftEdges = cantidadEdgeCollider;
-  {
-    const int pieces = InPool(leftPieces, listaSpriteShape.size());
-    // A piece still below 0 (it had not finished rising) is not lowered;
-    // the next step hides it where it is.
-    for (int i = 0; i < pieces; ++i) {
-      SceneObject& object = listaSpriteShape[static_cast<std::size_t>(i)]->Object();
-      if (object.Position().y >= 0) Tween::MoveY(object, kHiddenY, 0.5f);
-    }
+  const int pieces = InPool(cantidadSpriteShapes, listaSpriteShape.size());
+  // A piece still below 0 (it had not finished rising) is not lowered; the
+  // next step hides it where it is.
+  for (int i = 0; i < pieces; ++i) {
+    SceneObject& object = listaSpriteShape[static_cast<std::size_t>(i)]->Object();
+    if (object.Position().y >= 0) Tween::MoveY(object, kHiddenY, 0.5f);
   }
-  co_await Wait(0.5f);
+  terrainNextStep = 2;
+}
 
+void ObjectPollingSO::LayTerrain() {
   if (GameManager::gameManager) GameManager::gameManager->Tutoriales();
-  {
-    const int pieces = InPool(leftPieces, listaSpriteShape.size());
-    const int edges = InPool(leftEdges, listaSpriteShapeEdgesColliders.size());
-    for (int i = 0; i < pieces; ++i)
-      listaSpriteShape[static_cast<std::size_t>(i)]->Object().SetActive(false);
-    for (int i = 0; i < edges; ++i)
-      listaSpriteShapeEdgesColliders[static_cast<std::size_t>(i)]->Object().SetActive(false);
-  }
-  {
-    const NivelesSo& level = CurrentLevel();
-    cantidadSpriteShapes = static_cast<int>(level.posicionesSpriteShapes.size());
-    cantidadEdgeCollider = static_cast<int>(level.edgeCollider2DPoints.size());
-    ComprobarListaSpriteShapes();
-    AsignarPointsSpriteShapes();
-    AsignarPointsEdgeColliders2D();
-    if (GameManager::gameManager && GameManager::gameManager->honda)
-      GameManager::gameManager->honda->SetPosition(level.posicionHonda);
-  }
-  co_await Wait(0.2f);
+  // The counters still hold what step 1 counted: only the steps of this one
+  // routine set them.
+  const int pieces = InPool(cantidadSpriteShapes, listaSpriteShape.size());
+  const int edges = InPool(cantidadEdgeCollider, listaSpriteShapeEdgesColliders.size());
+  for (int i = 0; i < pieces; ++i)
+    listaSpriteShape[static_cast<std::size_t>(i)]->Object().SetActive(false);
+  for (int i = 0; i < edges; ++i)
+    listaSpriteShapeEdgesColliders[static_cast<std::size_t>(i)]->Object().SetActive(false);
 
-  {
-    const auto& records = CurrentLevel().posicionesSpriteShapes;
-    const int pieces = InPool(std::min(cantidadSpriteShapes, static_cast<int>(records.size())),
-                              listaSpriteShape.size());
-    for (int i = 0; i < pieces; ++i) {
-      TerrainRenderer* piece = listaSpriteShape[static_cast<std::size_t>(i)];
-      piece->SetSortingOrder(records[static_cast<std::size_t>(i)].sortingOrder);
-      piece->Object().SetActive(true);
-      Tween::MoveY(piece->Object(), 0, 0.5f);
+  const NivelesSo& level = CurrentLevel();
+  cantidadSpriteShapes = static_cast<int>(level.posicionesSpriteShapes.size());
+  cantidadEdgeCollider = static_cast<int>(level.edgeCollider2DPoints.size());
+  ComprobarListaSpriteShapes();
+  AsignarPointsSpriteShapes();
+  AsignarPointsEdgeColliders2D();
+  if (GameManager::gameManager && GameManager::gameManager->honda)
+    GameManager::gameManager->honda->SetPosition(level.posicionHonda);
+  terrainNextStep = 3;
+}
+
+void ObjectPollingSO::RaiseTerrain(bool animated) {
+  const auto& records = CurrentLevel().posicionesSpriteShapes;
+  const int pieces = InPool(std::min(cantidadSpriteShapes, static_cast<int>(records.size())),
+                            listaSpriteShape.size());
+  for (int i = 0; i < pieces; ++i) {
+    TerrainRenderer* piece = listaSpriteShape[static_cast<std::size_t>(i)];
+    SceneObject& object = piece->Object();
+    piece->SetSortingOrder(records[static_cast<std::size_t>(i)].sortingOrder);
+    object.SetActive(true);
+    if (animated) {
+      Tween::MoveY(object, 0, 0.5f);
+    } else {
+      const Vec3 p = object.Position();
+      object.SetPosition({p.x, 0, p.z});
     }
   }
   if (Honda::honda) Honda::honda->ActualizarPosicionAnchor();
+  terrainNextStep = 0;
+}
+
+void ObjectPollingSO::FinishCutTerrain() {
+  if (terrainNextStep == 0 || terrainRoutine.IsRunning()) return;
+  if (terrainNextStep == 2) LayTerrain();
+  RaiseTerrain(false);
 }

@@ -97,4 +97,18 @@ void SetFullScreen(bool fullScreen);
 // Asks for a window size; the window backend applies it at the start of the
 // next frame (the headless screen at once).
 void SetResolution(int width, int height, bool fullScreen);
+// Counts the changes of the screen's size since the start: the player
+// resizing the window, full screen switched on or off, a SetResolution
+// applied. The window's events are read at the start of a frame, so a
+// resize shows in every step of that frame; whatever fits itself to the
+// screen compares the count from one frame to the next.
+int ResizeCount();
+// Caps the picture drawn at `width` x `height` pixels: on a larger screen
+// the frame is drawn smaller, keeping the screen's proportions, and
+// stretched over it. Width(), Height(), input positions and the interface
+// keep the screen's own pixels. 0, 0 (the default) draws at full size. The
+// headless screen only records it.
+void SetMaxDrawingSize(int width, int height);
+int MaxDrawingWidth();
+int MaxDrawingHeight();
 }  // namespace Screen

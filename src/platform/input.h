@@ -107,4 +107,11 @@ float ScrollWheelAxis();
 bool GetKey(Key key);
 bool GetKeyDown(Key key);
 bool WindowFocusLost();
+// Whether the press of this pointer (a touch's id, or
+// PointerEvent::kMousePointer for the mouse's primary button) landed on the
+// interface, which keeps it until it is lifted; false when that pointer is
+// not pressed, and on the frame it is lifted. Code that reads the pointer
+// itself rather than through pointer events (a camera's pan) leaves such
+// presses alone.
+bool PressTakenByInterface(int pointerId);
 }  // namespace Input

@@ -154,6 +154,46 @@ TEST_F(LevelBuilderTest, NextLevelTerrainSinksSwapsAndRises) {
   EXPECT_NEAR(honda->anchorPos.y, b.honda.y + 1.5f, 1e-4f);
 }
 
+// A second next level while the first one's terrain is still sinking stops
+// that routine before it has laid its level. The new routine first finishes
+// it (level 2 laid, level 1's second piece and collider put away), so level
+// 3, with one piece and one collider, stands on its own ground alone.
+TEST_F(LevelBuilderTest, NextLevelDuringTheSinkingStillEndsOnTheNewGroundAlone) {
+  LevelShape a;
+  a.piezas = 2;
+  a.bordes = 2;
+  LevelShape b;
+  b.piezas = 1;
+  b.bordes = 1;
+  b.honda = {-12, -6, 0};
+  LevelShape c = b;
+  c.honda = {-14, -5, 0};
+  const NivelesSo levelC = MakeLevel(c, 6);
+  UseLevels({MakeLevel(a), MakeLevel(b, 3), levelC});
+  CreateMatch();
+  so->IniciarStart();
+  StartClock();
+  RunTo(3.0);
+
+  StartClock();
+  NextLevel(*so);
+  RunTo(0.2);
+  NextLevel(*so);
+  RunTo(2.0);
+  ASSERT_EQ(LevelManager::nivel, 3);
+  ASSERT_EQ(so->listaSpriteShape.size(), 2u);
+  ASSERT_EQ(so->listaSpriteShapeEdgesColliders.size(), 2u);
+  EXPECT_TRUE(so->listaSpriteShape[0]->Object().ActiveSelf());
+  ExpectNear(so->listaSpriteShape[0]->Object().Position(), {0, 0, 0}, "piece of level 3");
+  EXPECT_EQ(so->listaSpriteShape[0]->GetSpline().GetPosition(0),
+            levelC.posicionesSpriteShapes[0].posiciones[0]);
+  EXPECT_FALSE(so->listaSpriteShape[1]->Object().ActiveSelf()) << "level 1's second piece";
+  EXPECT_TRUE(so->listaSpriteShapeEdgesColliders[0]->Object().ActiveSelf());
+  EXPECT_EQ(so->listaSpriteShapeEdgesColliders[0]->Points(), levelC.edgeCollider2DPoints[0].colliderEdges);
+  EXPECT_FALSE(so->listaSpriteShapeEdgesColliders[1]->Object().ActiveSelf()) << "level 1's second collider";
+  ExpectNear(gm->honda->Position(), c.honda, "slingshot of level 3");
+}
+
 // Stored flags hide their candies at every placement; a candy collected in
 // an attempt that is then restarted comes back, since only stored flags hide.
 TEST_F(LevelBuilderTest, CandiesStoredAsCollectedStayHidden) {

@@ -104,4 +104,9 @@ bool WindowFocusLost() {
   return s && s->FocusLost();
 }
 
+bool PressTakenByInterface(int pointerId) {
+  engine::InputSystem* input = engine::InputSystem::Find();
+  return input && input->Pointers().BlockedByInterface(pointerId);
+}
+
 }  // namespace Input

@@ -130,4 +130,17 @@ void SetResolution(int width, int height, bool fullScreen) {
 
 void SetFullScreen(bool fullScreen) { SetResolution(Width(), Height(), fullScreen); }
 
+int ResizeCount() { return ScreenOrDefault().resizeCount; }
+
+void SetMaxDrawingSize(int width, int height) {
+  engine::RenderSystem* rs = engine::CurrentRenderSystem();
+  if (!rs) return;
+  const bool off = width <= 0 || height <= 0;
+  rs->Screen().maxDrawWidth = off ? 0 : width;
+  rs->Screen().maxDrawHeight = off ? 0 : height;
+}
+
+int MaxDrawingWidth() { return ScreenOrDefault().maxDrawWidth; }
+int MaxDrawingHeight() { return ScreenOrDefault().maxDrawHeight; }
+
 }  // namespace Screen

@@ -28,8 +28,7 @@ void RenderSystem::RequestResolution(int width, int height, bool fullScreen) {
   if (backend_) {
     backend_->RequestResolution(width, height, fullScreen);
   } else {
-    screen_.width = width;
-    screen_.height = height;
+    screen_.SetSize(width, height);
     screen_.fullScreen = fullScreen;
   }
 }

@@ -34,6 +34,16 @@ struct ScreenState {
   int height = 1080;
   float dpi = 96;
   bool fullScreen = false;
+  int resizeCount = 0;  // Screen::ResizeCount
+  int maxDrawWidth = 0, maxDrawHeight = 0;  // Screen::SetMaxDrawingSize; 0: no cap
+
+  // Takes a new size, counting it when it differs.
+  void SetSize(int w, int h) {
+    if (w == width && h == height) return;
+    width = w;
+    height = h;
+    ++resizeCount;
+  }
 };
 
 class RenderSystem : public FrameModule {

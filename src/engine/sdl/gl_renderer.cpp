@@ -336,22 +336,25 @@ void GlRenderer::Present(const DrawList& list) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+  // Under a drawing cap the frame is drawn smaller and stretched at the end.
+  const GlDrawingCap::Size drawn = cap_.Begin(w, h, screen_.maxDrawWidth, screen_.maxDrawHeight);
+  const int dw = drawn.width, dh = drawn.height;
   glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, dw, dh);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
   for (const CameraPass& pass : list.passes) {
     // The viewport may reach past the window (a view kept at 16:9 on a
     // wider screen); clearing is cut to the window by the scissor.
-    int vx = static_cast<int>(std::lround(pass.pixelRect.x));
-    int vy = static_cast<int>(std::lround(pass.pixelRect.y));
-    int vw = static_cast<int>(std::lround(pass.pixelRect.width));
-    int vh = static_cast<int>(std::lround(pass.pixelRect.height));
+    int vx = static_cast<int>(std::lround(pass.pixelRect.x * drawn.scale));
+    int vy = static_cast<int>(std::lround(pass.pixelRect.y * drawn.scale));
+    int vw = static_cast<int>(std::lround(pass.pixelRect.width * drawn.scale));
+    int vh = static_cast<int>(std::lround(pass.pixelRect.height * drawn.scale));
     if (vw <= 0 || vh <= 0) continue;
     glViewport(vx, vy, vw, vh);
     int sx = std::max(0, vx), sy = std::max(0, vy);
-    int sw = std::min(w, vx + vw) - sx, sh = std::min(h, vy + vh) - sy;
+    int sw = std::min(dw, vx + vw) - sx, sh = std::min(dh, vy + vh) - sy;
     if (sw <= 0 || sh <= 0) continue;
     glEnable(GL_SCISSOR_TEST);
     glScissor(sx, sy, sw, sh);
@@ -367,11 +370,12 @@ void GlRenderer::Present(const DrawList& list) {
   }
 
   // The interface: screen pixels, origin bottom-left.
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, dw, dh);
   float sw = static_cast<float>(std::max(1, list.screenWidth > 0 ? list.screenWidth : w));
   float sh = static_cast<float>(std::max(1, list.screenHeight > 0 ? list.screenHeight : h));
   const float ortho[16] = {2 / sw, 0, 0, 0, 0, 2 / sh, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
   DrawBatches(overlayBatches_, ortho);
+  cap_.End();
 
   if (capture_) {
     capture_ = false;
@@ -421,8 +425,7 @@ void GlRenderer::DestroyTexture(TextureId texture) {
 void GlRenderer::RequestResolution(int width, int height, bool fullScreen) {
   window_.SetFullScreen(fullScreen);
   if (!fullScreen) window_.SetSize(width, height);
-  screen_.width = window_.Width();
-  screen_.height = window_.Height();
+  screen_.SetSize(window_.Width(), window_.Height());
   screen_.fullScreen = window_.FullScreen();
 }
 

@@ -19,6 +19,9 @@
 // longer side instead), or a .png at its own size. An image that cannot be
 // read is reported once on stderr and drawn as a plain patch of its colour.
 //
+// Drawing cap: a frame larger than Screen::SetMaxDrawingSize allows is drawn
+// smaller and stretched over the window (engine/sdl/gl_drawing_cap.h).
+//
 // Read-back: after CaptureNextFrame(), the next Present keeps a copy of the
 // frame (RGBA, rows bottom-up) read before the buffers are swapped.
 #pragma once
@@ -31,6 +34,7 @@
 
 #include "engine/render/render_backend.h"
 #include "engine/render/render_system.h"
+#include "engine/sdl/gl_drawing_cap.h"
 #include "engine/sdl/image_loader.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/texture_atlas.h"
@@ -99,6 +103,7 @@ class GlRenderer : public RenderBackend {
   std::vector<GpuVertex> vertices_;
   std::vector<Batch> worldBatches_, overlayBatches_;
   int drawCalls_ = 0;
+  GlDrawingCap cap_;  // Screen::SetMaxDrawingSize
   bool capture_ = false;
   RgbaImage captured_;
 };

@@ -39,8 +39,7 @@ float SdlBackend::NextFrameTime() {
 void SdlBackend::UpdateScreen() {
   window_->RefreshSize();
   if (!screen_) return;
-  screen_->width = window_->Width();
-  screen_->height = window_->Height();
+  screen_->SetSize(window_->Width(), window_->Height());
   screen_->dpi = window_->Dpi();
   screen_->fullScreen = window_->FullScreen();
 }

@@ -1,16 +1,18 @@
-// A match card (catalogue slot 1): the widget tree the card needs. The card's
-// behaviour (the BotonPersonaje component with its sprites, count, lock and
-// press) comes with the card deck; until then the tree is only drawn.
-//   "BotonPersonaje"     RectTransform 130 x 170, CanvasGroup, Button (its
-//                        target is the background)
-//     "FondoRect"        Image (rectangular background)
+// A match card (catalogue slot 1): a BotonPersonaje on the widget tree it
+// reads, 130 x 170 canvas units.
+//   "BotonPersonaje"     RectTransform, CanvasGroup, Button (its target is
+//                        the background), BotonPersonaje
+//     "FondoRect"        Image (rectangular background; catches the press)
 //     "MarcoRect"        Image (rectangular frame)
 //     "FondoCirculo"     Image (circular background)
 //     "MarcoCirculo"     Image (circular frame)
 //     "Personaje"        Image (portrait)
 //     "Cantidad"         Text (cards left)
-//     "Block"            Image (lock overlay), inactive
-//       "NivelRequerido" Text (required player level)
+//     "Block"            the lock overlay, inactive: a shade over the card,
+//       "Candado"          a padlock drawn from a ring and two plain boxes,
+//       "NivelRequerido"   Text (the level the type needs)
+// Only the background catches the pointer, so a press anywhere on the card
+// reaches the card's control.
 #pragma once
 
 #include "platform/scene.h"

@@ -6,7 +6,7 @@
 
 namespace MatchInterface {
 
-using Widgets::AddIconButton;
+using Widgets::AddRoundButton;
 using Widgets::AddImage;
 using Widgets::AddLabel;
 using Widgets::Element;
@@ -32,7 +32,7 @@ void BuildPlayHud(SceneObject& canvas, UIManager& ui) {
   AddImage(jugador, "panel_redondeado", kPanel);
   RectTransform& insignia = Element(jugador.Object(), "InsigniaNivel", kCentre, {104, 104}, {-160, 2});
   AddImage(insignia, "estrella", kWhite);
-  ui.textoNivel = &AddLabel(insignia.Object(), "TextoNivel", {0, -6}, {100, 100}, "1", 42, kInk);
+  ui.textoNivel = &AddLabel(insignia.Object(), "TextoNivel", {0, -6}, {100, 100}, "1", 50, kInk);
   RectTransform& barra = Element(jugador.Object(), "BarraNivel", kCentre, {290, 40}, {52, 0});
   AddImage(barra, "barra_redondeada", kBarBack);
   ui.fillNivel =
@@ -46,13 +46,13 @@ void BuildPlayHud(SceneObject& canvas, UIManager& ui) {
   ui.textoScore = &AddLabel(score.Object(), "TextoScore", {0, 0}, {226, 100}, "0", 64, kInk);
 
   ui.botonActivables = {
-      &AddIconButton(canvas, "NextLevel", kRight, {180, kOutcomeY}, 190, kGreen, "icono_siguiente",
+      &AddRoundButton(canvas, "NextLevel", kRight, {180, kOutcomeY}, 190, "boton_siguiente",
                      [&ui] { ui.SiguienteNivel(); }),
-      &AddIconButton(canvas, "Pause", kTopLeft, {310, -110}, 120, kOrange, "icono_pausa",
+      &AddRoundButton(canvas, "Pause", kTopLeft, {310, -110}, 120, "boton_pausa",
                      [&ui] { ui.PauseEntrar(); }),
-      &AddIconButton(canvas, "Continue", kBottomRight, {180, 125}, 170, kGreen, "icono_reanudar",
+      &AddRoundButton(canvas, "Continue", kBottomRight, {180, 125}, 170, "boton_jugar",
                      [&ui] { ui.BotonSiguiente(); }),
-      &AddIconButton(canvas, "Restart", kLeft, {-150, kOutcomeY}, 170, kBlue, "icono_reiniciar",
+      &AddRoundButton(canvas, "Restart", kLeft, {-150, kOutcomeY}, 170, "boton_reiniciar",
                      [&ui] { ui.Reiniciar(); }),
   };
   // The win screen and the loss routine make them usable; continue comes

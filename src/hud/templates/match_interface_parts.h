@@ -11,9 +11,7 @@ namespace MatchInterface {
 
 inline constexpr ColorF kPanel{1.f, 0.965f, 0.9f, 1};  // cream
 inline constexpr ColorF kInk{0.29f, 0.18f, 0.1f, 1};           // warm dark brown
-inline constexpr ColorF kOrange{0.98f, 0.55f, 0.16f, 1};
 inline constexpr ColorF kGreen{0.3f, 0.73f, 0.28f, 1};
-inline constexpr ColorF kBlue{0.22f, 0.55f, 0.9f, 1};
 inline constexpr ColorF kRed{0.88f, 0.32f, 0.23f, 1};
 inline constexpr ColorF kWhite{1, 1, 1, 1};
 inline constexpr Vec2 kCentre{0.5f, 0.5f};

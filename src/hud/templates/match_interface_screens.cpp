@@ -10,7 +10,7 @@
 
 namespace MatchInterface {
 
-using Widgets::AddIconButton;
+using Widgets::AddRoundButton;
 using Widgets::AddImage;
 using Widgets::AddLabel;
 using Widgets::Element;
@@ -85,7 +85,7 @@ void BuildWinScreen(SceneObject& canvas, UIManager& ui) {
   AddImage(score, "panel_redondeado", kPanel);
   ui.hudScoreMenuGanaste = &score;
   ui.textoScoreMenuGanaste = &AddLabel(score.Object(), "TextoScoreMenuGanaste", {0, 0}, {420, 120}, "0", 72, kInk);
-  ui.winExit = &AddIconButton(score.Object(), "WinExit", kCentre, {0, -135}, 110, kRed, "icono_salir",
+  ui.winExit = &AddRoundButton(score.Object(), "WinExit", kCentre, {0, -135}, 110, "boton_inicio",
                               [&ui] { ui.Salir(); });
   ui.winExit->SetInteractable(false);
 
@@ -110,7 +110,7 @@ void BuildLossScreen(SceneObject& canvas, UIManager& ui) {
   AddLabel(panel.Object(), "Titulo", {0, 142}, {660, 100}, "LEVEL FAILED", 72, kRed);
   AddImage(Element(panel.Object(), "Enemigo", kCentre, {130, 130}, {0, 30}), "enemigo_mediano", kWhite);
   AddLabel(panel.Object(), "Texto", {0, -65}, {660, 60}, "The enemies still stand", 42, kInk);
-  ui.lossExit = &AddIconButton(panel.Object(), "LossExit", kCentre, {0, -148}, 100, kRed, "icono_salir",
+  ui.lossExit = &AddRoundButton(panel.Object(), "LossExit", kCentre, {0, -148}, 100, "boton_inicio",
                                [&ui] { ui.Salir(); });
 }
 
@@ -122,11 +122,11 @@ void BuildPauseScreen(SceneObject& canvas, UIManager& ui) {
   RectTransform& panel = Element(dim.Object(), "PanelPausa", kCentre, {640, 460}, {0, 20});
   AddImage(panel, "panel_redondeado", kPanel);
   AddLabel(panel.Object(), "Titulo", {0, 130}, {600, 100}, "PAUSED", 80, kInk);
-  AddIconButton(panel.Object(), "PauseRestart", kCentre, {-200, -55}, 150, kBlue, "icono_reiniciar",
+  AddRoundButton(panel.Object(), "PauseRestart", kCentre, {-200, -55}, 150, "boton_reiniciar",
                 [&ui] { ui.Reiniciar(); });
-  ui.botonReanudar = &AddIconButton(panel.Object(), "Resume", kCentre, {0, -55}, 190, kGreen, "icono_reanudar",
+  ui.botonReanudar = &AddRoundButton(panel.Object(), "Resume", kCentre, {0, -55}, 190, "boton_jugar",
                                     [&ui] { ui.PauseSalir(); });
-  AddIconButton(panel.Object(), "Exit", kCentre, {200, -55}, 150, kRed, "icono_salir", [&ui] { ui.Salir(); });
+  AddRoundButton(panel.Object(), "Exit", kCentre, {200, -55}, 150, "boton_inicio", [&ui] { ui.Salir(); });
 }
 
 }  // namespace MatchInterface

@@ -8,8 +8,6 @@ namespace Widgets {
 
 namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr float kIconShare = 0.56f;  // of the control's diameter
-constexpr float kRingShade = 0.62f;  // the ring is the control's colour this much darker
 }  // namespace
 
 RectTransform& Element(SceneObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 at) {
@@ -37,20 +35,13 @@ Text& AddLabel(SceneObject& parent, const char* name, Vec2 at, Vec2 size, std::s
   return label;
 }
 
-Button& AddIconButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float diameter, ColorF color,
-                      const char* icon, std::function<void()> onPress) {
+Button& AddRoundButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float diameter,
+                       const char* sprite, std::function<void()> onPress) {
   RectTransform& rect = Element(parent, name, anchor, {diameter, diameter}, at);
-  Image& face = AddImage(rect, "carta_fondo_circulo", color);
+  Image& face = AddImage(rect, sprite, {1, 1, 1, 1});
   Button& button = rect.Object().AddComponent<Button>();
   button.SetTargetGraphic(&face);
   button.AddListener(std::move(onPress));
-
-  const ColorF ring{color.r * kRingShade, color.g * kRingShade, color.b * kRingShade, 1};
-  AddImage(Element(rect.Object(), "Marco", kCentre, {diameter, diameter}, {0, 0}), "carta_marco_circulo", ring)
-      .SetRaycastTarget(false);
-  const float side = diameter * kIconShare;
-  AddImage(Element(rect.Object(), "Icono", kCentre, {side, side}, {0, 0}), icon, {1, 1, 1, 1})
-      .SetRaycastTarget(false);
   return button;
 }
 

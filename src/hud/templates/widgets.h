@@ -1,5 +1,5 @@
 // Small builders for the match interface's widgets: an element anchored at a
-// point of its parent, an image, a label and a round control with an icon.
+// point of its parent, an image, a label and a round control.
 // Every element's pivot is its centre unless changed afterwards.
 #pragma once
 
@@ -22,9 +22,9 @@ Image& AddImage(RectTransform& rect, const char* sprite, ColorF color);
 // A label filling a new element; it lets presses through.
 Text& AddLabel(SceneObject& parent, const char* name, Vec2 at, Vec2 size, std::string text, float fontSize,
                ColorF color);
-// A round control of `diameter` in `color` with a darker ring and a white
-// icon; a press runs `onPress`.
-Button& AddIconButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float diameter, ColorF color,
-                      const char* icon, std::function<void()> onPress);
+// A round control of `diameter` drawn by a button sprite (its face and
+// icon in one); a press runs `onPress`.
+Button& AddRoundButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float diameter,
+                       const char* sprite, std::function<void()> onPress);
 
 }  // namespace Widgets

@@ -2,20 +2,16 @@
 // driver): a test level 3 s after the match starts, once the terrain is up,
 // the camera has glided to the start view and the level has dissolved in.
 // Pixels are checked where the level's records put things, through the
-// game camera.
+// game camera, on a frame drawn without the scenery behind the level (so
+// that only the camera's clear colour stands behind it); the next frame,
+// with the scenery and the game clock held, shows the scenery behind the
+// level and the level unchanged in front of it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "core/game_setup.h"
-#include "engine/sdl/frame_pixels.h"
-#include "engine/sdl/gl_renderer.h"
-#include "engine/sdl/windowed_runtime.h"
-#include "game/match/match_test_folder.h"
-#include "open_match.h"
+#include "match_window.h"
 #include "platform/camera.h"
 #include "platform/material.h"
+#include "platform/time.h"
 
 namespace {
 
@@ -24,37 +20,29 @@ using testing_frames::Rgb;
 using testing_frames::Show;
 
 TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
-  MatchTestFolder folder;
-  Material::ResetAll();
-  GameResult loaded = LoadGame(folder.Content());
-  ASSERT_TRUE(loaded.ok()) << loaded.error;
-  LoadedGame& game = *loaded.game;
-  const NivelesSo& n = game.content->contenedorDatos.niveles[0];
-
-  engine::WindowedOptions options = testing_frames::TestWindowOptions(640, 360);
-  options.contentDir = folder.Content();
-  options.dataDir = folder.Data();
+  MatchWindow window;
   std::string error;
-  engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
-  ASSERT_TRUE(wr.runtime) << error;
-  RegisterScenes(game);
-  OpenMatch(*wr.runtime, 1);
-  wr.runtime->RunFrames(179);
-  const engine::RgbaImage& img = testing_frames::Shoot(wr);
-  ASSERT_EQ(img.width, 640);
-  // TIRACHINAS_KEEP_SCREENSHOT=<file.png> keeps the frame for a person to look at.
-  if (const char* keep = std::getenv("TIRACHINAS_KEEP_SCREENSHOT")) {
-    EXPECT_TRUE(engine::WritePng(img, keep, error)) << error;
-  }
-
+  ASSERT_TRUE(window.Open(640, 360, error)) << error;
+  const NivelesSo& n = window.game->content->contenedorDatos.niveles[0];
+  engine::WindowedRuntime& wr = window.wr;
+  wr.runtime->RunFrames(178);
   Camera* camera = Camera::Main();
   ASSERT_TRUE(camera);
-  auto at = [&](Vec3 world) {
+  SceneObject* backdrop = camera->Object().Find("Fondo");
+  ASSERT_TRUE(backdrop);
+  backdrop->SetActive(false);
+  const engine::RgbaImage img = testing_frames::Shoot(wr);
+  ASSERT_EQ(img.width, 640);
+  MatchWindow::Keep(img);
+
+  auto pixel = [&](const engine::RgbaImage& frame, Vec3 world) {
     Vec3 s = camera->WorldToScreenPoint(world);
     const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
-    EXPECT_TRUE(x >= 0 && x < img.width && y >= 0 && y < img.height) << world.x << ", " << world.y << " is off screen";
-    return testing_frames::PixelAt(img, x, y);
+    EXPECT_TRUE(x >= 0 && x < frame.width && y >= 0 && y < frame.height)
+        << world.x << ", " << world.y << " is off screen";
+    return testing_frames::PixelAt(frame, x, y);
   };
+  auto at = [&](Vec3 world) { return pixel(img, world); };
   const ColorF skyF = camera->BackgroundColor();
   const Rgb sky{static_cast<int>(skyF.r * 255 + 0.5f), static_cast<int>(skyF.g * 255 + 0.5f),
                 static_cast<int>(skyF.b * 255 + 0.5f)};
@@ -79,7 +67,26 @@ TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
   // Past the structures, just above the ground, nothing but sky.
   EXPECT_TRUE(isSky(at({25, -8.5f, 0}))) << Show(at({25, -8.5f, 0}));
 
-  wr.runtime.reset();
+  // With the scenery: high in the sky its gradient and clouds stand where
+  // the clear colour was, and every enemy and opaque block looks the same.
+  Time::SetTimeScale(0);
+  backdrop->SetActive(true);
+  const engine::RgbaImage& withBackdrop = testing_frames::Shoot(wr);
+  Time::SetTimeScale(1);
+  for (float x : {-12.f, 0.f, 17.f, 26.f})
+    EXPECT_FALSE(isSky(pixel(withBackdrop, {x, 10, 0}))) << "no scenery at x " << x;
+  for (const PosicionesEnemigos& r : n.posicionesEnemigos)
+    EXPECT_TRUE(Near(pixel(withBackdrop, r.posicionesEnemigos), at(r.posicionesEnemigos), 6))
+        << "enemy at " << r.posicionesEnemigos.x;
+  const auto& tipos = window.game->content->objectPollingSO.contenedorTipoBloques;
+  for (const PosicionesBloques& r : n.posicionesBloques) {
+    // Glass and ice let the scenery show through.
+    const std::string sprite = AssetRegistry::Get().Describe(tipos[static_cast<std::size_t>(r.tipoDeBloque)].spriteBase).name;
+    if (sprite.find("vidrio") != std::string::npos || sprite.find("hielo") != std::string::npos) continue;
+    EXPECT_TRUE(Near(pixel(withBackdrop, r.posicionesBloques), at(r.posicionesBloques), 6))
+        << "block at " << r.posicionesBloques.x << ", " << r.posicionesBloques.y;
+  }
+
 }
 
 }  // namespace

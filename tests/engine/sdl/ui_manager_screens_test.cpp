@@ -27,20 +27,23 @@ using testing_frames::PixelAt;
 using testing_frames::Rgb;
 using testing_frames::Show;
 
-const Rgb kStar{255, 210, 60};     // estrella.svg's fill
-const Rgb kPanel{255, 246, 230};   // the cream panels, nearly opaque
-// The faces of the restart and resume controls.
-const Rgb kBlue{56, 140, 230};
-const Rgb kGreen{77, 186, 71};
+const Rgb kPanel{255, 246, 230};  // the cream panels
+
+// Colours by kind, loose enough for the art to be redrawn: the gold of a
+// filled star, the orange face of restart, the green face of resume.
+bool Gold(Rgb c) { return c.r > 215 && c.g > 170 && c.b < 150; }
+bool Orange(Rgb c) { return c.r > 200 && c.g > 100 && c.g < 200 && c.b < 110; }
+bool Green(Rgb c) { return c.g > 140 && c.g > c.r + 30 && c.g > c.b + 30; }
 
 class UIManagerScreensTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  // The window of a test: a phone's size unless it asks for more.
+  void Open(int width = 640, int height = 360) {
     Material::ResetAll();
     GameResult loaded = LoadGame(folder.Content());
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     game = std::move(loaded.game);
-    engine::WindowedOptions options = testing_frames::TestWindowOptions(1280, 720);
+    engine::WindowedOptions options = testing_frames::TestWindowOptions(width, height);
     options.contentDir = folder.Content();
     options.dataDir = folder.Data();
     std::string error;
@@ -108,6 +111,7 @@ class UIManagerScreensTest : public ::testing::Test {
 };
 
 TEST_F(UIManagerScreensTest, WinScreenShowsThreeStarsOnItsPanelAndTheCoinCounter) {
+  ASSERT_NO_FATAL_FAILURE(Open(1280, 720));
   GameManager::gameManager->score = 52000;
   KillEveryEnemy();
   RunFor(1.6);
@@ -118,7 +122,7 @@ TEST_F(UIManagerScreensTest, WinScreenShowsThreeStarsOnItsPanelAndTheCoinCounter
   ASSERT_EQ(ui->awardedStars, 3);
   for (int i = 0; i < 3; ++i) {
     Rgb star = CentreOf(img, *ui->start[static_cast<std::size_t>(i)]);
-    EXPECT_TRUE(Near(star, kStar, 30)) << "star " << i << ": " << Show(star);
+    EXPECT_TRUE(Gold(star)) << "star " << i << ": " << Show(star);
   }
   // The panel shows between the stars and the title, and the coin counter
   // has come down at the top-right.
@@ -128,11 +132,12 @@ TEST_F(UIManagerScreensTest, WinScreenShowsThreeStarsOnItsPanelAndTheCoinCounter
   EXPECT_TRUE(OnScreen(img, *ui->coinsRectCoins));
   EXPECT_TRUE(OnScreen(img, *ui->hudScoreMenuGanaste));
   EXPECT_TRUE(OnScreen(img, ui->Control(0))) << "next level";
-  EXPECT_TRUE(Near(FaceOf(img, ui->Control(3)), kBlue, 30)) << Show(FaceOf(img, ui->Control(3)));
+  EXPECT_TRUE(Orange(FaceOf(img, ui->Control(3)))) << Show(FaceOf(img, ui->Control(3)));
   EXPECT_FALSE(OnScreen(img, *ui->hud)) << "the HUD panel has left";
 }
 
 TEST_F(UIManagerScreensTest, LossPanelStandsInPlaceWithTheRestartControl) {
+  ASSERT_NO_FATAL_FAILURE(Open());
   GameManager::gameManager->cantidadRestantePersonajes = 0;
   ui->PerdisteCorutina();
   RunFor(13.5);
@@ -147,12 +152,13 @@ TEST_F(UIManagerScreensTest, LossPanelStandsInPlaceWithTheRestartControl) {
     const Rgb p = PixelAt(img, x, static_cast<int>(c[0].y) + 30);
     EXPECT_TRUE(Near(p, kPanel, 25)) << Show(p);
   }
-  EXPECT_TRUE(Near(FaceOf(img, ui->Control(3)), kBlue, 30)) << Show(FaceOf(img, ui->Control(3)));
+  EXPECT_TRUE(Orange(FaceOf(img, ui->Control(3)))) << Show(FaceOf(img, ui->Control(3)));
   EXPECT_TRUE(OnScreen(img, *ui->lossExit->Object().GetComponent<RectTransform>())) << "the loss panel's exit";
   EXPECT_FALSE(OnScreen(img, ui->Control(1))) << "the pause control has gone up";
 }
 
 TEST_F(UIManagerScreensTest, PausePanelDimsThePlayWithItsThreeControls) {
+  ASSERT_NO_FATAL_FAILURE(Open());
   const engine::RgbaImage& before = Shoot("play.png");
   const Rgb sky = PixelAt(before, 20, before.height / 2);
   ui->botonActivables[1]->Click();
@@ -166,7 +172,7 @@ TEST_F(UIManagerScreensTest, PausePanelDimsThePlayWithItsThreeControls) {
     EXPECT_TRUE(OnScreen(img, *control->GetComponent<RectTransform>())) << name;
   }
   const Rgb resume = FaceOf(img, *ui->botonReanudar->Object().GetComponent<RectTransform>());
-  EXPECT_TRUE(Near(resume, kGreen, 30)) << Show(resume);
+  EXPECT_TRUE(Green(resume)) << Show(resume);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The HUD's slides, leaving the match, and the pause's desktop habits.
 #include "ui_manager_fixture.h"
 
+#include <ostream>
+
+#include "case_name.h"
+
 #include "engine/input/input_system.h"
 #include "flight/camara.h"
 #include "level/object_polling_so.h"
@@ -64,6 +68,8 @@ struct ExitMoment {
   bool restartBefore;    // a rebuild under way (0.3 s into it)
 };
 
+void PrintTo(const ExitMoment& c, std::ostream* os) { *os << c.name; }
+
 class ExitTest : public HudTest, public ::testing::WithParamInterface<ExitMoment> {};
 
 TEST_P(ExitTest, LeavingHoldsThePhysicsUntilTheNextMatchRevealsItself) {
@@ -107,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, ExitTest,
                          ::testing::Values(ExitMoment{"DuringARebuild", 4, true},
                                            ExitMoment{"DuringTheFirstBuild", 1, false},
                                            ExitMoment{"InPlay", 4, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         PrintedName());
 
 TEST_F(HudTest, LeavingWhilePausedRestoresTheTimeScaleAndPlaysItsSound) {
   Start();

@@ -2,6 +2,10 @@
 // the win after the last death, and what restart and pause do to them.
 #include "ui_manager_fixture.h"
 
+#include <ostream>
+
+#include "case_name.h"
+
 #include "platform/time.h"
 
 namespace {
@@ -11,6 +15,8 @@ struct LastDeath {
   double after;  // seconds after the last launch
   bool wins;
 };
+
+void PrintTo(const LastDeath& c, std::ostream* os) { *os << c.name; }
 
 class LastDeathTest : public HudTest, public ::testing::WithParamInterface<LastDeath> {};
 
@@ -34,7 +40,7 @@ TEST_P(LastDeathTest, DecidesWinOrLossAgainstTheCheckAtTwelveSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Deaths, LastDeathTest,
                          ::testing::Values(LastDeath{"At11s", 11, true}, LastDeath{"At12s1", 12.1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         PrintedName());
 
 TEST_F(HudTest, LossComesOnItsTimelineFromTheLastLaunch) {
   Start();

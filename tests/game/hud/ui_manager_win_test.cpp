@@ -2,6 +2,10 @@
 // written when, the best score kept, the last level, the next level.
 #include "ui_manager_fixture.h"
 
+#include <ostream>
+
+#include "case_name.h"
+
 #include "menu/level_manager.h"
 
 namespace {
@@ -12,6 +16,8 @@ struct RewardCase {
   int stars;
   int coins;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardTest : public HudTest, public ::testing::WithParamInterface<RewardCase> {};
 
@@ -41,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, RewardTest,
                          ::testing::Values(RewardCase{"S50000", 50000, 3, 6}, RewardCase{"S49999", 49999, 2, 3},
                                            RewardCase{"S40000", 40000, 2, 3}, RewardCase{"S39999", 39999, 1, 1},
                                            RewardCase{"S0", 0, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         PrintedName());
 
 // The controls that leave the win screen are usable only once the cards and
 // coins are written: 1.2 s after the reward step for one star (1.4 s after

@@ -44,9 +44,11 @@ inline float SpritesDissolve(const ObjectPollingSO& so) {
 }
 
 // Entry i of each pool shows record i: active at the record's place (and
-// rotation and type); entries past the records inactive. `skipExtra` lists
-// extra objects that must stay hidden (stored candies); `tolerance` allows
-// for free bodies settling once the physics runs.
+// rotation and type); entries past the records inactive; the enemies group
+// holds the level's enemies and no other. `skipExtra` lists extra objects
+// that must stay hidden (stored candies); `tolerance` (in units, and in
+// degrees for rotations) allows for free bodies settling once the physics
+// runs.
 inline void ExpectPlaced(const ObjectPollingSO& so, const NivelesSo& n, std::vector<int> skipExtra = {},
                          float tolerance = 1e-3f) {
   auto check = [tolerance](const auto& pool, const auto& records, auto position, auto extra, const char* kind) {
@@ -65,9 +67,9 @@ inline void ExpectPlaced(const ObjectPollingSO& so, const NivelesSo& n, std::vec
   };
   auto none = [](const auto&, const auto&, std::size_t) {};
   check(so.listaBloques, n.posicionesBloques, [](const auto& r) { return r.posicionesBloques; },
-        [](const Bloques& b, const PosicionesBloques& r, std::size_t i) {
+        [tolerance](const Bloques& b, const PosicionesBloques& r, std::size_t i) {
           EXPECT_EQ(b.tipoDeSprite, r.tipoDeBloque) << "block " << i;
-          EXPECT_NEAR(b.Object().Rotation(), r.rotacionesObjectosZ, 1e-3) << "block " << i;
+          EXPECT_NEAR(b.Object().Rotation(), r.rotacionesObjectosZ, tolerance) << "block " << i;
           EXPECT_EQ(b.Object().Parent(), GameManager::gameManager->objectPollingSO->posicionRespawn);
         },
         "block");
@@ -96,8 +98,5 @@ inline void ExpectPlaced(const ObjectPollingSO& so, const NivelesSo& n, std::vec
     EXPECT_TRUE(Near(extras[i]->Object().Position(), n.posicionesObjectosExtras[i].posicionesObjectosExtras));
     EXPECT_EQ(extras[i]->carameloColeccion, static_cast<int>(i));
   }
-  // Surplus enemies cleared while alive stay (inactive) in the group.
-  if (so.listaEnemigos.size() == n.posicionesEnemigos.size()) {
-    EXPECT_EQ(GameManager::gameManager->enemigos->ChildCount(), static_cast<int>(n.posicionesEnemigos.size()));
-  }
+  EXPECT_EQ(GameManager::gameManager->enemigos->ChildCount(), static_cast<int>(n.posicionesEnemigos.size()));
 }

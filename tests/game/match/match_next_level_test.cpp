@@ -136,4 +136,27 @@ TEST_F(MatchTest, NextLevelGrowsOnlyWhatItMustAndHidesTheSurplus) {
   EXPECT_EQ(sim->Dump()["physics"], "fixed");
 }
 
+// Going on without a win, from level 2 (three enemies alive) to level 3
+// (one): the enemies left behind leave the group before the rebuild, as
+// their deaths would have, so the group holds the new level's one enemy and
+// its death can win the level.
+TEST_F(MatchTest, NextLevelWithoutAWinLeavesOnlyTheNewLevelsEnemiesInTheGroup) {
+  auto sim = Open(2, {At(3, SimVerb::kNextLevel)});
+  ASSERT_TRUE(sim);
+  const ObjectPollingSO& so = sim->Game().content->objectPollingSO;
+  sim->RunUntil(3);
+  SceneObject& group = *GameManager::gameManager->enemigos;
+  ASSERT_EQ(LevelManager::nivel, 3);
+  EXPECT_EQ(group.ChildCount(), 0) << "the level being left keeps no enemy in the group";
+  sim->RunUntil(5.1);
+  ASSERT_EQ(so.listaEnemigos.size(), 3u);
+  ASSERT_EQ(group.ChildCount(), 1);
+  EXPECT_EQ(group.Children()[0], &so.listaEnemigos[0]->Object());
+  EXPECT_TRUE(group.Children()[0]->ActiveSelf());
+  for (std::size_t i = 1; i < so.listaEnemigos.size(); ++i) {
+    EXPECT_FALSE(so.listaEnemigos[i]->Object().ActiveSelf()) << "surplus enemy " << i;
+    EXPECT_EQ(so.listaEnemigos[i]->Object().Parent(), nullptr) << "surplus enemy " << i;
+  }
+}
+
 }  // namespace
