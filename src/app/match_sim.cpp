@@ -21,6 +21,7 @@
 #include "platform/terrain.h"
 #include "platform/time.h"
 #include "sim_card_camera_dump.h"
+#include "sim_outcome_dump.h"
 
 namespace {
 
@@ -170,5 +171,6 @@ json MatchSim::Dump() const {
     out["enemies"] = gm->enemigos ? gm->enemigos->ChildCount() : 0;
   }
   AddCardCameraDump(out, Round);
+  AddOutcomeDump(out, Round);
   return out;
 }

@@ -1,18 +1,20 @@
 // The events file of tirachinas-sim: what happens to the match, and when.
 //
-// One event a line: a time in game seconds since the match scene was
-// loaded, then a verb, separated by spaces or tabs:
+// One event a line: a time on the match clock (seconds of frames since the
+// match scene was loaded, going on through a pause), then a verb, separated by spaces or tabs:
 //   # restart twice, then go on
 //   2.8   restart
 //   4     next-level
 // Blank lines and everything after a '#' are ignored. Times are decimal
 // numbers of 0 or more, in the order of the file (equal times are allowed
 // and run in file order, in the same frame). Verbs:
-//   restart      the reset that restart and next level share: the tween
-//                sweep, every timed routine stopped, the attempt reset
-//   next-level   the next-level path: the enemies still alive out of the
-//                enemies group, terrain out and in, the level number raised,
-//                the level rebuilt twice
+//   restart      the match interface's restart: the tween sweep, every
+//                timed routine stopped, the score, HUD and deck reset, the
+//                attempt reset
+//   next-level   the match interface's next level, after the enemies still
+//                alive leave the enemies group: terrain out and in, the
+//                level number raised, the level rebuilt twice, the score,
+//                HUD and deck reset
 //   pick T, press NAME, wheel D, pinch D0 D1: taps, the wheel and two
 //                fingers through the pointer input (sim_card_camera_verbs.h)
 // An event at time t runs right after the first frame that brings the match
