@@ -1,15 +1,9 @@
 // The play HUD of the match interface and the four controls.
 #include "hud/templates/match_interface_parts.h"
-#include "hud/templates/widgets.h"
 #include "hud/ui_manager.h"
 #include "platform/ui.h"
 
 namespace MatchInterface {
-
-using Widgets::AddRoundButton;
-using Widgets::AddImage;
-using Widgets::AddLabel;
-using Widgets::Element;
 
 namespace {
 constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};

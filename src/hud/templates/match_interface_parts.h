@@ -2,12 +2,18 @@
 // canvas and wired into UIManager, and the palette they share.
 #pragma once
 
+#include "hud/templates/widgets.h"
 #include "platform/math.h"
 
 class SceneObject;
 class UIManager;
 
 namespace MatchInterface {
+
+using Widgets::AddImage;
+using Widgets::AddLabel;
+using Widgets::AddRoundButton;
+using Widgets::Element;
 
 inline constexpr ColorF kPanel{1.f, 0.965f, 0.9f, 1};  // cream
 inline constexpr ColorF kInk{0.29f, 0.18f, 0.1f, 1};           // warm dark brown

@@ -4,16 +4,10 @@
 #include "data/contenedor_datos.h"
 #include "hud/spin.h"
 #include "hud/templates/match_interface_parts.h"
-#include "hud/templates/widgets.h"
 #include "hud/ui_manager.h"
 #include "platform/ui.h"
 
 namespace MatchInterface {
-
-using Widgets::AddRoundButton;
-using Widgets::AddImage;
-using Widgets::AddLabel;
-using Widgets::Element;
 
 namespace {
 constexpr Vec2 kTopRight{1, 1};
