@@ -1,5 +1,6 @@
 // The game executable. Until the menu exists it opens the match scene of the
 // level given with --level (default 1); --demo opens the engine demo instead.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdl/gl_renderer.h"
+#include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "open_match.h"
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
              "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)");
   cl.OutputFile("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
   if (auto code = cl.Parse(argc, argv)) return *code;
+
+  // Before SDL starts, so that SIGINT and SIGTERM come to the frame loop.
+  engine::CatchQuitSignals();
 
   engine::WindowedOptions options;
   options.window.width = width;
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (int sig = engine::QuitSignal()) return 128 + sig;
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
   if (!wr.runtime) {
     std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
@@ -71,10 +77,20 @@ int main(int argc, char** argv) {
     OpenMatch(rt, level);
   }
 
-  for (int i = 0; frames == 0 || i < frames; ++i) {
-    if (!rt.GetBackend().KeepRunning() || Application::QuitRequested()) break;
-    if (!screenshot.empty() && frames > 0 && i == frames - 1) wr.renderer->CaptureNextFrame();
+  int framesRun = 0;
+  for (; frames == 0 || framesRun < frames; ++framesRun) {
+    if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
+    if (!screenshot.empty() && frames > 0 && framesRun == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+  }
+  // A signal ends the run where it is: no screenshot of a moment that was
+  // not asked for.
+  if (int sig = engine::QuitSignal()) {
+    if (!screenshot.empty())
+      std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n",
+                   sig == SIGINT ? "SIGINT" : "SIGTERM", framesRun, screenshot.c_str());
+    wr.runtime.reset();
+    return 128 + sig;
   }
   if (!screenshot.empty()) {
     if (wr.renderer->LastCapture().pixels.empty()) {

@@ -386,6 +386,11 @@ void GlRenderer::Present(const DrawList& list) {
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, captured_.pixels.data());
   }
   window_.Swap();
+  // The swap of SDL's offscreen driver (an EGL pixel buffer) does not even
+  // flush: Mesa would keep every frame's commands and vertex buffers queued,
+  // memory growing by each frame and the queue run through at exit. A
+  // window's swap flushes already, so this costs it nothing.
+  glFlush();
 }
 
 TextureId GlRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
