@@ -24,9 +24,13 @@ json Placed(const RectTransform& rect, double (*round)(double)) {
   return json{{"shown", rect.Object().ActiveInHierarchy()}, {"x", round(at.x)}, {"y", round(at.y)}};
 }
 
-bool CentreOnScreen(const RectTransform& rect) {
+Vec2 Centre(const RectTransform& rect) {
   const auto c = rect.ScreenCorners();
-  const Vec2 centre = (c[0] + c[2]) * 0.5f;
+  return (c[0] + c[2]) * 0.5f;
+}
+
+bool CentreOnScreen(const RectTransform& rect) {
+  const Vec2 centre = Centre(rect);
   return centre.x >= 0 && centre.y >= 0 && centre.x <= static_cast<float>(Screen::Width()) &&
          centre.y <= static_cast<float>(Screen::Height());
 }
@@ -58,6 +62,8 @@ json Outcome(const UIManager& ui, double (*round)(double)) {
     json c = Placed(*rect, round);
     c["onScreen"] = c["shown"].get<bool>() && OnScreen(*rect);
     c["pressable"] = button->IsUsable() && CentreOnScreen(*rect);
+    const Vec2 centre = Centre(*rect);
+    c["screen"] = {{"x", round(centre.x)}, {"y", round(centre.y)}};
     controls[name] = std::move(c);
   }
 

@@ -1,8 +1,9 @@
 // The dump's sections for the match interface and the player's files
 // (tirachinas-sim --dump; the README lists the fields):
 //   "outcome"  juegoEstado, timeScale, the panels (shown, anchored x and y),
-//              the controls by name (shown, onScreen, pressable: a tap at
-//              its centre would press it, x, y), the stars and coins the
+//              the controls by name (shown, anchored x, y, onScreen,
+//              pressable: a tap at its centre would press it, and screen:
+//              that centre in screen pixels, origin bottom-left), the stars and coins the
 //              last win screen paid and the filled stars shown, the labels
 //              (score, winScore, coins, level name) and the experience bar
 //              (fill, levelShown, expTemporal); null with no match interface;
