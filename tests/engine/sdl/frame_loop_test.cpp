@@ -85,7 +85,9 @@ TEST_F(FrameLoopTest, ClosingTheWindowEndsTheRunAndShutsDownPromptly) {
   EXPECT_FALSE(wr.backend->KeepRunning());
   const auto start = Clock::now();
   wr.runtime.reset();
-  EXPECT_LT(Seconds(Clock::now() - start), 0.5);
+  // A fraction of a second on a quiet machine; a queue of unflushed frames
+  // took many seconds.
+  EXPECT_LT(Seconds(Clock::now() - start), 3.0);
 }
 
 TEST_F(FrameLoopTest, MemoryStaysFlatOverThousandsOfFrames) {

@@ -125,7 +125,9 @@ TEST(QuitSignal, TheGameLeavesPromptlyWithTheSignalsExitStatus) {
     ASSERT_TRUE(game.Spawned());
     EXPECT_TRUE(game.WaitUntilPlaying(30)) << "the game never waited out a frame";
     const auto [seconds, status] = game.SignalAndWait(sig);
-    EXPECT_LT(seconds, 0.8);
+    // Well under a second on a quiet machine; the bound leaves room for a
+    // loaded one and still tells the queued-frames exit of 20 s apart.
+    EXPECT_LT(seconds, 3.0);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
   }

@@ -1,4 +1,5 @@
-#include "sim_outcome_dump.h"
+// The match interface and the player's files in the dump (match_dump.h).
+#include "match_dump.h"
 
 #include "data/datos.h"
 #include "data/level_file.h"
@@ -19,9 +20,9 @@ using json = nlohmann::ordered_json;
 constexpr const char* kControls[] = {"Pause",        "Continue", "NextLevel", "Restart", "Resume",
                                      "PauseRestart", "Exit",     "LossExit",  "WinExit"};
 
-json Placed(const RectTransform& rect, double (*round)(double)) {
+json Placed(const RectTransform& rect) {
   const Vec2 at = rect.AnchoredPosition();
-  return json{{"shown", rect.Object().ActiveInHierarchy()}, {"x", round(at.x)}, {"y", round(at.y)}};
+  return json{{"shown", rect.Object().ActiveInHierarchy()}, {"x", DumpRound(at.x)}, {"y", DumpRound(at.y)}};
 }
 
 Vec2 Centre(const RectTransform& rect) {
@@ -42,15 +43,15 @@ bool OnScreen(const RectTransform& rect) {
   return true;
 }
 
-json Outcome(const UIManager& ui, double (*round)(double)) {
+json Outcome(const UIManager& ui) {
   json panels;
-  panels["Hud"] = Placed(*ui.hud, round);
-  panels["HudScore"] = Placed(*ui.hudScore, round);
+  panels["Hud"] = Placed(*ui.hud);
+  panels["HudScore"] = Placed(*ui.hudScore);
   panels["Pause"] = {{"shown", ui.pause->ActiveInHierarchy()}};
-  panels["Perdiste"] = Placed(*ui.perdiste, round);
-  panels["Estrellas"] = Placed(*ui.estrellas->GetComponent<RectTransform>(), round);
-  panels["HudScoreMenuGanaste"] = Placed(*ui.hudScoreMenuGanaste, round);
-  panels["CoinsRectCoins"] = Placed(*ui.coinsRectCoins, round);
+  panels["Perdiste"] = Placed(*ui.perdiste);
+  panels["Estrellas"] = Placed(*ui.estrellas->GetComponent<RectTransform>());
+  panels["HudScoreMenuGanaste"] = Placed(*ui.hudScoreMenuGanaste);
+  panels["CoinsRectCoins"] = Placed(*ui.coinsRectCoins);
 
   json controls;
   const Scene& scene = ui.Object().GetScene();
@@ -59,11 +60,11 @@ json Outcome(const UIManager& ui, double (*round)(double)) {
     const Button* button = object ? object->GetComponent<Button>() : nullptr;
     const RectTransform* rect = object ? object->GetComponent<RectTransform>() : nullptr;
     if (!button || !rect) continue;
-    json c = Placed(*rect, round);
+    json c = Placed(*rect);
     c["onScreen"] = c["shown"].get<bool>() && OnScreen(*rect);
     c["pressable"] = button->IsUsable() && CentreOnScreen(*rect);
     const Vec2 centre = Centre(*rect);
-    c["screen"] = {{"x", round(centre.x)}, {"y", round(centre.y)}};
+    c["screen"] = {{"x", DumpRound(centre.x)}, {"y", DumpRound(centre.y)}};
     controls[name] = std::move(c);
   }
 
@@ -72,7 +73,7 @@ json Outcome(const UIManager& ui, double (*round)(double)) {
 
   json out;
   out["juegoEstado"] = GameManager::juegoEstado;
-  out["timeScale"] = round(Time::TimeScale());
+  out["timeScale"] = DumpRound(Time::TimeScale());
   out["panels"] = std::move(panels);
   out["controls"] = std::move(controls);
   out["stars"] = ui.awardedStars;
@@ -82,9 +83,9 @@ json Outcome(const UIManager& ui, double (*round)(double)) {
                   {"winScore", ui.textoScoreMenuGanaste->String()},
                   {"coins", ui.coinsText->String()},
                   {"level", ui.textoMapaNivel->String()}};
-  out["experience"] = {{"fill", round(ui.fillNivel->FillAmount())},
+  out["experience"] = {{"fill", DumpRound(ui.fillNivel->FillAmount())},
                        {"levelShown", ui.textoNivel->String()},
-                       {"expTemporal", round(ui.expTemporal)}};
+                       {"expTemporal", DumpRound(ui.expTemporal)}};
   return out;
 }
 
@@ -100,8 +101,8 @@ json PlayerFiles(const DatosSO& so) {
 
 }  // namespace
 
-void AddOutcomeDump(json& out, double (*round)(double)) {
+void AddOutcomeDump(json& out) {
   const UIManager* ui = UIManager::uIManager;
-  out["outcome"] = ui && ui->hud ? Outcome(*ui, round) : json(nullptr);
+  out["outcome"] = ui && ui->hud ? Outcome(*ui) : json(nullptr);
   out["files"] = Datos::datos && Datos::datos->datosSO ? PlayerFiles(*Datos::datos->datosSO) : json(nullptr);
 }
