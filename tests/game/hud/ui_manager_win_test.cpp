@@ -6,6 +6,7 @@
 
 #include "case_name.h"
 
+#include "hud/game_manager_cartas.h"
 #include "menu/level_manager.h"
 
 namespace {
@@ -55,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Scores, RewardTest,
 TEST_F(HudTest, LeavingControlsWaitForTheStarRoutineToWriteTheReward) {
   Start();
   const int coinsBefore = Progress().coins;
+  // Two cards of type 1 left in this attempt, none stored.
+  GameManagerCartas::gameManagerCartas->cantidadCartasPersonajes[1] = 2;
   const double press = OpenWinScreen(60000);
   EXPECT_FALSE(GameManager::juegoEstado);
   EXPECT_FALSE(gm->activadorBloquesPuntos);
@@ -69,11 +72,13 @@ TEST_F(HudTest, LeavingControlsWaitForTheStarRoutineToWriteTheReward) {
   sim->RunUntil(press + 1.85);
   EXPECT_EQ(Progress().coins, coinsBefore + 6);
   EXPECT_EQ(StoredProgress().coins, coinsBefore) << "not yet written";
+  EXPECT_EQ(StoredProgress().cantidadCartas[1], 0);
   EXPECT_FALSE(anyUsable());
   const double usable = TimeUntil(*sim, press, anyUsable);
   EXPECT_TRUE(AtFrameAfter(usable, 1.9));
   for (Button* b : leaving) EXPECT_TRUE(b->Interactable()) << b->Object().Name();
   EXPECT_EQ(StoredProgress().coins, coinsBefore + 6);
+  EXPECT_EQ(StoredProgress().cantidadCartas[1], 2);
   EXPECT_FALSE(Shown(*ui->botonActivables[2])) << "continue has left";
 }
 
