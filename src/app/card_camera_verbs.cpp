@@ -20,6 +20,7 @@
 #include "event_player.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/ui_manager.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
 #include "sim_verbs.h"
@@ -123,12 +124,19 @@ std::string Pick(EventPlayer& player, const SimEvent& e) {
   return "";
 }
 
-std::string Press(EventPlayer& player, const SimEvent& e) {
-  const std::string& name = e.args[0];
+// The element called `name`, or why there is none to tap.
+std::string Element(const std::string& name, const RectTransform*& rect) {
   SceneObject* object = SceneManager::ActiveScene().Find(name);
   if (object == nullptr) return "no scene object is called \"" + name + "\"";
-  const auto* rect = object->GetComponent<RectTransform>();
+  rect = object->GetComponent<RectTransform>();
   if (rect == nullptr) return "\"" + name + "\" is not an interface element";
+  return "";
+}
+
+std::string Press(EventPlayer& player, const SimEvent& e) {
+  const std::string& name = e.args[0];
+  const RectTransform* rect = nullptr;
+  if (std::string why = Element(name, rect); !why.empty()) return why;
   return Tap(player.Pointer(), *rect, "\"" + name + "\"");
 }
 
@@ -152,6 +160,10 @@ std::string Pinch(EventPlayer& player, const SimEvent& e) {
 
 std::string PickWouldLand(int tipo) {
   if (GameManagerCartas::gameManagerCartas == nullptr) return "the match has no card deck";
+  // The pause panel's dim catches every tap over the card bar.
+  if (UIManager::uIManager != nullptr && UIManager::uIManager->pause != nullptr &&
+      UIManager::uIManager->pause->ActiveInHierarchy())
+    return "the pause panel covers the cards";
   Vec2 at;
   if (OnShownPage(tipo)) return CardPoint(tipo, at);
   const RectTransform* control = PageControl();
@@ -159,6 +171,13 @@ std::string PickWouldLand(int tipo) {
   if (std::string why = TapPoint(*control, "the page control", at); !why.empty()) return why;
   if (!GameManagerCartas::gameManagerCartas->botonSiguienteCartas->IsUsable()) return "the page control does not answer";
   return "";
+}
+
+std::string PressWouldLand(const std::string& name) {
+  const RectTransform* rect = nullptr;
+  if (std::string why = Element(name, rect); !why.empty()) return why;
+  Vec2 at;
+  return TapPoint(*rect, "\"" + name + "\"", at);
 }
 
 std::vector<SimVerbDef> CardCameraVerbs() {

@@ -52,10 +52,13 @@ std::vector<SimVerbDef> CardCameraVerbs();
 
 // "" when `pick T` would land if it ran now, else why not: the card of type
 // T shown and on the screen, or for a card on the other page the page
-// control shown, on the screen and answering (whether the card then lands
-// is for the frames after). For a host that chooses its events as the match
+// control shown, on the screen and answering, and no pause panel over them
+// (whether the card then lands is for the frames after). For a host that chooses its events as the match
 // goes (the soak tool) and must not give one that stops the run.
 std::string PickWouldLand(int tipo);
+// The same for `press NAME`: the element called NAME shown and its centre
+// on the screen (whether the tap presses anything is the element's).
+std::string PressWouldLand(const std::string& name);
 
 // Argument readers for the checks and the verbs: a finite decimal number,
 // an integer within [lo, hi].

@@ -21,6 +21,7 @@
 #include "objects/tanque_explosivo.h"
 #include "platform/rigidbody.h"
 #include "platform/sprite.h"
+#include "sim_verbs.h"
 #include "soak_checks.h"
 #include "soak_run.h"
 
@@ -85,6 +86,37 @@ TEST_F(SoakChecksTest, HoldWhenALevelIsLeftOnTheFrameThatPlacesIt) {
   SoakChecks checks(*sim);
   EXPECT_EQ(RunChecked(*sim, checks, 8), "");
   EXPECT_EQ(So(*sim).listaBloques.size(), 18u);
+}
+
+// A pause from the first frame holds the start-up in game time: the
+// background camera goes 2 s of play after it, not at 2 s of the clock.
+TEST_F(SoakChecksTest, HoldWhenAPauseHoldsTheStartUp) {
+  SimEventsResult events = ParseEvents("0.033334 press Pause\n8 press Resume\n", "pause.txt");
+  ASSERT_TRUE(events.ok()) << events.error;
+  auto sim = Open(1, events.events, 14);
+  ASSERT_TRUE(sim);
+  SoakChecks checks(*sim);
+  EXPECT_EQ(RunChecked(*sim, checks, 14), "");
+  EXPECT_EQ(SceneManager::ActiveScene().Find("BackgroundCam"), nullptr);
+}
+
+// What the random player asks before it taps: a control or a card it may
+// give without stopping the run. The pause panel's dim covers the cards.
+TEST_F(SoakChecksTest, TheTapsThePlayerChecksFollowWhatIsShown) {
+  SimEventsResult events = ParseEvents("4 press Pause\n", "pause.txt");
+  ASSERT_TRUE(events.ok()) << events.error;
+  auto sim = Open(1, events.events, 5);
+  ASSERT_TRUE(sim);
+  sim->RunUntil(3.5);
+  EXPECT_EQ(PressWouldLand("Pause"), "");
+  EXPECT_THAT(PressWouldLand("Resume"), ::testing::HasSubstr("is not shown"));
+  EXPECT_THAT(PressWouldLand("Nothing"), ::testing::HasSubstr("no scene object is called"));
+  EXPECT_EQ(PickWouldLand(0), "");
+  EXPECT_EQ(PickWouldLand(3), "");
+  sim->RunUntil(4.5);
+  EXPECT_EQ(PressWouldLand("Resume"), "");
+  EXPECT_THAT(PickWouldLand(0), ::testing::HasSubstr("the pause panel covers the cards"));
+  EXPECT_THAT(PickWouldLand(3), ::testing::HasSubstr("the pause panel covers the cards"));
 }
 
 // A soak match's events, given as it went, run again from the runner's

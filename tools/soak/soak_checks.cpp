@@ -23,6 +23,7 @@
 #include "platform/rigidbody.h"
 #include "platform/sprite.h"
 #include "platform/terrain.h"
+#include "platform/time.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ constexpr int kDebrisPool = 1;  // the effect pool that follows the level's bloc
 // The match's start-up, which is not play: it makes its objects over its
 // first frames (the slingshot's own first-frame step comes a frame after
 // its creation), places the level at 0.1 s, lets the camera's background
-// camera go at 2 s and runs the physics from 2.5 s.
+// camera go at 2 s and runs the physics from 2.5 s, all in game time (a
+// pause at the start holds them).
 constexpr double kStartUp = 2.5;
 
 // A kinematic body slower than this stands still.
@@ -120,6 +122,7 @@ std::vector<const SceneObject*> SoakChecks::PoolEntries(std::size_t pool, std::s
 }
 
 std::string SoakChecks::Check() {
+  gameTime_ += Time::DeltaTime();
   if (GameManager::gameManager == nullptr || UIManager::uIManager == nullptr) return "";
   // The first two keep state from step to step, so both run every time.
   std::string creation = CheckCreation();
@@ -141,7 +144,7 @@ std::string SoakChecks::CheckCreation() {
   // have finished at once): a pool may grow to what either needs.
   const int before = nivel_, after = LevelManager::nivel;
   nivel_ = after;
-  if (!started_ || sim_.Clock() < kStartUp) {
+  if (!started_ || gameTime_ < kStartUp) {
     started_ = true;
     created_ = created;
     unfreed_ = unfreed;

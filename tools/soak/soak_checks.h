@@ -23,8 +23,8 @@
 //              the enemies group empty, and at no other time;
 //   bounds     no body outside the rectangle the level bounds enclose is
 //              still awake (a dynamic body, or a kinematic one that moves).
-// Creation and freeing are counted from the first check at 2.5 s of the
-// match clock, when the first build's physics starts: the start-up before
+// Creation and freeing are counted from the first check at 2.5 s of game
+// time (scaled: a pause holds it), when the first build's physics starts: the start-up before
 // it makes the slingshot, the roster, the effect pools and their parts over
 // the first frames, places the level at 0.1 s and lets the camera's
 // background camera go at 2 s.
@@ -66,4 +66,5 @@ class SoakChecks {
   std::vector<std::size_t> pools_;
   int wins_ = 0;
   int nivel_ = 1;  // LevelManager::nivel at the last check
+  double gameTime_ = 0;  // the scaled frame times of the steps checked
 };

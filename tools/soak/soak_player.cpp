@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <vector>
 
 #include "flight/honda.h"
 #include "match_sim.h"
@@ -17,6 +18,10 @@ using Hand = PointerScript::Hand;
 
 // The card bar's two pages show types 0 to 5: what `pick` can reach.
 constexpr int kCardTypes = 6;
+
+// The match interface's controls a player may tap and stay in the match
+// (the exits to the menu end it, so the soak leaves them alone).
+const char* const kControls[] = {"Pause", "Resume", "PauseRestart", "Continue", "NextLevel", "Restart"};
 
 std::string Num(double v) {
   char buffer[32];
@@ -42,6 +47,7 @@ void SoakPlayer::Give(MatchSim& sim, const std::string& words) {
   ++events_;
   restarts_ += words == SimVerb::kRestart;
   nextLevels_ += words == SimVerb::kNextLevel;
+  presses_ += words.starts_with("press ");
 }
 
 // A pull back and down or up from the anchor, mostly as a player aims;
@@ -79,7 +85,17 @@ std::string SoakPlayer::Choose() {
   if (roll < 71) return "pinch " + std::to_string(Between(40, 700)) + " " + std::to_string(Between(40, 700));
   if (roll < 74) return SimVerb::kRestart;
   if (roll < 76 && LevelManager::nivel < levelCount_) return SimVerb::kNextLevel;
+  if (roll < 82) return Press();
   return "";
+}
+
+// One of the controls shown now, at random; "" when none is.
+std::string SoakPlayer::Press() {
+  std::vector<std::string> shown;
+  for (const char* name : kControls)
+    if (PressWouldLand(name).empty()) shown.emplace_back(name);
+  if (shown.empty()) return "";
+  return "press " + shown[static_cast<std::size_t>(Between(0, static_cast<int>(shown.size()) - 1))];
 }
 
 void SoakPlayer::AfterStep(MatchSim& sim) {

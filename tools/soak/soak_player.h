@@ -2,7 +2,9 @@
 // and may give it one event, as a player's hand would, through the runner's
 // own verbs (sim_verbs.h): a card picked (only when the pick would land),
 // the pouch pulled in any direction and let go, the thrown character
-// tapped, the camera wheeled or pinched, a restart, the next level.
+// tapped, the camera wheeled or pinched, a restart, the next level, a
+// control of the match interface shown (pause, resume, the outcome screens'
+// restart and next level; never an exit).
 //
 // Each event is given for the next frame: its time is the clock that frame
 // will reach, written to a millionth, so the events file it writes runs the
@@ -29,6 +31,7 @@ class SoakPlayer {
   int Events() const { return events_; }
   int Restarts() const { return restarts_; }
   int NextLevels() const { return nextLevels_; }
+  int Presses() const { return presses_; }
 
  private:
   double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
@@ -38,6 +41,7 @@ class SoakPlayer {
   // One of the free choices: "" when it chose to wait.
   std::string Choose();
   std::string Drag();
+  std::string Press();
 
   std::mt19937_64 rng_;
   int levelCount_ = 1;
@@ -47,5 +51,5 @@ class SoakPlayer {
   double tapAt_ = -1;    // a tap planned after a throw
   bool held_ = false;    // the mouse still holds the pouch after a drag
   std::string text_;
-  int events_ = 0, restarts_ = 0, nextLevels_ = 0;
+  int events_ = 0, restarts_ = 0, nextLevels_ = 0, presses_ = 0;
 };

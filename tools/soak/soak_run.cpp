@@ -200,6 +200,7 @@ SoakResult PlaySoakMatch(const SoakMatch& match, const std::string& contentDir, 
   r.events = player.Events();
   r.restarts = player.Restarts();
   r.nextLevels = player.NextLevels();
+  r.presses = player.Presses();
   r.eventsText = player.EventsText();
   return r;
 }
@@ -242,6 +243,7 @@ int RunSoak(const SoakOptions& o) {
     sum.events += r.events;
     sum.restarts += r.restarts;
     sum.nextLevels += r.nextLevels;
+    sum.presses += r.presses;
     sum.launches += r.launches;
     sum.kills += r.kills;
     sum.breaks += r.breaks;
@@ -255,9 +257,9 @@ int RunSoak(const SoakOptions& o) {
   for (const auto& [level, n] : byLevel) perLevel += (perLevel.empty() ? "" : ", ") + std::to_string(level) + ": " + std::to_string(n);
   std::printf(
       "tirachinas-soak: seed %d, %s minutes: %d matches (by starting level %s), %d events (%d restarts, %d next "
-      "levels), %ld frames, %s game seconds; %d throws, %d enemies killed, %d blocks broken, %d wins; every check "
+      "levels, %d interface presses), %ld frames, %s game seconds; %d throws, %d enemies killed, %d blocks broken, %d wins; every check "
       "held\n",
       o.seed, Fixed((Now() - start) / 60, 2).c_str(), matches, perLevel.c_str(), sum.events, sum.restarts,
-      sum.nextLevels, frames, Fixed(gameSeconds, 1).c_str(), sum.launches, sum.kills, sum.breaks, sum.wins);
+      sum.nextLevels, sum.presses, frames, Fixed(gameSeconds, 1).c_str(), sum.launches, sum.kills, sum.breaks, sum.wins);
   return 0;
 }
