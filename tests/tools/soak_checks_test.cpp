@@ -11,7 +11,7 @@
 #include "case_name.h"
 #include "core/match_scene.h"
 #include "flight/game_manager.h"
-#include "game/match/match_test_folder.h"
+#include "game/match/match_fixture.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "match_sim.h"
@@ -29,20 +29,8 @@ namespace {
 
 ObjectPollingSO& So(MatchSim& sim) { return sim.Game().content->objectPollingSO; }
 
-class SoakChecksTest : public ::testing::Test {
+class SoakChecksTest : public MatchTest {
  protected:
-  std::unique_ptr<MatchSim> Open(int level, std::vector<SimEvent> events = {}, double seconds = 30) {
-    SimOptions o;
-    o.level = level;
-    o.contentDir = folder.Content();
-    o.dataDir = folder.Data();
-    o.seconds = seconds;
-    o.events = std::move(events);
-    std::string error;
-    auto sim = MatchSim::Open(o, error);
-    EXPECT_TRUE(sim) << error;
-    return sim;
-  }
   // Steps to `until` with the checks after each step; "" or the first
   // failure, with its clock.
   static std::string RunChecked(MatchSim& sim, SoakChecks& checks, double until) {
@@ -52,7 +40,17 @@ class SoakChecksTest : public ::testing::Test {
     }
     return "";
   }
-  MatchTestFolder folder;
+  // Level `level` with the events of `text` to `seconds`, checked after
+  // each step: "" or the first failure. The match stays in `checked`.
+  std::string RunEventsChecked(int level, const std::string& text, double seconds) {
+    SimEventsResult events = ParseEvents(text, "events.txt");
+    if (!events.ok()) return events.error;
+    checked = Open(level, events.events, seconds);
+    if (!checked) return "the match did not open";
+    SoakChecks checks(*checked);
+    return RunChecked(*checked, checks, seconds);
+  }
+  std::unique_ptr<MatchSim> checked;
 };
 
 TEST_F(SoakChecksTest, HoldOverTheKillScriptsOfEveryTestLevel) {
@@ -79,24 +77,14 @@ TEST_F(SoakChecksTest, HoldOverTheKillScriptsOfEveryTestLevel) {
 // second next-level, after that frame, moves on to level 3, which needs
 // fewer: the growth was level 2's.
 TEST_F(SoakChecksTest, HoldWhenALevelIsLeftOnTheFrameThatPlacesIt) {
-  SimEventsResult events = ParseEvents("3 next-level\n3.8 next-level\n", "levels.txt");
-  ASSERT_TRUE(events.ok()) << events.error;
-  auto sim = Open(1, events.events, 8);
-  ASSERT_TRUE(sim);
-  SoakChecks checks(*sim);
-  EXPECT_EQ(RunChecked(*sim, checks, 8), "");
-  EXPECT_EQ(So(*sim).listaBloques.size(), 18u);
+  EXPECT_EQ(RunEventsChecked(1, "3 next-level\n3.8 next-level\n", 8), "");
+  EXPECT_EQ(So(*checked).listaBloques.size(), 18u);
 }
 
 // A pause from the first frame holds the start-up in game time: the
 // background camera goes 2 s of play after it, not at 2 s of the clock.
 TEST_F(SoakChecksTest, HoldWhenAPauseHoldsTheStartUp) {
-  SimEventsResult events = ParseEvents("0.033334 press Pause\n8 press Resume\n", "pause.txt");
-  ASSERT_TRUE(events.ok()) << events.error;
-  auto sim = Open(1, events.events, 14);
-  ASSERT_TRUE(sim);
-  SoakChecks checks(*sim);
-  EXPECT_EQ(RunChecked(*sim, checks, 14), "");
+  EXPECT_EQ(RunEventsChecked(1, "0.033334 press Pause\n8 press Resume\n", 14), "");
   EXPECT_EQ(SceneManager::ActiveScene().Find("BackgroundCam"), nullptr);
 }
 
