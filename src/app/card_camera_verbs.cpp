@@ -158,26 +158,27 @@ std::string Pinch(EventPlayer& player, const SimEvent& e) {
 
 }  // namespace
 
-std::string PickWouldLand(int tipo) {
+std::string PickWouldLand(int tipo, Vec2* where) {
   if (GameManagerCartas::gameManagerCartas == nullptr) return "the match has no card deck";
   // The pause panel's dim catches every tap over the card bar.
   if (UIManager::uIManager != nullptr && UIManager::uIManager->pause != nullptr &&
       UIManager::uIManager->pause->ActiveInHierarchy())
     return "the pause panel covers the cards";
   Vec2 at;
-  if (OnShownPage(tipo)) return CardPoint(tipo, at);
+  Vec2& point = where != nullptr ? *where : at;
+  if (OnShownPage(tipo)) return CardPoint(tipo, point);
   const RectTransform* control = PageControl();
   if (control == nullptr) return "the card bar has no page control";
-  if (std::string why = TapPoint(*control, "the page control", at); !why.empty()) return why;
+  if (std::string why = TapPoint(*control, "the page control", point); !why.empty()) return why;
   if (!GameManagerCartas::gameManagerCartas->botonSiguienteCartas->IsUsable()) return "the page control does not answer";
   return "";
 }
 
-std::string PressWouldLand(const std::string& name) {
+std::string PressWouldLand(const std::string& name, Vec2* where) {
   const RectTransform* rect = nullptr;
   if (std::string why = Element(name, rect); !why.empty()) return why;
   Vec2 at;
-  return TapPoint(*rect, "\"" + name + "\"", at);
+  return TapPoint(*rect, "\"" + name + "\"", where != nullptr ? *where : at);
 }
 
 std::vector<SimVerbDef> CardCameraVerbs() {

@@ -54,11 +54,13 @@ std::vector<SimVerbDef> CardCameraVerbs();
 // T shown and on the screen, or for a card on the other page the page
 // control shown, on the screen and answering, and no pause panel over them
 // (whether the card then lands is for the frames after). For a host that chooses its events as the match
-// goes (the soak tool) and must not give one that stops the run.
-std::string PickWouldLand(int tipo);
+// goes (the soak tool) and must not give one that stops the run. `where`,
+// when given, receives the screen point the first tap would land on (the
+// card, or the page control).
+std::string PickWouldLand(int tipo, Vec2* where = nullptr);
 // The same for `press NAME`: the element called NAME shown and its centre
 // on the screen (whether the tap presses anything is the element's).
-std::string PressWouldLand(const std::string& name);
+std::string PressWouldLand(const std::string& name, Vec2* where = nullptr);
 
 // Argument readers for the checks and the verbs: a finite decimal number,
 // an integer within [lo, hi].

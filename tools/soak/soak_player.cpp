@@ -72,9 +72,8 @@ std::string SoakPlayer::Choose() {
   int roll = Between(0, 99);
   if (roll < 40) roll = loaded ? 30 : 0;
   if (roll < 28) {
-    const int tipo = Between(0, std::min(characterTypes_, kCardTypes) - 1);
-    if (!PickWouldLand(tipo).empty()) return "";
-    return "pick " + std::to_string(tipo);
+    const std::string pick = "pick " + std::to_string(Between(0, std::min(characterTypes_, kCardTypes) - 1));
+    return steady_.count(pick) ? pick : "";
   }
   if (roll < 58) {
     held_ = true;
@@ -93,12 +92,35 @@ std::string SoakPlayer::Choose() {
 std::string SoakPlayer::Press() {
   std::vector<std::string> shown;
   for (const char* name : kControls)
-    if (PressWouldLand(name).empty()) shown.emplace_back(name);
+    if (steady_.count(std::string("press ") + name)) shown.emplace_back(std::string("press ") + name);
   if (shown.empty()) return "";
-  return "press " + shown[static_cast<std::size_t>(Between(0, static_cast<int>(shown.size()) - 1))];
+  return shown[static_cast<std::size_t>(Between(0, static_cast<int>(shown.size()) - 1))];
+}
+
+// A card or control that slides (the card bar leaving on a restart, an
+// outcome panel coming in) may be on the screen when the tap is chosen and
+// off it on the frame the tap lands: the hand taps only what stood still
+// over the last frame.
+void SoakPlayer::SeeTargets() {
+  std::map<std::string, Vec2> seen;
+  Vec2 at;
+  for (int tipo = 0; tipo < std::min(characterTypes_, kCardTypes); ++tipo)
+    if (PickWouldLand(tipo, &at).empty()) seen["pick " + std::to_string(tipo)] = at;
+  for (const char* name : kControls)
+    if (PressWouldLand(name, &at).empty()) seen[std::string("press ") + name] = at;
+  steady_.clear();
+  for (const auto& [words, point] : seen)
+    if (auto it = targets_.find(words); it != targets_.end() && it->second == point) steady_.insert(words);
+  targets_ = std::move(seen);
 }
 
 void SoakPlayer::AfterStep(MatchSim& sim) {
+  // The targets are looked at only over the last two steps before it may
+  // act (the search is costly every frame); a gap forgets them.
+  if (sim.Clock() + 2 * sim.Headless().backend->FrameTime() >= next_)
+    SeeTargets();
+  else
+    targets_.clear();
   EventPlayer& events = sim.Events();
   if (events.Pending() > 0) return;
   const PointerScript& pointer = events.Pointer();

@@ -13,8 +13,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
+
+#include "platform/math.h"
 
 class MatchSim;
 
@@ -42,6 +46,7 @@ class SoakPlayer {
   std::string Choose();
   std::string Drag();
   std::string Press();
+  void SeeTargets();
 
   std::mt19937_64 rng_;
   int levelCount_ = 1;
@@ -50,6 +55,10 @@ class SoakPlayer {
   double next_ = 0;      // the clock from which it may act again
   double tapAt_ = -1;    // a tap planned after a throw
   bool held_ = false;    // the mouse still holds the pouch after a drag
+  // The taps that would land ("pick T", "press NAME") and where, as of the
+  // last step; those that landed on the same point the step before.
+  std::map<std::string, Vec2> targets_;
+  std::set<std::string> steady_;
   std::string text_;
   int events_ = 0, restarts_ = 0, nextLevels_ = 0, presses_ = 0;
 };
