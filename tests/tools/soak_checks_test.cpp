@@ -128,6 +128,34 @@ TEST_F(SoakChecksTest, ASoakMatchReplaysFromItsEventsFile) {
   EXPECT_EQ(again.dump, played.dump);
 }
 
+// A failure's events file, replayed by the report, fails the same way at
+// the same clock: here an event that cannot run (a page change under the
+// pause panel's dim), whose message names the events file.
+TEST_F(SoakChecksTest, AFailureIsReproducedByTheFileItsReportWrites) {
+  SoakMatch m = PlanMatch(7, 0, 3, 6);
+  m.level = 1;
+  m.profile = SoakProfile{"a new player", false, {}};
+  ASSERT_EQ(WriteProfile(m.profile, folder.Path("match")), "");
+  SoakResult failed;
+  failed.eventsText = "4 press Pause\n4.5 pick 3\n";
+  // The match's events stand on the lines they take below the header.
+  SimEventsResult events = ParseEvents(std::string(kSoakHeaderLines, '\n') + failed.eventsText, "events.txt");
+  ASSERT_TRUE(events.ok()) << events.error;
+  const SoakResult run = ReplayWithChecks(1, events.events, "events.txt", 6, folder.Content(), folder.Path("match"));
+  ASSERT_THAT(run.failure, ::testing::HasSubstr("events.txt:5: pick 3"));
+  failed.failure = run.failure;
+  failed.clock = run.clock;
+
+  SoakOptions o;
+  o.seed = 7;
+  o.contentDir = folder.Content();
+  o.outDir = folder.Path("out");
+  EXPECT_TRUE(ReportFailure(o, m, failed));
+  SimEventsResult written = ReadEventsFile(folder.Path("out") + "/events.txt");
+  ASSERT_TRUE(written.ok()) << written.error;
+  EXPECT_EQ(written.events.size(), 2u);
+}
+
 struct Fault {
   const char* name;
   // What the fault does to the match, between two steps.

@@ -119,9 +119,9 @@ std::string FailureFile(const SoakOptions& o, const SoakMatch& m, const SoakResu
   return s.str();
 }
 
-// Writes the failure's files, replays them with the checks and prints the
-// report. Returns whether the replay failed the same way.
-bool Report(const SoakOptions& o, const SoakMatch& m, const SoakResult& r) {
+}  // namespace
+
+bool ReportFailure(const SoakOptions& o, const SoakMatch& m, const SoakResult& r) {
   std::string out = o.outDir;
   if (out.empty())
     out = (fs::temp_directory_path() / ("tirachinas-soak-" + std::to_string(o.seed) + "-" + std::to_string(m.index)))
@@ -151,8 +151,10 @@ bool Report(const SoakOptions& o, const SoakMatch& m, const SoakResult& r) {
     if (!events.ok()) {
       why = events.error;
     } else {
-      SoakResult again = ReplayWithChecks(m.level, events.events, out + "/events.txt", ReplayLength(r),
-                                          o.contentDir, replayData);
+      // Under the name the match ran with, so an event's failure reads the
+      // same in both.
+      SoakResult again =
+          ReplayWithChecks(m.level, events.events, "events.txt", ReplayLength(r), o.contentDir, replayData);
       same = again.failure == r.failure && std::abs(again.clock - r.clock) < 1e-6;
       why = !again.error.empty() ? again.error
             : again.failure.empty() ? "every check held"
@@ -167,8 +169,6 @@ bool Report(const SoakOptions& o, const SoakMatch& m, const SoakResult& r) {
                 out.c_str());
   return same;
 }
-
-}  // namespace
 
 SoakMatch PlanMatch(int soakSeed, int index, int levelCount, int characterTypes) {
   SoakMatch m;
@@ -249,7 +249,7 @@ int RunSoak(const SoakOptions& o) {
     sum.breaks += r.breaks;
     sum.wins += r.wins;
     if (!r.failure.empty()) {
-      Report(o, m, r);
+      ReportFailure(o, m, r);
       return 1;
     }
   }

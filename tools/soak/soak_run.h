@@ -68,6 +68,12 @@ SoakResult PlaySoakMatch(const SoakMatch& match, const std::string& contentDir, 
 SoakResult ReplayWithChecks(int level, const std::vector<SimEvent>& events, const std::string& source,
                             double seconds, const std::string& contentDir, const std::string& dataDir);
 
+// Writes a failing match's events file and player's files to o.outDir (or
+// a folder of its own in the temporary folder), prints the report, replays
+// the file with the checks and says whether it failed the same way, at the
+// same clock; returns that.
+bool ReportFailure(const SoakOptions& o, const SoakMatch& m, const SoakResult& r);
+
 // The whole soak; returns the exit status (0 every check held, 1 a check
 // failed or the content cannot be used). Prints one summary line, and on a
 // failure the report and the events file.
