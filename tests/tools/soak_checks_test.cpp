@@ -40,12 +40,15 @@ class SoakChecksTest : public MatchTest {
     }
     return "";
   }
+  std::unique_ptr<MatchSim> OpenWith(int level, const std::string& text, double seconds) {
+    SimEventsResult events = ParseEvents(text, "events.txt");
+    EXPECT_TRUE(events.ok()) << events.error;
+    return events.ok() ? Open(level, events.events, seconds) : nullptr;
+  }
   // Level `level` with the events of `text` to `seconds`, checked after
   // each step: "" or the first failure. The match stays in `checked`.
   std::string RunEventsChecked(int level, const std::string& text, double seconds) {
-    SimEventsResult events = ParseEvents(text, "events.txt");
-    if (!events.ok()) return events.error;
-    checked = Open(level, events.events, seconds);
+    checked = OpenWith(level, text, seconds);
     if (!checked) return "the match did not open";
     SoakChecks checks(*checked);
     return RunChecked(*checked, checks, seconds);
@@ -91,9 +94,7 @@ TEST_F(SoakChecksTest, HoldWhenAPauseHoldsTheStartUp) {
 // What the random player asks before it taps: a control or a card it may
 // give without stopping the run. The pause panel's dim covers the cards.
 TEST_F(SoakChecksTest, TheTapsThePlayerChecksFollowWhatIsShown) {
-  SimEventsResult events = ParseEvents("4 press Pause\n", "pause.txt");
-  ASSERT_TRUE(events.ok()) << events.error;
-  auto sim = Open(1, events.events, 5);
+  auto sim = OpenWith(1, "4 press Pause\n", 5);
   ASSERT_TRUE(sim);
   sim->RunUntil(3.5);
   EXPECT_EQ(PressWouldLand("Pause"), "");
