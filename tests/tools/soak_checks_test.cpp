@@ -15,6 +15,7 @@
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "match_sim.h"
+#include "menu/level_manager.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"
 #include "objects/globos.h"
@@ -89,6 +90,14 @@ TEST_F(SoakChecksTest, HoldWhenALevelIsLeftOnTheFrameThatPlacesIt) {
 TEST_F(SoakChecksTest, HoldWhenAPauseHoldsTheStartUp) {
   EXPECT_EQ(RunEventsChecked(1, "0.033334 press Pause\n8 press Resume\n", 14), "");
   EXPECT_EQ(SceneManager::ActiveScene().Find("BackgroundCam"), nullptr);
+}
+
+// An exit empties the pools and loads the match scene again, which opens
+// the first level afresh: the checks follow the new scene from its start.
+TEST_F(SoakChecksTest, HoldWhenAnExitLoadsTheMatchAgain) {
+  EXPECT_EQ(RunEventsChecked(2, "4 press Pause\n4.5 press Exit\n12 pick 0\n12.5 drag -3 -1\n13 release\n", 16), "");
+  EXPECT_EQ(LevelManager::nivel, 2);
+  EXPECT_EQ(checked->Ledger().LaunchesInMatch(), 1);
 }
 
 // What the random player asks before it taps: a control or a card it may

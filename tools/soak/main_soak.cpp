@@ -18,7 +18,7 @@ std::string Description() {
   return "Random matches of Tirachinas run headless (fixed 1/60 s frames) for a given time:\n"
          "random levels, players (a new one, level 14, level 15 with cards of every type),\n"
          "cards, pulls, taps, camera moves, restarts, next levels and the match\n"
-         "interface's controls (never an exit). After every frame it checks that nothing\n"
+         "interface's controls, its exits too. After every frame it checks that nothing\n"
          "is created during play but what a level needs beyond every earlier one, that\n"
          "every enemy is alive in the enemies group or gone, that the score is the points\n"
          "of what was destroyed, that the win starts with the last death only, and that\n"

@@ -68,7 +68,8 @@ const ObjectPollingSO& Builder(MatchSim& sim) { return sim.Game().content->objec
 }  // namespace
 
 SoakChecks::SoakChecks(MatchSim& sim)
-    : sim_(sim), area_(MatchScene::PlayAreaOf(sim.Game())), nivel_(LevelManager::nivel) {}
+    : sim_(sim), area_(MatchScene::PlayAreaOf(sim.Game())), nivel_(LevelManager::nivel),
+      manager_(GameManager::gameManager) {}
 
 std::vector<std::size_t> SoakChecks::PoolSizes() const {
   const ObjectPollingSO& so = Builder(sim_);
@@ -124,6 +125,17 @@ std::vector<const SceneObject*> SoakChecks::PoolEntries(std::size_t pool, std::s
 std::string SoakChecks::Check() {
   gameTime_ += Time::DeltaTime();
   if (GameManager::gameManager == nullptr || UIManager::uIManager == nullptr) return "";
+  // An exit (a tap that lands on one) empties the pools and loads the match
+  // scene again, which starts a level afresh: the checks start over with
+  // the new scene, as at a match's start.
+  if (LevelManager::nivel == 0 || GameManager::gameManager != manager_) {
+    manager_ = GameManager::gameManager;
+    started_ = false;
+    gameTime_ = 0;
+    wins_ = UIManager::uIManager->winRoutinesStarted;
+    nivel_ = LevelManager::nivel;
+    if (LevelManager::nivel == 0) return "";
+  }
   // The first two keep state from step to step, so both run every time.
   std::string creation = CheckCreation();
   std::string win = CheckWin();

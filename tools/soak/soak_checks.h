@@ -27,7 +27,8 @@
 // time (scaled: a pause holds it), when the first build's physics starts: the start-up before
 // it makes the slingshot, the roster, the effect pools and their parts over
 // the first frames, places the level at 0.1 s and lets the camera's
-// background camera go at 2 s.
+// background camera go at 2 s. An exit loads the match scene again: the
+// checks then start over as at a match's start.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,7 @@
 
 #include "core/match_scene.h"
 
+class GameManager;
 class MatchSim;
 class SceneObject;
 
@@ -67,4 +69,5 @@ class SoakChecks {
   int wins_ = 0;
   int nivel_ = 1;  // LevelManager::nivel at the last check
   double gameTime_ = 0;  // the scaled frame times of the steps checked
+  const GameManager* manager_ = nullptr;  // the match scene's controller the checks follow
 };

@@ -19,9 +19,10 @@ using Hand = PointerScript::Hand;
 // The card bar's two pages show types 0 to 5: what `pick` can reach.
 constexpr int kCardTypes = 6;
 
-// The match interface's controls a player may tap and stay in the match
-// (the exits to the menu end it, so the soak leaves them alone).
-const char* const kControls[] = {"Pause", "Resume", "PauseRestart", "Continue", "NextLevel", "Restart"};
+// The match interface's controls a player may tap (an exit loads the match
+// scene again on the first level the match opened).
+const char* const kControls[] = {"Pause",   "Resume", "PauseRestart", "Continue", "NextLevel",
+                                 "Restart", "Exit",   "LossExit",     "WinExit"};
 
 std::string Num(double v) {
   char buffer[32];

@@ -4,7 +4,7 @@
 // the pouch pulled in any direction and let go, the thrown character
 // tapped, the camera wheeled or pinched, a restart, the next level, a
 // control of the match interface shown (pause, resume, the outcome screens'
-// restart and next level; never an exit).
+// restart and next level, the exits).
 //
 // Each event is given for the next frame: its time is the clock that frame
 // will reach, written to a millionth, so the events file it writes runs the
