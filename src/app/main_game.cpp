@@ -1,5 +1,6 @@
-// The game executable. Until the menu exists it opens the match scene of the
-// level given with --level (default 1); --demo opens the engine demo instead.
+// The game executable: the whole game from its start scene (the menu, then
+// the matches the player picks); --level N opens the match of one level
+// directly, for testers; --demo opens the engine demo instead.
 #include <cstdio>
 #include <string>
 
@@ -18,10 +19,12 @@ int main(int argc, char** argv) {
   CLI::App app{"Tirachinas: a slingshot physics game."};
   bool demo = false;
   bool fullScreen = false;
-  int width = 1280, height = 720, frames = 0, level = 1;
+  int width = 1280, height = 720, frames = 0, level = 0;
   std::string dataDir, screenshot, contentDir = TIRACHINAS_CONTENT_DIR;
   app.add_flag("--demo", demo, "Open the engine demo scene");
-  app.add_option("--level", level, "Level to play, from 1 (default 1)")->check(CLI::Range(1, 9999));
+  app.add_option("--level", level,
+                 "Open the match of this level directly, past the menu (for testers; default: start at the menu)")
+      ->check(CLI::Range(1, 9999));
   app.add_option("--content", contentDir, "Content folder (default: the build's content/)")
       ->check(CLI::ExistingDirectory);
   app.add_option("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
@@ -69,7 +72,10 @@ int main(int argc, char** argv) {
     BuildDemoScene(rt.Scenes().Active(), true);
   } else {
     RegisterScenes(*game);
-    OpenMatch(rt, level);
+    if (level > 0)
+      OpenMatch(rt, level);
+    else
+      OpenGame(rt);
   }
 
   for (int i = 0; frames == 0 || i < frames; ++i) {

@@ -44,6 +44,11 @@
 // Pointer hooks run in the input phase, one at a time: fingers in the order
 // they touched down, then the mouse. Everything may be done inside them
 // (moving, activating, destroying with Destroy()).
+//
+// Keys: only the few keys the game asks about are reported, each as pressed
+// on the frame its press arrived (a key pressed and released between two
+// frames still counts once); keys held down by the keyboard's repeat are not
+// pressed again. A phone's back control reports as Escape.
 #pragma once
 
 #include <optional>
@@ -53,6 +58,8 @@
 class Collider;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+enum class KeyCode { Escape };
 
 struct Touch {
   int id = 0;            // the finger's id, the same for as long as it is down
@@ -101,4 +108,6 @@ float ScrollWheelAxis();
 // itself rather than through pointer events (a camera's pan) leaves such
 // presses alone.
 bool PressTakenByInterface(int pointerId);
+// Whether the key was pressed since the last frame.
+bool GetKeyDown(KeyCode key);
 }  // namespace Input

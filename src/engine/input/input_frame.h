@@ -9,16 +9,17 @@
 
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace engine {
 
 struct InputEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, MouseMove, MouseButtonDown, MouseButtonUp, Wheel };
+  enum class Kind { TouchDown, TouchMove, TouchUp, MouseMove, MouseButtonDown, MouseButtonUp, Wheel, KeyDown };
 
   Kind kind = Kind::MouseMove;
-  // The finger (touch events; 0 or more, unique while it is down) or the
-  // button (0 primary, 1 secondary, 2 middle).
+  // The finger (touch events; 0 or more, unique while it is down), the
+  // button (0 primary, 1 secondary, 2 middle) or the key (KeyCode).
   int id = 0;
   Vec2 position;    // touch and mouse events
   Vec2 wheel;       // Wheel: notches, y away from the user, x to the right
@@ -33,6 +34,7 @@ struct InputEvent {
   static InputEvent MouseDown(int button, Vec2 at) { return {Kind::MouseButtonDown, button, at, {}, false}; }
   static InputEvent MouseUp(int button, Vec2 at) { return {Kind::MouseButtonUp, button, at, {}, false}; }
   static InputEvent Scroll(Vec2 notches) { return {Kind::Wheel, 0, {}, notches, false}; }
+  static InputEvent KeyDown(KeyCode key) { return {Kind::KeyDown, static_cast<int>(key), {}, {}, false}; }
   // Marks a mouse event as made up from a touch.
   InputEvent FromTouch() const {
     InputEvent copy = *this;

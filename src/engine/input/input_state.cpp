@@ -17,6 +17,7 @@ void InputState::Advance(const std::vector<InputEvent>& events) {
   realReleased_.fill(false);
   realPositionBefore_ = realPosition_;
   wheel_ = {};
+  keysPressed_.fill(false);
   // 3. events, the held-back ones first
   std::vector<InputEvent> pending;
   pending.swap(heldBack_);
@@ -117,6 +118,9 @@ bool InputState::Apply(const InputEvent& e) {
       return true;
     case Kind::Wheel:
       wheel_ += e.wheel;
+      return true;
+    case Kind::KeyDown:
+      if (e.id >= 0 && static_cast<std::size_t>(e.id) < keysPressed_.size()) keysPressed_[static_cast<std::size_t>(e.id)] = true;
       return true;
   }
   return true;

@@ -5,7 +5,8 @@
 // Advance(events) makes the next frame's state, in this order:
 //   1. touches that ended last frame are dropped; the others keep their
 //      position as the start of this frame's movement;
-//   2. the button edges and the wheel of last frame are cleared;
+//   2. the button edges, the wheel and the key presses of last frame are
+//      cleared;
 //   3. the events held back last frame, then the new ones, are applied in
 //      order. An event that would undo, within one frame, a change made in
 //      that frame (the lift of a finger that touched down this frame, the
@@ -39,6 +40,10 @@ class InputState {
   bool Pressed(int button) const { return Valid(button) && held_[button] && !wasHeld_[button]; }
   bool Released(int button) const { return Valid(button) && !held_[button] && wasHeld_[button]; }
   Vec2 Wheel() const { return wheel_; }
+  bool KeyPressed(KeyCode key) const {
+    const auto k = static_cast<std::size_t>(key);
+    return k < keysPressed_.size() && keysPressed_[k];
+  }
 
   // The real mouse alone, for pointer events: its position and the primary
   // button's state and edges this frame.
@@ -74,6 +79,7 @@ class InputState {
   Vec2 realPositionBefore_;
   Vec2 mousePosition_;
   Vec2 wheel_;
+  std::array<bool, 1> keysPressed_{};  // by KeyCode, this frame
 };
 
 }  // namespace engine

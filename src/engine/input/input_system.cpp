@@ -94,4 +94,9 @@ bool PressTakenByInterface(int pointerId) {
   return input && input->Pointers().BlockedByInterface(pointerId);
 }
 
+bool GetKeyDown(KeyCode key) {
+  const engine::InputState* s = State();
+  return s && s->KeyPressed(key);
+}
+
 }  // namespace Input

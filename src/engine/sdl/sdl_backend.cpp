@@ -90,6 +90,8 @@ void SdlBackend::Handle(const SDL_Event& e) {
         window_->SetFullScreen(!window_->FullScreen());
         UpdateScreen();
       }
+      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        queue(InputEvent::KeyDown(KeyCode::Escape), false);
       break;
     case SDL_MOUSEMOTION:
       queue(InputEvent::MouseMove(FromWindowPoint(e.motion.x, e.motion.y)), e.motion.which == SDL_TOUCH_MOUSEID);

@@ -125,6 +125,16 @@ TEST_F(InputStateTest, WheelAddsUpWithinAFrameOnly) {
   EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{}));
 }
 
+TEST_F(InputStateTest, AKeyCountsAsPressedOnOneFrame) {
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+  // Two presses in one frame (a quick double press) are one press.
+  Frame({InputEvent::KeyDown(KeyCode::Escape), InputEvent::KeyDown(KeyCode::Escape)});
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
 TEST_F(InputStateTest, AFingerAndItsMadeUpMouseCountOnce) {
   Frame({InputEvent::TouchDown(0, {200, 150}), InputEvent::MouseDown(0, {200, 150}).FromTouch()});
   EXPECT_EQ(Input::TouchCount(), 1);
@@ -175,6 +185,7 @@ TEST(InputWithoutFacility, ReadsAsNothingPressed) {
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{}));
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+// The bar at the bottom of the menu: the coin and diamond balances, then
+// the controls that open the upgrades, the card shop and the skins, and the
+// rewarded video's control. It starts off the screen to the left.
+#include "menu/level_manager.h"
+#include "menu/menu_navigation.h"
+#include "menu/templates/menu_layout_parts.h"
+#include "menu/templates/menu_widgets.h"
+
+namespace MenuLayout {
+namespace {
+
+using namespace MenuWidgets;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+// An icon (pulsed when the balance changes) and its balance.
+Text& Balance(SceneObject& dock, const char* name, const char* sprite, float x, RectTransform*& icon) {
+  RectTransform& box = Place(dock, name, kCentre, {230, 96}, {x, 0});
+  AddImage(box, {0, 0, 0, 0.35f});
+  icon = &Place(box.Object(), "Icono", {0, 0.5f}, {72, 72}, {48, 0});
+  AddImage(*icon, kBlanco, AssetRegistry::Get().Sprite(sprite)).SetRaycastTarget(false);
+  return AddText(Place(box.Object(), "Texto", kCentre, {150, 96}, {40, 0}), "0", 52, kBlanco, TextAlign::kMiddleLeft);
+}
+
+void WindowControl(Context& c, SceneObject& dock, const char* name, const char* caption, float x, SceneObject* window) {
+  MenuNavigation* nav = &c.navigation;
+  AddButton(dock, name, kCentre, {200, 96}, {x, 0}, kNaranja, caption, 44)
+      .AddListener([nav, window] { nav->Open(*window); });
+}
+
+}  // namespace
+
+void BuildDock(Context& c) {
+  RectTransform& dock = Place(c.canvas, "MonedasYDiamantes", {0.5f, 0}, {1380, 124}, {-2400, 86});
+  AddImage(dock, kPanel);
+  c.menu.monedasYDiamantes = &dock;
+  c.menu.textoCoins = &Balance(dock.Object(), "Coins", "moneda", -560, c.menu.imagenCoins);
+  c.menu.textoDiamantes = &Balance(dock.Object(), "Diamantes", "diamante", -315, c.menu.imagenDiamante);
+
+  WindowControl(c, dock.Object(), "BotonMejoras", "Upgrades", -85, c.upgrades);
+  WindowControl(c, dock.Object(), "BotonCartas", "Cards", 130, c.cards);
+  WindowControl(c, dock.Object(), "BotonSkins", "Skins", 345, c.skins);
+
+  LevelManager* menu = &c.menu;
+  Button& video = AddButton(dock.Object(), "BotonVideo", kCentre, {200, 96}, {560, 0}, kVerde, "+50", 48);
+  video.AddListener([menu] { menu->BotonReward(); });
+  // Shown once the rewarded video (the Ads component) is in the game.
+  video.Object().SetActive(false);
+}
+
+}  // namespace MenuLayout
