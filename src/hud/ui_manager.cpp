@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/datos.h"
 #include "flight/game_manager.h"
 #include "platform/tween.h"
 #include "platform/ui_graphics.h"
@@ -25,3 +26,17 @@ void UIManager::AnimarTextoScore() {
       .SetLoops(2, LoopType::kYoyo)
       .OnComplete([this] { activadorScore = true; });
 }
+
+void UIManager::SumarExp(int sumarExp) {
+  const bool conProgreso = Datos::datos != nullptr && Datos::datos->datosSO != nullptr;
+  if (conProgreso && Datos::datos->datosSO->datosManager.nivel > 14) return;
+  expTemporal += static_cast<float>(sumarExp);
+}
+
+void UIManager::Ganar() {
+  if (GameManager::gameManager->enemigos->ChildCount() != 0) return;
+  ++winRoutinesStarted;
+  StartRoutine(Ganaste());
+}
+
+TimedRoutine UIManager::Ganaste() { co_await Wait(1.0f); }

@@ -1,7 +1,10 @@
 #include "objects/bloques.h"
 
 #include "flight/game_manager.h"
+#include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
+#include "objects/effect_sound.h"
+#include "platform/physics.h"
 
 const BloquesSo& Bloques::Tipo() const {
   return GameManager::gameManager->objectPollingSO->contenedorTipoBloques.at(
@@ -22,10 +25,11 @@ void Bloques::Entrada() {
   rb->SetMass(1.5f);
 
   // A kinematic record means "stand locked where placed until released":
-  // the body becomes dynamic below, held by its position locks and gravity
-  // 0, with its rotation locked too.
+  // position and rotation locked, gravity 0. Such a block stands as a static
+  // body, which the release makes dynamic; a free block is dynamic at once.
+  const bool locked = rb->IsKinematic();
   unsigned locks = kFreezeNone;
-  if (rb->IsKinematic()) {
+  if (locked) {
     locks = kFreezePosition;
     congelarRotacion = true;
     rb->SetGravityScale(0);
@@ -34,7 +38,7 @@ void Bloques::Entrada() {
   }
   if (congelarRotacion) locks |= kFreezeRotation;
   rb->SetConstraints(locks);
-  rb->SetKinematic(false);
+  rb->SetBodyType(locked ? BodyType::Static : BodyType::Dynamic);
 
   TipoDeColider();
 }
@@ -50,6 +54,58 @@ void Bloques::DesactivarComponentes() {
   polygonCollider->SetEnabled(false);
   circleCollider->SetEnabled(false);
   boxCollider->SetEnabled(false);
+}
+
+// The impact sound comes after the other rules, so a hard hit that breaks
+// the block plays its break sound and then its impact sound.
+void Bloques::OnContactBegin(const Contact& contact) {
+  const BloquesSo& tipo = Tipo();
+  const float v2 = contact.relativeVelocity.SqrLength();
+  if (v2 > static_cast<float>(damage)) {
+    BloquesExplosion();
+  } else if (v2 > 9.f) {
+    spriteRenderer->SetSprite(tipo.spriteDamage);
+    Liberar();
+  } else if (v2 > 0.1f) {
+    Liberar();
+  }
+  if (v2 >= 15.f) PlayEffectSound(tipo.audioImpacto);
+}
+
+// Each test stands on its own; the tags exclude one another.
+void Bloques::OnTriggerBegin(Collider& other) {
+  if (other.CompareTag(GameManager::tagLimites)) {
+    spriteRenderer->SetEnabled(false);
+    DesactivarComponentes();
+  }
+  if (other.CompareTag(GameManager::tagWater)) {
+    if (rb->Velocity().SqrLength() >= 25.f) {
+      GameManager::gameManager->objectPollingSO->SpawnParticulas(Object().LocalPosition().xy(), 0);
+      PlayEffectSound(4);
+      Liberar();
+    }
+    rb->SetMass(1);
+  }
+  if (other.CompareTag(GameManager::tagExplosiones)) Liberar();
+  if (other.CompareTag(GameManager::tagHabilidad4)) BloquesExplosion();
+}
+
+// Stopping comes before the points and the debris: from there on the block
+// meets nothing, so later events of the same step pass it by.
+void Bloques::BloquesExplosion() {
+  spriteRenderer->SetEnabled(false);
+  PlayEffectSound(Tipo().audioexplosion);
+  UIManager::uIManager->SumarExp(5);
+  DesactivarComponentes();
+  GameManager::gameManager->PuntosBloques();
+  SpawnDebris();
+  Object().SetActive(false);
+}
+
+void Bloques::Liberar() {
+  rb->SetConstraints(kFreezeNone);
+  rb->SetGravityScale(1);
+  if (rb->GetBodyType() == BodyType::Static) rb->SetBodyType(BodyType::Dynamic);
 }
 
 void Bloques::TipoDeColider() {

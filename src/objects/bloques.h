@@ -8,6 +8,25 @@
 // shown and active bursts into debris; every one is stopped. The builder
 // deactivates the blocks 0.7 s later.
 //
+// A block placed as kinematic stands locked where it was placed until it is
+// released. It stands as a static body: static bodies cost nothing at rest
+// and still meet moving bodies and the triggers of moving ones. Its locks
+// (position and rotation) are kept as the record asked, so that the release,
+// which clears them, also makes the body dynamic; it then falls with its
+// rotation free.
+//
+// Physics notifications (delivered after the step, world unlocked):
+//   contact    with v2 the squared relative speed: break above damage,
+//              else damaged sprite and release above 9, else release above
+//              0.1 (compared as floats); then the type's impact sound at
+//              v2 >= 15, after a break too;
+//   trigger    "Limites": hidden and stopped, the object stays active;
+//              "Water": mass 1, and at a squared speed of 25 or more also
+//              the splash, sound 4 and a release; "Explosiones": release;
+//              "Habilidad4": break.
+// A break (BloquesExplosion) disables every collider before anything else
+// can meet it, so a block breaks once however many events a step brings.
+//
 // A block's type is GameManager::gameManager->objectPollingSO->
 // contenedorTipoBloques[tipoDeSprite]; a GameManager must exist while a
 // block is entered or left. The component's pointers name components of
@@ -48,10 +67,21 @@ class Bloques : public Component {
   // size (sizes are set whether or not the collider is enabled).
   void TipoDeColider();
 
+  // Breaks the block: hidden, its type's break sound, 5 experience, stopped,
+  // 100 points, a debris burst, the object deactivated.
+  void BloquesExplosion();
+
   // The block's type record.
   const BloquesSo& Tipo() const;
 
+ protected:
+  void OnContactBegin(const Contact& contact) override;
+  void OnTriggerBegin(Collider& other) override;
+
  private:
+  // Clears the three locks, gravity 1, and a block standing locked (static)
+  // becomes a dynamic body.
+  void Liberar();
   // The debris burst of a break, at the block's position.
   void SpawnDebris();
 };

@@ -1,7 +1,11 @@
 #include "objects/enemy.h"
 
 #include "flight/game_manager.h"
+#include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
+#include "objects/effect_sound.h"
+#include "platform/physics.h"
+#include "platform/routine.h"
 
 const TiposDeEnemigos& Enemy::Tipo() const {
   return GameManager::gameManager->objectPollingSO->contenedorTipoEnemigos.at(
@@ -10,8 +14,13 @@ const TiposDeEnemigos& Enemy::Tipo() const {
 
 // Placement puts back everything a death changes (scale, rotation, colours,
 // sprites, their visibility, collider, gravity), so a pooled enemy that died
-// in an earlier attempt comes back intact.
+// in an earlier attempt comes back intact; a death's swelling, fade and
+// frames still running would undo it, so they end first. It leaves
+// cambioSprite as the cycle's start set it, which arms the light-hit eye
+// change.
 void Enemy::Entrada() {
+  Tween::KillTarget(Object());
+  Routines::StopOwner(spriteRenderer);
   Object().SetLocalScale({1, 1, 1});
   DesactivarComponentes();
   Object().SetRotation(0);
@@ -23,7 +32,6 @@ void Enemy::Entrada() {
   spriteRenderer->SetSprite(tipo.spriteEnemigos.at(0));
   spriteRendererOjos->SetSprite(tipo.spriteEnemigos.at(1));
   ActivarComponentes();
-  cambioSprite = false;
 }
 
 // The eye cycle: callbacks at 1 s and 2 s behind a 1 s lead-in that every
@@ -61,4 +69,53 @@ void Enemy::OnActivate() {
   // type catalogue to read; the collider keeps its template size.
   if (!GameManager::gameManager || !GameManager::gameManager->objectPollingSO) return;
   boxCollider2D->SetSize(Tipo().sizeBoxCollider2D);
+}
+
+void Enemy::OnContactBegin(const Contact& contact) {
+  const float v2 = contact.relativeVelocity.SqrLength();
+  if (v2 > 2.5f) {
+    Enemigo();
+    return;
+  }
+  const bool fromMovingBody =
+      contact.otherRigidbody != nullptr && contact.otherRigidbody->GetBodyType() == BodyType::Dynamic;
+  if (cambioSprite && v2 > 0.3f && fromMovingBody) {
+    cambioSprite = false;
+    secuencia.Kill();
+    CambiarSprite(3);
+  }
+}
+
+// The speed is read before the death puts the body to sleep (which drops
+// it to zero), so a fast fall into the water shows its splash.
+void Enemy::OnTriggerBegin(Collider& other) {
+  const bool water = other.CompareTag(GameManager::tagWater);
+  const float speed2 = rb->Velocity().SqrLength();
+  if (water || other.CompareTag(GameManager::tagLimites)) Enemigo();
+  if (water && speed2 >= 9.f)
+    GameManager::gameManager->objectPollingSO->SpawnParticulas(Object().LocalPosition().xy(), 0);
+  if (other.CompareTag(GameManager::tagHabilidad4) || other.CompareTag(GameManager::tagHabilidad5)) Enemigo();
+}
+
+// In this order: the eyes go, the explosion frames start on the body and
+// its colour is then the type's (the animation's first step sets its own);
+// the body swells by its size class and fades; the collider goes off before
+// the sound, so nothing meets the enemy again; it leaves the enemies group
+// before the win test counts it; points, win test, experience.
+void Enemy::Enemigo() {
+  GameManager& gm = *GameManager::gameManager;
+  secuencia.Kill();
+  spriteRendererOjos->SetEnabled(false);
+  gm.explosiones->Explosiones(*spriteRenderer);
+  spriteRenderer->SetColor(Tipo().colorExplosion.ToColorF());
+  const Vec3 s = Object().LocalScale();
+  const Vec3 g = boxCollider2D->Size().x <= 1.1f ? sizeEnemigoChico : sizeEnemigoGrande;
+  Tween::Scale(Object(), s + g, 0.5f);
+  Tween::Alpha(*spriteRenderer, 0, 0.5f).SetDelay(0.5f);
+  DesactivarComponentes();
+  PlayEffectSound(12);
+  Object().SetParent(nullptr, true);
+  gm.Puntos();
+  UIManager::uIManager->Ganar();
+  UIManager::uIManager->SumarExp(20);
 }

@@ -13,6 +13,20 @@
 // from placement, 2 from 3 s, 1 from 5 s, 2 from 6 s, 1 from 8 s, and so on
 // in passes of 3 s. A new placement replaces a cycle still running.
 //
+// Physics notifications (delivered after the step, world unlocked):
+//   contact  a squared relative speed above 2.5 kills; a lighter one above
+//            0.3 from a moving (dynamic) body switches the eyes to the hit
+//            sprite spriteEnemigos[3] and ends the eye cycle, once per
+//            placement (settling onto the ground or a standing block at the
+//            level's start does not count);
+//   trigger  "Limites" and "Water" kill, water with a splash when the enemy
+//            entered it at a squared speed of 9 or more (the speed it had
+//            before the death stopped it); "Habilidad4" and "Habilidad5"
+//            kill.
+// The death (Enemigo) switches the collider off before anything else can
+// meet it, so an enemy dies once however many events a step brings; it
+// leaves the enemies group, scores, asks for the win and adds experience.
+//
 // The type is GameManager::gameManager->objectPollingSO->
 // contenedorTipoEnemigos[tipoDeSprite]. The pointers name components of the
 // enemy's own tree, wired by the template.
@@ -50,6 +64,9 @@ class Enemy : public Component {
   void Salida();
   // The eye sprite becomes spriteEnemigos[a] of the enemy's type.
   void CambiarSprite(int a);
+  // The death, in the order of enemy.cpp: explosion, growth and fade, out of
+  // play, out of the enemies group, points, the win test, experience.
+  void Enemigo();
 
   // The enemy's type record.
   const TiposDeEnemigos& Tipo() const;
@@ -57,4 +74,6 @@ class Enemy : public Component {
  protected:
   // The activation step: the collider takes the current type's size.
   void OnActivate() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnTriggerBegin(Collider& other) override;
 };

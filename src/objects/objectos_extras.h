@@ -8,6 +8,14 @@
 // for ever, on game time. The rebuild's tween sweep ends the pulse; a new
 // Entrada also replaces a pulse still running.
 //
+// Any trigger overlap collects it (Explosion): the pulse stops, the
+// colliders go off (so it is collected once), the candy index is marked in
+// GameManager::caramelos, sound 22, and it swells to 1.3 and fades over
+// 0.5 s, then its object is deactivated. Its colliders are on the
+// collectible layer, which the level's own objects do not meet
+// (objects/layers.h): characters and what their abilities throw collect
+// candies, a falling block does not.
+//
 // The type is GameManager::gameManager->objectPollingSO->
 // contenedorObjectosExtras[tipoDeObjectosExtras].
 #pragma once
@@ -29,6 +37,7 @@ class ObjectosExtras : public Component {
   int carameloColeccion = 0;     // the candy index: the record's place in the list
 
   void Entrada();
+  void Explosion();
   // Enables the type's colliders and sets the circle's radius and the box's
   // size (sizes are set whether or not the collider is enabled).
   void TipoDeColider();
@@ -36,6 +45,11 @@ class ObjectosExtras : public Component {
   const ObjectosExtrasSo& Tipo() const;
   // The running pulse (an empty handle before the first Entrada).
   const TweenHandle& Pulso() const { return pulse_; }
+
+ protected:
+  // Keeps the level's own objects off the collectible layer.
+  void OnCreate() override;
+  void OnTriggerBegin(Collider& other) override;
 
  private:
   TweenHandle pulse_;

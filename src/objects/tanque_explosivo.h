@@ -13,11 +13,29 @@
 // spritesAnim->spriteDefault 1.5 s into it and spriteDefault2 at its end,
 // restarting for ever. The pointers name components of the tank's own tree,
 // wired by the template; spritesAnim is an asset of the loaded content.
+//
+// Physics notifications (delivered after the step, world unlocked; those of
+// the blast circle, which sits on a child, come here too):
+//   contact  a squared relative speed above 2.5 while armed ends the blink,
+//            disarms and sets the tank off;
+//   trigger  "Limites": leaves play at once, silent; "Habilidad4": sets the
+//            tank off without disarming it, so the blink runs on and a later
+//            hard impact or spin sets it off again.
+// The explosion (Tanque), from t = 0: sound 2; the box off and the blast
+// circle on from radius 0 growing to 2 by 0.5 s with the force field on; the
+// body still (kinematic, asleep) and upright; the flash shown, growing to
+// 1.2 by 0.7 s and fading from 0.5 to 0.8 s; the explosion frames; the tank
+// from scale 0.3 to 1.2 by 0.7 s and faded from 0.5 s; at 0.8 s it leaves
+// play. Setting off a tank that is already exploding starts the explosion
+// over, the flash from its resting scale again.
 #pragma once
+
+#include <array>
 
 #include "level/fondos_so.h"
 #include "platform/collider.h"
 #include "platform/force_field.h"
+#include "platform/math.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
@@ -40,4 +58,18 @@ class TanqueExplosivo : public Component {
   // Leaves play: box collider off, body kinematic and asleep, blast collider
   // and force field off, scale 1, resting sprite, object deactivated.
   void Salida();
+  // The explosion, as above.
+  void Tanque();
+
+ protected:
+  // Takes the flash's resting scale from the template.
+  void OnCreate() override;
+  void OnContactBegin(const Contact& contact) override;
+  void OnTriggerBegin(Collider& other) override;
+
+ private:
+  Vec3 escalaFlash_{1, 1, 1};
+  // The explosion's tweens: radius, flash scale and alpha, tank scale and
+  // alpha (whose completion leaves play).
+  std::array<TweenHandle, 5> explosion_;
 };

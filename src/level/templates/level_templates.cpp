@@ -1,11 +1,9 @@
-// The six effect-pool templates and the terrain piece, each built in one
+// Four effect-pool templates and the terrain piece, each built in one
 // place. Sizes are world units; the bursts are short so that a pool of a few
 // objects is seldom taken over while still playing.
 #include "level/templates/level_templates.h"
 #include "platform/assets.h"
-#include "platform/collider.h"
 #include "platform/particles.h"
-#include "platform/rigidbody.h"
 #include "platform/sprite.h"
 #include "platform/terrain.h"
 
@@ -91,18 +89,6 @@ void BuildGrassBurst(SceneObject& root) {
   AddBurst(root, "hoja_pasto", s);
 }
 
-// A small dynamic body with a sprite and a round collider: what the split
-// fragment and the scatter objects fly as.
-void BuildThrownBody(SceneObject& root, const char* sprite, float radius, float mass) {
-  auto& renderer = root.AddComponent<SpriteRenderer>();
-  renderer.SetSprite(SpriteNamed(sprite));
-  renderer.SetSortingOrder(kEffectsOrder - 5);
-  auto& body = root.AddComponent<Rigidbody>();
-  body.SetMass(mass);
-  body.SetBullet(true);
-  root.AddComponent<CircleCollider>(radius);
-}
-
 void BuildTerrainShape(SceneObject& root) { root.AddComponent<TerrainRenderer>(); }
 
 }  // namespace
@@ -113,13 +99,6 @@ void RegisterLevelTemplates(TemplateRegistry& registry) {
   registry.Register(kParticulasBloques, ObjectTemplate(kParticulasBloques, BuildBlockDebris));
   registry.Register(kParticulasPersonaje,
                     ObjectTemplate(kParticulasPersonaje, BuildCharacterBurst));
-  registry.Register(kExplosionHabilidad2,
-                    ObjectTemplate(kExplosionHabilidad2, [](SceneObject& root) {
-                      BuildThrownBody(root, "fragmento", 0.3f, 1.f);
-                    }));
-  registry.Register(kObjectos, ObjectTemplate(kObjectos, [](SceneObject& root) {
-                      BuildThrownBody(root, "fruta_dispersion", 0.25f, 0.5f);
-                    }));
   registry.Register(kParticulasPasto, ObjectTemplate(kParticulasPasto, BuildGrassBurst));
   registry.Register(kTerrainShape, ObjectTemplate(kTerrainShape, BuildTerrainShape));
 }

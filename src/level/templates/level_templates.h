@@ -1,16 +1,12 @@
-// The level builder's own templates: the six effect pools of
-// ObjectPollingSO::objectPoolingParticulas and the terrain piece prefaps[6].
+// The level builder's own templates: the bursts of four of the effect pools
+// of ObjectPollingSO::objectPoolingParticulas and the terrain piece
+// prefaps[6]. The objects of pools 3 and 4 (the split fragment and the
+// scatter objects) are level objects, in objects/templates.
 //
 //   "ParticulasAgua"       tag 0, water splash (a burst of drops)
 //   "ParticulasBloques"    tag 1, block debris (the sheet sprite is set per
 //                          spawn to the block's debris sprite)
 //   "ParticulasPersonaje"  tag 2, character burst (sheet sprite set per spawn)
-//   "ExplosionHabilidad2"  tag 3, the split fragment's body: sprite, dynamic
-//                          body and circle collider; its behaviour component
-//                          is added with the split-fragment code
-//   "Objectos"             tag 4, a scatter object's body: sprite, dynamic
-//                          body and circle collider; its behaviour component
-//                          is added with the scatter code
 //   "ParticulasPasto"      tag 5, grass burst (a burst of blades)
 //   "TerrainShape"         a spline terrain renderer; its points and profile
 //                          are laid by the level builder
@@ -29,8 +25,6 @@ namespace level_templates {
 inline constexpr const char* kParticulasAgua = "ParticulasAgua";
 inline constexpr const char* kParticulasBloques = "ParticulasBloques";
 inline constexpr const char* kParticulasPersonaje = "ParticulasPersonaje";
-inline constexpr const char* kExplosionHabilidad2 = "ExplosionHabilidad2";
-inline constexpr const char* kObjectos = "Objectos";
 inline constexpr const char* kParticulasPasto = "ParticulasPasto";
 inline constexpr const char* kTerrainShape = "TerrainShape";
 }  // namespace level_templates

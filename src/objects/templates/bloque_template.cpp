@@ -1,5 +1,6 @@
 #include "data/content_loader.h"
 #include "objects/bloques.h"
+#include "objects/layers.h"
 #include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 
@@ -25,6 +26,7 @@ ObjectTemplate Bloque(Content& content) {
     for (Collider* col : {static_cast<Collider*>(&polygon), static_cast<Collider*>(&circle),
                           static_cast<Collider*>(&box)}) {
       col->SetFriction(0.6f);
+      col->SetLayer(kLevelObjectLayer);
       col->SetEnabled(false);
     }
     auto& b = root.AddComponent<Bloques>();

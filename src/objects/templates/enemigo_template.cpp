@@ -1,5 +1,6 @@
 #include "data/content_loader.h"
 #include "objects/enemy.h"
+#include "objects/layers.h"
 #include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 
@@ -21,6 +22,7 @@ ObjectTemplate Enemigo(Content& content) {
     auto& box = root.AddComponent<BoxCollider>(tipos.empty() ? Vec2{0.7f, 0.7f}
                                                              : tipos.front().sizeBoxCollider2D);
     box.SetFriction(0.8f);
+    box.SetLayer(kLevelObjectLayer);
     box.SetEnabled(false);
 
     SceneObject& ojos = root.GetScene().CreateObject("Ojos", &root);

@@ -1,5 +1,6 @@
 #include "data/content_loader.h"
 #include "objects/globos.h"
+#include "objects/layers.h"
 #include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 #include "platform/rigidbody.h"
@@ -25,6 +26,7 @@ ObjectTemplate Globo(Content& content) {
       size = {art.x * 0.9f, art.y * 0.9f};
     }
     auto& capsule = root.AddComponent<CapsuleCollider>(size);
+    capsule.SetLayer(kLevelObjectLayer);
     capsule.SetEnabled(false);
 
     auto& g = root.AddComponent<Globos>();

@@ -7,7 +7,8 @@ namespace ObjectTemplates {
 
 // The tuft's box is a trigger: characters pass through and cut it. The
 // placement gives it its type's sprite and size; the sprite's pivot is at
-// its foot, so the box is raised by half its height to stand on it too.
+// its foot, and the component raises the box by half of its size on each
+// activation so that it stands on the foot too, whatever the type.
 ObjectTemplate GrassInteractive(Content& content) {
   Content* c = &content;
   return ObjectTemplate(kGrassInteractive, [c](SceneObject& root) {
@@ -23,7 +24,6 @@ ObjectTemplate GrassInteractive(Content& content) {
     }
     auto& box = root.AddComponent<BoxCollider>(size);
     box.SetTrigger(true);
-    box.SetOffset({0, size.y / 2});
 
     auto& g = root.AddComponent<::GrassInteractive>();
     g.spriteRenderer = &sprite;

@@ -1,5 +1,6 @@
 // Templates of the level objects that the level builder pools: its prefaps
-// slots 0 to 5, under the names content/object_polling.json gives them.
+// slots 0 to 5, and the objects of effect pools 3 and 4, under the names
+// content/object_polling.json gives them.
 //
 //   "Bloque"            Bloques: dynamic body, sprite, polygon, circle and
 //                       box colliders (the type enables some)
@@ -7,12 +8,20 @@
 //                       child, solid box collider
 //   "TanqueExplosivo"   TanqueExplosivo: dynamic body, box collider, sprite;
 //                       a child "Explosion" tagged "Explosiones" with the
-//                       blast circle (a trigger) and its flash overlay; the
-//                       radial force field on the root
+//                       blast circle (a trigger), the flash overlay on a
+//                       child "Destello"; the radial force field on the root
 //   "Globo"             Globos: kinematic body, capsule collider, sprite
 //   "ObjectoExtra"      ObjectosExtras: trigger circle and box, sprite
 //   "GrassInteractive"  GrassInteractive: trigger box, sprite, tagged
 //                       "GrassInteractive"
+//   "ExplosionHabilidad2"  pool 3, the split fragment: bullet body, circle
+//                       collider, radial force field and trail on a root
+//                       tagged "Explosiones", its sprite and the overlay on
+//                       children
+//   "Objectos"          pool 4, a scatter object: bullet body, sprite,
+//                       circle collider, trail and flight sparks
+//
+// The level objects' colliders are on their own layers (objects/layers.h).
 //
 // The level's sprites draw with the shared dissolving material
 // (shadersSo.materialSpriteDesaparecer) and the grass with the grass
@@ -39,10 +48,15 @@ inline constexpr const char* kTanqueExplosivo = "TanqueExplosivo";
 inline constexpr const char* kGlobo = "Globo";
 inline constexpr const char* kObjectoExtra = "ObjectoExtra";
 inline constexpr const char* kGrassInteractive = "GrassInteractive";
+inline constexpr const char* kExplosionHabilidad2 = "ExplosionHabilidad2";
+inline constexpr const char* kObjectos = "Objectos";
 
 // The frame animation of the tank (fondos.json): explosion frames and the
 // two blink sprites.
 inline constexpr const char* kFondosTanque = "spritesAnimTanque";
+// The split fragment's frame animation; its spriteDefault is the flying
+// sprite.
+inline constexpr const char* kFondosExplosionHabilidad2 = "explosionHabilidad2";
 
 ObjectTemplate Bloque(Content& content);
 ObjectTemplate Enemigo(Content& content);
@@ -50,9 +64,12 @@ ObjectTemplate TanqueExplosivo(Content& content);
 ObjectTemplate Globo(Content& content);
 ObjectTemplate ObjectoExtra(Content& content);
 ObjectTemplate GrassInteractive(Content& content);
+ObjectTemplate ExplosionHabilidad2(Content& content);
+ObjectTemplate Objectos(Content& content);
 
-// Registers the six under their names. Returns "" or a message naming the
-// content file and what is missing from it (the tank's frame animation).
+// Registers the eight under their names. Returns "" or a message naming the
+// content file and what is missing from it (the tank's or the fragment's
+// frame animation).
 std::string Register(Content& content, TemplateRegistry& registry = TemplateRegistry::Get());
 
 }  // namespace ObjectTemplates

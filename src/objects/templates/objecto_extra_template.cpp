@@ -1,5 +1,6 @@
 #include "data/content_loader.h"
 #include "objects/objectos_extras.h"
+#include "objects/layers.h"
 #include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 
@@ -20,6 +21,7 @@ ObjectTemplate ObjectoExtra(Content& content) {
     auto& box = root.AddComponent<BoxCollider>(Vec2{0.6f, 0.6f});
     for (Collider* col : {static_cast<Collider*>(&circle), static_cast<Collider*>(&box)}) {
       col->SetTrigger(true);
+      col->SetLayer(kCollectibleLayer);
       col->SetEnabled(false);
     }
 

@@ -1,14 +1,22 @@
 #include "data/content_loader.h"
 #include "objects/tanque_explosivo.h"
+#include "objects/templates/blast_fields.h"
+#include "objects/layers.h"
 #include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 
 namespace ObjectTemplates {
 
+namespace {
+constexpr float kFlashHolderScale = 1.5f;
+}  // namespace
+
 // The blast lives on a child tagged "Explosiones": blocks it overlaps are
 // released and balloons pop. Its circle is a trigger that marks the force
 // field's reach and grows from 0 during the blast; the field on the root
-// pushes away every other body inside it, harder near the centre.
+// pushes away every other body inside it, harder near the centre
+// (blast_fields.h). The flash overlay sits on a child of its own: its
+// scale tween must not reach the blast circle.
 ObjectTemplate TanqueExplosivo(Content& content) {
   Content* c = &content;
   return ObjectTemplate(kTanqueExplosivo, [c](SceneObject& root) {
@@ -22,8 +30,9 @@ ObjectTemplate TanqueExplosivo(Content& content) {
     sprite.SetMaterial(dissolve);
     auto& box = root.AddComponent<BoxCollider>(SpriteMetricsOf(anim->spriteDefault).size);
     box.SetFriction(0.6f);
+    box.SetLayer(kLevelObjectLayer);
     box.SetEnabled(false);
-    auto& field = root.AddComponent<ForceField>(40.f, ForceFalloff::InverseLinear);
+    auto& field = root.AddComponent<ForceField>(kTankBlast.magnitude, kTankBlast.falloff);
     field.SetEnabled(false);
 
     SceneObject& blast = root.GetScene().CreateObject("Explosion", &root);
@@ -31,9 +40,16 @@ ObjectTemplate TanqueExplosivo(Content& content) {
     auto& circle = blast.AddComponent<CircleCollider>(0.f);
     circle.SetTrigger(true);
     circle.SetUsedByForceField(true);
+    circle.SetLayer(kLevelObjectLayer);
     circle.SetEnabled(false);
-    blast.SetLocalScale({0.6f, 0.6f, 1});
-    auto& flash = blast.AddComponent<SpriteRenderer>();
+
+    // The flash grows from 0.6 to 1.2 of its holder, which sizes it so that
+    // at its largest it covers about the blast's reach.
+    SceneObject& holder = root.GetScene().CreateObject("Destello", &root);
+    holder.SetLocalScale({kFlashHolderScale, kFlashHolderScale, 1});
+    SceneObject& flashObject = root.GetScene().CreateObject("OjosExplosion", &holder);
+    flashObject.SetLocalScale({0.6f, 0.6f, 1});
+    auto& flash = flashObject.AddComponent<SpriteRenderer>();
     flash.SetSprite(anim->fondos.empty() ? SpriteRef{} : anim->fondos.front());
     flash.SetSortingOrder(DrawOrder::kFlash);
     flash.SetEnabled(false);

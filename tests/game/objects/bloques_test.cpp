@@ -27,14 +27,17 @@ struct EntryCase {
   unsigned locks;     // the body's locks after the entry
   float gravity;
   bool falls;         // leaves its place under gravity
-  bool keepsRotation;  // lands still at its placed 30 degrees
+  bool keepsRotation;  // falls (or stands) still at its placed 30 degrees
 };
 
 class BloquesEntradaTest : public BloquesTest, public ::testing::WithParamInterface<EntryCase> {};
 
 // Each block is first placed with the opposite record and left, as a pooled
 // block from an earlier attempt would be, so nothing may carry over. It
-// stands tilted 30 degrees two units above a floor for two seconds.
+// stands tilted 30 degrees two units above a floor. Mid-fall the record's
+// locks hold; a falling block then lands at a squared speed of about 26,
+// which releases it (the impact rule), so it tips over with its rotation
+// free, while a locked block stands where it was placed.
 TEST_P(BloquesEntradaTest, ReadsTheRecordBackIntoLocksAndGravity) {
   const EntryCase c = GetParam();
   Floor(-2);
@@ -58,19 +61,33 @@ TEST_P(BloquesEntradaTest, ReadsTheRecordBackIntoLocksAndGravity) {
   EXPECT_TRUE(b.spriteRenderer->Enabled());
   EXPECT_TRUE(b.boxCollider->Enabled());
 
-  RunSeconds(2);
+  // 0.4 s: a falling block is 0.8 units lower, its lowest corner still
+  // above the floor.
+  RunSeconds(0.4f);
   Vec3 p = b.Object().Position();
   if (c.falls) {
-    EXPECT_LT(p.y, -1.f) << "a free block falls onto the floor";
+    EXPECT_LT(p.y, -0.5f) << "a free block falls";
   } else {
     EXPECT_NEAR(p.x, 0, 1e-3f);
     EXPECT_NEAR(p.y, 0, 1e-3f);
   }
-  if (c.keepsRotation)
+  if (c.keepsRotation) {
     EXPECT_NEAR(b.Object().Rotation(), 30, 0.01f);
-  else
-    EXPECT_GT(std::fabs(b.Object().Rotation() - 30), 5.f) << "a free block tips over on landing";
+  }
   EXPECT_EQ(b.rb->Constraints(), c.locks) << "the locks hold until a release";
+
+  RunSeconds(1.6f);
+  p = b.Object().Position();
+  if (c.falls) {
+    EXPECT_LT(p.y, -1.f) << "a free block lands on the floor";
+    EXPECT_GT(std::fabs(b.Object().Rotation() - 30), 5.f) << "the landing frees it, and it tips over";
+    EXPECT_EQ(b.rb->Constraints(), kFreezeNone);
+  } else {
+    EXPECT_NEAR(p.x, 0, 1e-3f);
+    EXPECT_NEAR(p.y, 0, 1e-3f);
+    EXPECT_NEAR(b.Object().Rotation(), 30, 0.01f);
+    EXPECT_EQ(b.rb->Constraints(), c.locks);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

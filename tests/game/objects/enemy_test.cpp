@@ -35,8 +35,9 @@ TEST_F(EnemyTest, EntradaPutsBackEverythingADeathChanges) {
   RunSeconds(0.5f);
   LeaveAsDead(e, Tipo(2));
 
-  Place(e, {4, 0, 0}, 1);
+  // Just above the floor: a fall from higher would kill it on landing.
   const TiposDeEnemigos& tipo = Tipo(1);
+  Place(e, {4, -1 + tipo.sizeBoxCollider2D.y / 2 + 0.01f, 0}, 1);
   EXPECT_EQ(e.Object().LocalScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(e.Object().Rotation(), 0.f);
   EXPECT_EQ(e.Object().Parent(), enemigos);
@@ -50,7 +51,7 @@ TEST_F(EnemyTest, EntradaPutsBackEverythingADeathChanges) {
   EXPECT_EQ(e.boxCollider2D->Size(), tipo.sizeBoxCollider2D);
   EXPECT_EQ(e.rb->GravityScale(), 1.f);
   EXPECT_TRUE(e.secuencia.IsActive());
-  EXPECT_FALSE(e.cambioSprite) << "placement clears the flag the cycle's start sets";
+  EXPECT_TRUE(e.cambioSprite) << "placement arms the light-hit eye change";
 
   // It lands on the floor below and stands there upright.
   RunSeconds(1.5f);
@@ -105,17 +106,20 @@ struct BodyCase {
 
 class EnemyBodyTest : public EnemyTest, public ::testing::WithParamInterface<BodyCase> {};
 
+// Placed a little above the floor, a dynamic enemy settles onto it (a
+// higher fall would kill it), a kinematic one hangs where it was placed.
 TEST_P(EnemyBodyTest, GravityFollowsTheTemplatesBody) {
   const BodyCase c = GetParam();
-  Floor(-3);
+  Floor(-0.05f - Tipo(1).sizeBoxCollider2D.y / 2);
   Enemy& e = NewEnemy();
   e.rb->SetKinematic(c.kinematic);
   Place(e, {0, 0, 0}, 1);
   EXPECT_EQ(e.rb->GravityScale(), c.gravity);
   EXPECT_EQ(e.rb->IsKinematic(), c.kinematic);
   RunSeconds(1.5f);
+  EXPECT_EQ(e.Object().Parent(), enemigos) << "alive";
   if (c.falls)
-    EXPECT_NEAR(e.Object().Position().y, -3 + Tipo(1).sizeBoxCollider2D.y / 2, 0.05f);
+    EXPECT_NEAR(e.Object().Position().y, -0.05f, 0.02f);
   else
     EXPECT_NEAR(e.Object().Position().y, 0, 1e-4f);
 }

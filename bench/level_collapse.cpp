@@ -1,0 +1,183 @@
+// Levels collapsing under an explosion, headless: each level of the game and
+// of the match tests (tests/data/match/levels), once its physics runs, is
+// set off directly, every tank of it, or where it has none a split fragment
+// dropped onto the middle of its blocks; then 300 frames (5 s) are timed.
+// Five rounds per level, with a restart between them.
+//
+// Printed per level: CPU time per frame over the five rounds, median and
+// worst, and the shares of the physics step (Box2D and the delivery of its
+// events to the objects' rules), of the game's own phases (per-frame steps,
+// routines, tweens) and of the end of the frame (destructions and drawing);
+// then what the last round left (blocks broken and set moving, enemies
+// dead, points), which shows the collapse happened. The last line names the
+// heaviest level (most objects) and its game share; the target is at most
+// 25% of the frame.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/game_setup.h"
+#include "core/match_scene.h"
+#include "engine/headless/headless_runtime.h"
+#include "flight/game_manager.h"
+#include "frame_phases.h"
+#include "level/object_polling_so.h"
+#include "menu/level_manager.h"
+#include "objects/bloques.h"
+#include "objects/enemy.h"
+#include "objects/tanque_explosivo.h"
+#include "platform/files.h"
+#include "platform/physics.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRounds = 5;
+constexpr int kFrames = 300;
+
+// A copy of the game's content with the match tests' levels in place of
+// its own (the candy total set to theirs), its art linked.
+std::string TestLevelsContent(const fs::path& dir) {
+  const fs::path source = TIRACHINAS_CONTENT_DIR;
+  const fs::path levels = source.parent_path() / "tests" / "data" / "match" / "levels";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "levels");
+  for (const auto& e : fs::directory_iterator(source))
+    if (e.path().extension() == ".json") fs::copy_file(e.path(), dir / e.path().filename());
+  fs::create_directory_symlink(source / "art", dir / "art");
+  int candies = 0;
+  for (const auto& e : fs::directory_iterator(levels)) {
+    fs::copy_file(e.path(), dir / "levels" / e.path().filename());
+    std::ifstream in(e.path());
+    candies += static_cast<int>(nlohmann::json::parse(in)["posicionesObjectosExtras"].size());
+  }
+  std::ifstream in(dir / "contenedor_datos.json");
+  nlohmann::json catalogue = nlohmann::json::parse(in);
+  catalogue["cantidaCaramelosTotal"] = candies;
+  std::ofstream(dir / "contenedor_datos.json", std::ios::trunc) << catalogue.dump(1);
+  return dir.string();
+}
+
+std::size_t ObjectCount(const NivelesSo& n) {
+  return n.posicionesBloques.size() + n.posicionesEnemigos.size() + n.posicionesTanques.size() +
+         n.posicionesGlobos.size() + n.posicionesObjectosExtras.size() + n.posicionesGrassInteractives.size();
+}
+
+// Sets the level off: its tanks, or a fragment over the middle of its
+// blocks. Returns what it used.
+const char* Blast(ObjectPollingSO& so, const NivelesSo& n) {
+  bool tanks = false;
+  for (std::size_t i = 0; i < n.posicionesTanques.size(); ++i) {
+    so.listaTanques[i]->Tanque();
+    tanks = true;
+  }
+  if (tanks) return "its tanks";
+  float left = 1e9f, right = -1e9f, top = -1e9f;
+  for (const PosicionesBloques& b : n.posicionesBloques) {
+    left = std::min(left, b.posicionesBloques.x);
+    right = std::max(right, b.posicionesBloques.x);
+    top = std::max(top, b.posicionesBloques.y);
+  }
+  // Thrown back and down (-5, -15), it lands about half a unit left of
+  // where it starts.
+  so.SpawnParticulas({(left + right) / 2 + 0.5f, top + 1.5f}, 3);
+  return "a split fragment";
+}
+
+struct Outcome {
+  int broken = 0, moving = 0, dead = 0, score = 0;
+};
+
+// `scoreBefore`: the score when the round began (the score display's
+// reset, which would zero it on a restart, is the HUD's).
+Outcome Read(const ObjectPollingSO& so, const NivelesSo& n, int scoreBefore) {
+  Outcome o;
+  for (std::size_t i = 0; i < n.posicionesBloques.size(); ++i) {
+    const Bloques& b = *so.listaBloques[i];
+    if (!b.Object().ActiveSelf()) ++o.broken;
+    else if (b.rb->GetBodyType() == BodyType::Dynamic && n.posicionesBloques[i].isKinematic) ++o.moving;
+  }
+  for (std::size_t i = 0; i < n.posicionesEnemigos.size(); ++i)
+    if (!so.listaEnemigos[i]->boxCollider2D->Enabled()) ++o.dead;
+  o.score = GameManager::gameManager->score - scoreBefore;
+  return o;
+}
+
+struct LevelResult {
+  std::string name;
+  std::size_t objects = 0;
+  bench::FrameSummary summary;
+};
+
+LevelResult RunLevel(const std::string& content, const std::string& name, int nivel) {
+  LevelResult r;
+  r.name = name;
+  GameResult loaded = LoadGame(content);
+  if (!loaded.ok()) {
+    std::fprintf(stderr, "bench_level_collapse: %s\n", loaded.error.c_str());
+    std::exit(1);
+  }
+  LoadedGame& game = *loaded.game;
+  ObjectPollingSO& so = game.content->objectPollingSO;
+  const NivelesSo& n = game.content->contenedorDatos.niveles[static_cast<std::size_t>(nivel - 1)];
+  r.objects = ObjectCount(n);
+
+  engine::HeadlessRuntime rt = engine::MakeHeadlessRuntime();
+  bench::PhaseMarks& marks = bench::AddPhaseMarks(*rt);
+  RegisterScenes(game);
+  rt->Scenes().LoadNow(kMenuSceneIndex);
+  LevelManager::nivel = nivel;
+  rt->Scenes().LoadNow(kMatchSceneIndex);
+  rt->RunForSeconds(3);
+
+  std::vector<bench::FrameTime> frames;
+  const char* blast = "";
+  Outcome last;
+  for (int round = 0; round < kRounds; ++round) {
+    if (round > 0) {
+      MatchScene::Restart();
+      rt->RunUntil([] { return Physics::GetSimulationMode() == SimulationMode::Fixed; }, 600);
+      rt->RunForSeconds(0.5f);
+    }
+    const int scoreBefore = GameManager::gameManager->score;
+    blast = Blast(so, n);
+    for (int f = 0; f < kFrames; ++f) frames.push_back(bench::TimeFrame(*rt, marks));
+    last = Read(so, n, scoreBefore);
+  }
+  r.summary = bench::Summarise(frames);
+  bench::PrintSummary(name.c_str(), r.summary, frames.size());
+  std::printf("        %zu objects, set off by %s; the last round left %d of %zu blocks broken, %d locked ones "
+              "moving, %d of %zu enemies dead, %d points\n",
+              r.objects, blast, last.broken, n.posicionesBloques.size(), last.moving, last.dead,
+              n.posicionesEnemigos.size(), last.score);
+  rt.runtime.reset();
+  return r;
+}
+
+}  // namespace
+
+int main() {
+  const fs::path temp = fs::temp_directory_path() / "bench_level_collapse";
+  fs::create_directories(temp / "data");
+  Files::SetPersistentDataPath((temp / "data").string());
+  const std::string testContent = TestLevelsContent(temp / "content");
+
+  std::vector<LevelResult> results;
+  for (int nivel = 1; nivel <= 3; ++nivel)
+    results.push_back(RunLevel(TIRACHINAS_CONTENT_DIR, "game level " + std::to_string(nivel), nivel));
+  for (int nivel = 1; nivel <= 3; ++nivel)
+    results.push_back(RunLevel(testContent, "test level " + std::to_string(nivel), nivel));
+
+  const LevelResult* heaviest = &results.front();
+  for (const LevelResult& r : results)
+    if (r.objects > heaviest->objects) heaviest = &r;
+  std::printf("heaviest: %s (%zu objects): median %.1f us, worst %.1f us per frame; physics step %.0f%%, "
+              "game %.0f%% (target at most 25%%)\n",
+              heaviest->name.c_str(), heaviest->objects, heaviest->summary.median, heaviest->summary.worst,
+              100 * heaviest->summary.physicsShare, 100 * heaviest->summary.gameShare);
+  return 0;
+}
