@@ -13,7 +13,9 @@
 #include "hud/templates/hud_personajes_layout.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
+#include "core/menu_scene.h"
 #include "menu/level_manager.h"
+#include "menu/scene_music.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/routine.h"
@@ -190,6 +192,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   gm.explosiones = &c.fondos.find(kFondosExplosiones)->second;
   gm.explosioneshabilidad = &c.fondos.find(kFondosExplosionesHabilidad)->second;
   gm.objectPollingSO = &c.objectPollingSO;
+  gmObject.AddComponent<SceneMusic>(AssetRegistry::Get().Clip(kMatchMusic));
 
   SceneObject& camObject = scene.CreateObject("Camara");
   camObject.SetTag("MainCamera");

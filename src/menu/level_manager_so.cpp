@@ -106,6 +106,8 @@ void LevelManagerSO::ActualizarBotonesMapas() {
       continue;
     }
     b->Object().SetActive(true);
+    // Named after the map it shows, for the runner and the tests.
+    b->Object().SetName("Mapa" + numeros[static_cast<std::size_t>(m)]);
     const BotonesMenuNiveles& mapa = botonesMenuNiveles[static_cast<std::size_t>(m)];
     b->textNumero->SetText(numeros[static_cast<std::size_t>(m)]);
     b->textStartsBlock->SetText(std::to_string(mapa.requisitoStarts));

@@ -1,0 +1,100 @@
+// Every panel and window of the menu reached and left by touch, by the
+// mouse and with Esc.
+#include <gtest/gtest.h>
+
+#include "game/menu/menu_fixture.h"
+#include "platform/time.h"
+
+namespace {
+
+struct WindowCase {
+  const char* control;
+  const char* window;
+  const char* close;
+};
+
+class MenuWindows : public MenuTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(MenuWindows, OpenByTouchOrMouseAndCloseByTheirControlOrEsc) {
+  const WindowCase& w = GetParam();
+  Start();
+  const std::vector<std::string> open{"PanelMapas", w.window};
+  const std::vector<std::string> closed{"PanelMapas"};
+  Tap(w.control);
+  EXPECT_EQ(Navigation().VisiblePanels(), open);
+  Tap(w.close, true);
+  EXPECT_EQ(Navigation().VisiblePanels(), closed);
+  Tap(w.control, true);
+  EXPECT_EQ(Navigation().VisiblePanels(), open);
+  PressEscape();
+  EXPECT_EQ(Navigation().VisiblePanels(), closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuWindows,
+                         ::testing::Values(WindowCase{"MusicaYSonido", "PanelAjustes", "CerrarAjustes"},
+                                           WindowCase{"BotonMejoras", "PanelMejoras", "CerrarMejoras"},
+                                           WindowCase{"BotonCartas", "PanelCartas", "CerrarCartas"},
+                                           WindowCase{"BotonSkins", "PanelSkins", "CerrarSkins"}),
+                         [](const auto& info) { return std::string(info.param.window); });
+
+class MenuNavigationTest : public MenuTest {};
+
+TEST_F(MenuNavigationTest, EscStepsBackAndAsksBeforeQuitting) {
+  Start();
+  Tap("Mapa1");
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelNiveles"}));
+  PressEscape();
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelMapas"}));
+  // The control that leads back does the same.
+  Tap("Mapa1");
+  Tap("VolverMapas");
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelMapas"}));
+
+  PressEscape();
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelMapas", "PreguntaSalir"}));
+  PressEscape();
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelMapas"}));
+  PressEscape();
+  Tap("SalirNo");
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelMapas"}));
+  EXPECT_FALSE(Application::QuitRequested());
+  PressEscape();
+  Tap("SalirSi");
+  EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(MenuNavigationTest, TheExitControlQuitsAtOnce) {
+  Start();
+  Tap("Salir");
+  EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(MenuNavigationTest, EscDoesNothingWhileALevelLoads) {
+  Start();
+  Tap("Mapa1");
+  Tap("Nivel1");
+  PressEscape();
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelNiveles"}));
+}
+
+TEST_F(MenuNavigationTest, TheSettingsControlStaysShrunkWhileItsWindowIsOpen) {
+  Start();
+  SceneObject& control = *Find("MusicaYSonido");
+  ASSERT_FLOAT_EQ(control.LocalScale().x, 1);
+  Tap("MusicaYSonido");
+  RunSeconds(0.2);
+  EXPECT_FLOAT_EQ(control.LocalScale().x, 0.8f);
+  PressEscape();
+  RunSeconds(0.2);
+  EXPECT_FLOAT_EQ(control.LocalScale().x, 1);
+  // ZoomBoton itself toggles between the two sizes.
+  SceneObject& other = *Find("BotonCartas");
+  Menu().ZoomBoton(other);
+  RunSeconds(0.2);
+  EXPECT_FLOAT_EQ(other.LocalScale().x, 0.8f);
+  Menu().ZoomBoton(other);
+  RunSeconds(0.2);
+  EXPECT_FLOAT_EQ(other.LocalScale().x, 1);
+}
+
+}  // namespace
