@@ -16,26 +16,23 @@
 #include "platform/time.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Tirachinas: a slingshot physics game."};
+  CommandLine cl("tirachinas", "Tirachinas: a slingshot physics game.");
   bool demo = false;
   bool fullScreen = false;
   int width = 1280, height = 720, frames = 0, level = 0;
   std::string dataDir, screenshot, contentDir = TIRACHINAS_CONTENT_DIR;
-  app.add_flag("--demo", demo, "Open the engine demo scene");
-  app.add_option("--level", level,
-                 "Open the match of this level directly, past the menu (for testers; default: start at the menu)")
-      ->check(CLI::Range(1, 9999));
-  app.add_option("--content", contentDir, "Content folder (default: the build's content/)")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
-  app.add_option("--width", width, "Window width in pixels")->check(CLI::Range(64, 16384));
-  app.add_option("--height", height, "Window height in pixels")->check(CLI::Range(64, 16384));
-  app.add_flag("--fullscreen", fullScreen, "Start in full screen (F11 or Alt+Enter toggles)");
-  app.add_option("--frames", frames,
-                 "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
-  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
+  cl.Flag("--demo", demo, "Open the engine demo scene");
+  cl.Integer("--level", level, 1, 9999,
+             "Open the match of this level directly, past the menu (for testers; default: start at the menu)");
+  cl.Folder("--content", contentDir, "Content folder (default: the build's content/)");
+  cl.DataFolder("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
+  cl.Integer("--width", width, 64, 16384, "Window width in pixels (default 1280)");
+  cl.Integer("--height", height, 64, 16384, "Window height in pixels (default 720)");
+  cl.Flag("--fullscreen", fullScreen, "Start in full screen (F11 or Alt+Enter toggles)");
+  cl.Integer("--frames", frames, 0, 100000000,
+             "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)");
+  cl.OutputFile("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
+  if (auto code = cl.Parse(argc, argv)) return *code;
 
   engine::WindowedOptions options;
   options.window.width = width;
@@ -58,7 +55,8 @@ int main(int argc, char** argv) {
     }
     game = std::move(loaded.game);
     if (level > game->LevelCount()) {
-      std::fprintf(stderr, "tirachinas: --level %d: the content has levels 1 to %d\n", level, game->LevelCount());
+      const std::string takes = "a level of the content, from 1 to " + std::to_string(game->LevelCount());
+      std::fprintf(stderr, "tirachinas: %s\n", CommandLine::Refusal("--level", takes, std::to_string(level)).c_str());
       return 2;
     }
   }
