@@ -20,6 +20,7 @@ class Text;
 
 class BotonMapas : public Component {
  public:
+  Image* imageFondo = nullptr;  // ours: the map's landscape inside the frame
   Image* imageMarco = nullptr;
   Image* imageMarcoNumero = nullptr;
   Image* imageUIEnemigo = nullptr;

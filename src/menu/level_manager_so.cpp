@@ -61,7 +61,8 @@ void LevelManagerSO::IniciarStart(SceneObject& menuMisionesBotones, SceneObject&
     const BotonesMenuNiveles& m = botonesMenuNiveles[i];
     b->imageMarco->SetColor(m.colorMarco);
     b->imageMarcoNumero->SetColor(m.colorMarco);
-    if (auto* fondo = o.GetComponent<Image>(); fondo != nullptr && m.spriteFondo.IsValid()) fondo->SetSprite(m.spriteFondo);
+    b->imageFondo->SetSprite(m.spriteFondo);
+    b->imageFondo->SetColor(m.spriteFondo.IsValid() ? ColorF{1, 1, 1, 1} : m.colorMarco);
     b->imageUIEnemigo->SetSprite(m.spriteUIEnemigo);
     b->imageUIEnemigoOjos->SetSprite(m.spriteUIEnemigoOjos);
     b->imageUIEnemigo->Rect()->SetAnchoredPosition(m.posicionUIEnemigo);

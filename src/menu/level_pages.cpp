@@ -7,6 +7,11 @@
 #include "menu/templates/menu_widgets.h"
 #include "platform/ui_graphics.h"
 
+namespace {
+// The tint of the control of the page not shown.
+constexpr ColorF kDimmed{0.55f, 0.6f, 0.75f, 1};
+}  // namespace
+
 void LevelPages::OnActivate() {
   shownFrom = kPageStarts[0];
   Refresh();
@@ -22,5 +27,5 @@ void LevelPages::Refresh() {
   const LevelManagerSO& so = *LevelManager::levelManager->levelManagerSO;
   heading->SetText("Map " + std::to_string(so.num / LevelManagerSO::kNivelesPorMapa + 1));
   for (std::size_t i = 0; i < pageControls.size(); ++i)
-    pageControls[i]->SetColor(kPageStarts[i] == shownFrom ? MenuWidgets::kNaranja : MenuWidgets::kPanelClaro);
+    pageControls[i]->SetColor(kPageStarts[i] == shownFrom ? MenuWidgets::kBlanco : kDimmed);
 }

@@ -13,13 +13,17 @@ void BuildBotonMapas(SceneObject& root) {
   root.SetName(kBotonMapasTemplateName);
   RectTransform& rect = root.AddComponent<RectTransform>();
   rect.SetSizeDelta({320, 400});
-  Image& fondo = AddImage(rect, kBlanco);
+  // The root only catches the presses; the landscape sits inside the frame.
+  AddImage(rect, {1, 1, 1, 0});
   BotonMapas& mapa = root.AddComponent<BotonMapas>();
   mapa.boton = &root.AddComponent<Button>();
-  mapa.boton->SetTargetGraphic(&fondo);
   mapa.boton->AddListener([&mapa] { mapa.BotonAccion(); });
 
   const Vec2 centre{0.5f, 0.5f};
+  mapa.imageFondo = &AddImage(Fill(root, "Paisaje", 14), kBlanco);
+  mapa.imageFondo->SetRaycastTarget(false);
+  // Pressed and disabled tints darken the landscape, not the invisible root.
+  mapa.boton->SetTargetGraphic(mapa.imageFondo);
   mapa.imageUIEnemigo = &AddImage(Place(root, "EnemigoUI", centre, {170, 170}, {0, 20}), kBlanco);
   mapa.imageUIEnemigo->SetRaycastTarget(false);
   mapa.imageUIEnemigoOjos = &AddImage(Place(root, "EnemigoOjos", centre, {96, 48}, {0, 40}), kBlanco);
@@ -60,8 +64,8 @@ void BuildBotonNivel(SceneObject& root) {
   Button& button = root.AddComponent<Button>();
   button.SetTargetGraphic(&image);
   // Child 0: the stars; child 1: the number.
-  AddImage(Place(root, "Estrellas", {0.5f, 0}, {126, 46}, {0, 22}), kBlanco).SetRaycastTarget(false);
-  AddText(Place(root, "Numero", {0.5f, 0.5f}, {150, 90}, {0, 16}), "", 64, kBlanco);
+  AddImage(Place(root, "Estrellas", {0.5f, 0}, {120, 44}, {0, 32}), kBlanco).SetRaycastTarget(false);
+  AddText(Place(root, "Numero", {0.5f, 0.5f}, {150, 90}, {0, 18}), "", 64, kBlanco);
 }
 
 }  // namespace

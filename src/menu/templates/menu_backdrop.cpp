@@ -74,14 +74,14 @@ void BuildMenuBackdrop(Scene& scene) {
                   {1, 1, 1, 1}, -2});
 
   SceneObject& figures = scene.CreateObject("Paisaje");
-  for (const Figure& f : {Figure{"globo_rojo", {-10.5f, 3.2f, 0}, 0, 0}, Figure{"globo_azul", {11.2f, 2.6f, 0}, 0, 0},
+  for (const Figure& f : {Figure{"globo_rojo", {-8.8f, 2.4f, 0}, 0, 0}, Figure{"globo_azul", {9.0f, 1.8f, 0}, 0, 0},
                           Figure{"honda_madera", {-9.2f, -2.6f, 0}, 0, 1},
                           Figure{"personaje_01_reposo", {-11.0f, -3.0f, 0}, 0, 2},
                           Figure{"personaje_02_reposo", {-12.2f, -3.1f, 0}, 0, 2},
                           Figure{"personaje_00_reposo", {-7.8f, -3.2f, 0}, 0, 2},
-                          Figure{"bloque_madera_cubo", {9.4f, -3.0f, 0}, 0, 1},
-                          Figure{"bloque_madera_cubo", {10.6f, -3.0f, 0}, 0, 1},
-                          Figure{"bloque_madera_tabla", {10.0f, -2.2f, 0}, 0, 1},
-                          Figure{"enemigo_mediano", {10.0f, -1.4f, 0}, 0, 2}})
+                          Figure{"bloque_madera_cubo", {8.4f, -3.0f, 0}, 0, 1},
+                          Figure{"bloque_madera_cubo", {9.6f, -3.0f, 0}, 0, 1},
+                          Figure{"bloque_madera_tabla", {9.0f, -2.2f, 0}, 0, 1},
+                          Figure{"enemigo_mediano", {9.0f, -1.4f, 0}, 0, 2}})
     PutFigure(scene, figures, f);
 }

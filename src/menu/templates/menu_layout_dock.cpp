@@ -24,7 +24,7 @@ Text& Balance(SceneObject& dock, const char* name, const char* sprite, float x, 
 
 void WindowControl(Context& c, SceneObject& dock, const char* name, const char* caption, float x, SceneObject* window) {
   MenuNavigation* nav = &c.navigation;
-  AddButton(dock, name, kCentre, {200, 96}, {x, 0}, kNaranja, caption, 44)
+  AddButton(dock, name, kCentre, {210, 100}, {x, 0}, kBlanco, caption, 40, SquareShape())
       .AddListener([nav, window] { nav->Open(*window); });
 }
 
@@ -42,7 +42,8 @@ void BuildDock(Context& c) {
   WindowControl(c, dock.Object(), "BotonSkins", "Skins", 345, c.skins);
 
   LevelManager* menu = &c.menu;
-  Button& video = AddButton(dock.Object(), "BotonVideo", kCentre, {200, 96}, {560, 0}, kVerde, "+50", 48);
+  Button& video = AddButton(dock.Object(), "BotonVideo", kCentre, {210, 100}, {560, 0}, kBlanco, "+50", 48,
+                            AssetRegistry::Get().Sprite("boton_jugar"));
   video.AddListener([menu] { menu->BotonReward(); });
   // Shown once the rewarded video (the Ads component) is in the game.
   video.Object().SetActive(false);

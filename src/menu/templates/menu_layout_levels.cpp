@@ -41,9 +41,11 @@ void BuildMapPanel(Context& c, SceneObject& middle) {
   c.menu.menuMisionesTransform = &mapas.Object();
 
   LevelManager* menu = &c.menu;
-  Button& atras = AddButton(panel.Object(), "BotonAtras", kCentre, {110, 110}, {-560, -50}, kNaranja, "\u25C0", 56);
+  Button& atras = AddButton(panel.Object(), "BotonAtras", kCentre, {110, 110}, {-560, -50}, kBlanco, "", 48,
+                            AssetRegistry::Get().Sprite("boton_atras"));
   atras.AddListener([menu] { menu->BotonAnteriorYSiguiente(-1); });
-  Button& adelante = AddButton(panel.Object(), "BotonAdelante", kCentre, {110, 110}, {560, -50}, kNaranja, "\u25B6", 56);
+  Button& adelante = AddButton(panel.Object(), "BotonAdelante", kCentre, {110, 110}, {560, -50}, kBlanco, "", 48,
+                               AssetRegistry::Get().Sprite("boton_siguiente"));
   adelante.AddListener([menu] { menu->BotonAnteriorYSiguiente(1); });
   c.menu.botonAtras = &atras.Object();
   c.menu.botonAdelante = &adelante.Object();
@@ -55,9 +57,8 @@ void BuildLevelPanel(Context& c, SceneObject& middle) {
   c.navigation.levelPanel = &panel.Object();
 
   MenuNavigation* nav = &c.navigation;
-  const SpriteRef backArt = AssetRegistry::Get().Sprite("boton_atras");
-  AddButton(panel.Object(), "VolverMapas", {0, 1}, {110, 110}, {85, -75}, backArt.IsValid() ? kBlanco : kNaranja,
-            backArt.IsValid() ? "" : "\u25C0", 56, backArt)
+  AddButton(panel.Object(), "VolverMapas", {0, 1}, {110, 110}, {85, -75}, kBlanco, "", 48,
+            AssetRegistry::Get().Sprite("boton_atras"))
       .AddListener([nav] { nav->BackToMaps(); });
 
   // On an inactive object the pages' creation waits for the panel's first
@@ -68,7 +69,7 @@ void BuildLevelPanel(Context& c, SceneObject& middle) {
   const char* captions[] = {"1-21", "22-42"};
   for (std::size_t i = 0; i < 2; ++i) {
     Button& page = AddButton(panel.Object(), names[i], {1, 1}, {200, 90}, {-350 + 230.f * static_cast<float>(i), -75},
-                             kPanelClaro, captions[i], 48);
+                             kBlanco, captions[i], 48, SquareShape());
     const int from = LevelPages::kPageStarts[i];
     page.AddListener([&pages, from] { pages.ShowPage(from); });
     pages.pageControls[i] = page.Object().GetComponent<Image>();

@@ -11,23 +11,17 @@ namespace MenuLayout {
 using namespace MenuWidgets;
 
 void BuildTopBar(Context& c) {
-  const SpriteRef tituloArte = AssetRegistry::Get().Sprite("titulo");
   RectTransform& titulo = Place(c.canvas, "Titulo", {0.5f, 1}, {730, 140}, {0, 200});
-  if (tituloArte.IsValid()) {
-    AddImage(titulo, kBlanco, tituloArte).SetRaycastTarget(false);
-  } else {
-    AddText(titulo, "TIRACHINAS", 120, kBlanco);
-  }
+  AddImage(titulo, kBlanco, AssetRegistry::Get().Sprite("titulo")).SetRaycastTarget(false);
   c.menu.titulo = &titulo;
 
   LevelManager* menu = &c.menu;
-  Button& salir = AddButton(c.canvas, "Salir", {0, 1}, {110, 110}, {-150, -75}, kRojo, "\u2715", 64);
+  Button& salir = AddButton(c.canvas, "Salir", {0, 1}, {110, 110}, {-150, -75}, kRojo, "\u2715", 60, RoundShape());
   salir.AddListener([menu] { menu->BotoneSalir(); });
   c.menu.salir = salir.Object().GetComponent<RectTransform>();
 
-  const SpriteRef ajustesArte = AssetRegistry::Get().Sprite("musica_on");
-  Button& ajustes = AddButton(c.canvas, "MusicaYSonido", {1, 1}, {110, 110}, {150, -75}, kNaranja,
-                              ajustesArte.IsValid() ? "" : "\u266A", 72, ajustesArte);
+  Button& ajustes = AddButton(c.canvas, "MusicaYSonido", {1, 1}, {110, 110}, {150, -75}, kBlanco, "", 48,
+                              AssetRegistry::Get().Sprite("musica_on"));
   MenuNavigation* nav = &c.navigation;
   SceneObject* window = c.settings;
   ajustes.AddListener([nav, window] { nav->Toggle(*window); });

@@ -14,7 +14,7 @@ using namespace MenuWidgets;
 constexpr float kTitleHeight = 120;
 
 Button& CloseControl(Context& c, SceneObject& box, SceneObject& window, const std::string& suffix) {
-  Button& close = AddButton(box, "Cerrar" + suffix, {1, 1}, {96, 96}, {-58, -58}, kRojo, "\u2715", 56);
+  Button& close = AddButton(box, "Cerrar" + suffix, {1, 1}, {96, 96}, {-58, -58}, kRojo, "\u2715", 52, RoundShape());
   MenuNavigation* nav = &c.navigation;
   close.AddListener([nav, w = &window] { nav->Close(*w); });
   return close;
@@ -24,10 +24,10 @@ Button& CloseControl(Context& c, SceneObject& box, SceneObject& window, const st
 // whole decibels).
 Slider& VolumeRow(SceneObject& parent, const char* name, const char* caption, float y, Image*& icon) {
   const Vec2 centre{0.5f, 0.5f};
-  icon = &AddImage(Place(parent, std::string("Icono") + name, centre, {120, 120}, {-350, y}), kBlanco);
+  icon = &AddImage(Place(parent, std::string("Icono") + name, centre, {120, 120}, {-450, y}), kBlanco);
   icon->SetRaycastTarget(false);
-  Label(parent, std::string("Nombre") + name, caption, centre, {300, 80}, {-130, y}, 48, kBlanco, TextAlign::kMiddleLeft);
-  RectTransform& track = Place(parent, std::string("Slider") + name, centre, {460, 56}, {250, y});
+  Label(parent, std::string("Nombre") + name, caption, centre, {340, 80}, {-200, y}, 48, kBlanco, TextAlign::kMiddleLeft);
+  RectTransform& track = Place(parent, std::string("Slider") + name, centre, {440, 56}, {270, y});
   AddImage(track, {0.03f, 0.05f, 0.12f, 1});
   Slider& slider = track.Object().AddComponent<Slider>();
   slider.SetRange(LevelManager::kSilencio, 0);
@@ -42,7 +42,7 @@ Slider& VolumeRow(SceneObject& parent, const char* name, const char* caption, fl
 }
 
 void BuildSettings(Context& c) {
-  Window w = BuildWindow(c, "PanelAjustes", "Settings", {1080, 600}, "Ajustes");
+  Window w = BuildWindow(c, "PanelAjustes", "Settings", {1240, 600}, "Ajustes");
   c.settings = w.root;
   LevelManager* menu = &c.menu;
   Slider& musica = VolumeRow(*w.content, "Musica", "Music", 70, c.menu.imageMusica);
@@ -60,9 +60,9 @@ void BuildQuitQuestion(Context& c) {
   LevelManager* menu = &c.menu;
   MenuNavigation* nav = &c.navigation;
   SceneObject* window = w.root;
-  AddButton(*w.content, "SalirSi", {0.5f, 0.5f}, {280, 120}, {-180, 0}, kRojo, "Yes", 56)
+  AddButton(*w.content, "SalirSi", {0.5f, 0.5f}, {280, 120}, {-180, 0}, kRojo, "Yes", 56, SquareShape())
       .AddListener([menu] { menu->BotoneSalir(); });
-  AddButton(*w.content, "SalirNo", {0.5f, 0.5f}, {280, 120}, {180, 0}, kVerde, "No", 56)
+  AddButton(*w.content, "SalirNo", {0.5f, 0.5f}, {280, 120}, {180, 0}, kVerde, "No", 56, SquareShape())
       .AddListener([nav, window] { nav->Close(*window); });
 }
 
@@ -77,7 +77,7 @@ Window BuildWindow(Context& c, const std::string& name, const std::string& title
   AddImage(border, kOro);
   RectTransform& box = Place(border.Object(), "Ventana", {0.5f, 0.5f}, size, {0, 0});
   AddImage(box, kPanel);
-  Label(box.Object(), "Titulo", title, {0.5f, 1}, {size.x - 240, kTitleHeight}, {0, -kTitleHeight / 2}, 60, kOro);
+  Label(box.Object(), "TituloVentana", title, {0.5f, 1}, {size.x - 240, kTitleHeight}, {0, -kTitleHeight / 2}, 60, kOro);
   if (!closeSuffix.empty()) CloseControl(c, box.Object(), root, closeSuffix);
   RectTransform& content = Fill(box.Object(), "Contenido");
   content.SetSizeDelta({0, -kTitleHeight});

@@ -52,4 +52,7 @@ Button& AddButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size,
   return button;
 }
 
+SpriteRef RoundShape() { return AssetRegistry::Get().Sprite("mapa_numero"); }
+SpriteRef SquareShape() { return AssetRegistry::Get().Sprite("nivel_abierto"); }
+
 }  // namespace MenuWidgets

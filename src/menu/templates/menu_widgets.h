@@ -42,5 +42,9 @@ Text& Label(SceneObject& parent, std::string name, std::string text, Vec2 anchor
 // A coloured button with an optional caption filling it (child "Texto").
 Button& AddButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position, ColorF color,
                   std::string caption = "", float fontSize = 48, SpriteRef sprite = {});
+// The content's button shapes: a round one ("mapa_numero", a plain disc,
+// tinted by `color`) and a rounded square ("nivel_abierto", orange).
+SpriteRef RoundShape();
+SpriteRef SquareShape();
 
 }  // namespace MenuWidgets

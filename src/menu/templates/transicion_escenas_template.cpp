@@ -23,16 +23,12 @@ void BuildCurtain(SceneObject& root) {
   cortina.SetAnchors({0.5f, 0}, {0.5f, 1});
   AddImage(cortina, kCortina);
   // Two bands across the curtain's top and bottom and the title between.
-  RectTransform& arriba = Place(cortina.Object(), "FranjaArriba", {0.5f, 1}, {2700, 26}, {0, -150});
-  AddImage(arriba, kFranja);
-  RectTransform& abajo = Place(cortina.Object(), "FranjaAbajo", {0.5f, 0}, {2700, 26}, {0, 150});
-  AddImage(abajo, kFranja);
-  SpriteRef titulo = AssetRegistry::Get().Sprite("titulo");
-  if (titulo.IsValid()) {
-    AddImage(Place(cortina.Object(), "Titulo", {0.5f, 0.5f}, {856, 165}, {0, 30}), kBlanco, titulo);
-  } else {
-    Label(cortina.Object(), "Titulo", "TIRACHINAS", {0.5f, 0.5f}, {1400, 200}, {0, 30}, 150, kBlanco);
-  }
+  // The curtain itself takes the presses, not what is drawn on it.
+  AddImage(Place(cortina.Object(), "FranjaArriba", {0.5f, 1}, {2700, 26}, {0, -150}), kFranja).SetRaycastTarget(false);
+  AddImage(Place(cortina.Object(), "FranjaAbajo", {0.5f, 0}, {2700, 26}, {0, 150}), kFranja).SetRaycastTarget(false);
+  AddImage(Place(cortina.Object(), "TituloCortina", {0.5f, 0.5f}, {856, 165}, {0, 30}), kBlanco,
+           AssetRegistry::Get().Sprite("titulo"))
+      .SetRaycastTarget(false);
   Label(cortina.Object(), "Cargando", "Loading...", {0.5f, 0.5f}, {800, 80}, {0, -120}, 48, {1, 1, 1, 0.8f});
 
   TransicionEscenas& t = root.AddComponent<TransicionEscenas>();

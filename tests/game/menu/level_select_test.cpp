@@ -5,6 +5,7 @@
 
 #include "menu/boton_mapas.h"
 #include "menu/level_manager_so.h"
+#include "case_name.h"
 #include "game/menu/menu_fixture.h"
 #include "menu/transicion_escenas.h"
 #include "platform/ui.h"
@@ -15,6 +16,7 @@ struct StarCase {
   int score;
   int stars;
 };
+void PrintTo(const StarCase& c, std::ostream* os) { *os << "score " << c.score; }
 
 class StarThresholds : public ::testing::TestWithParam<StarCase> {};
 
@@ -24,7 +26,8 @@ TEST_P(StarThresholds, FollowTheBestScore) {
 
 INSTANTIATE_TEST_SUITE_P(Scores, StarThresholds,
                          ::testing::Values(StarCase{50000, 3}, StarCase{49999, 2}, StarCase{40000, 2},
-                                           StarCase{39999, 1}, StarCase{1, 1}, StarCase{0, 0}, StarCase{-5, 0}));
+                                           StarCase{39999, 1}, StarCase{1, 1}, StarCase{0, 0}, StarCase{-5, 0}),
+                         PrintedName());
 
 class LevelSelectTest : public MenuTest {
  protected:

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "case_name.h"
 #include "game/menu/menu_fixture.h"
 #include "menu/configuracion_so.h"
 #include "menu/menu_content.h"
@@ -19,6 +20,7 @@ struct BrokenCase {
   std::function<void(nlohmann::json&)> edit;
   const char* message;  // what the refusal must hold
 };
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenMenuContent : public MenuTest, public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "configuracion.json: simulationMode2D"},
         BrokenCase{"FrameRateZero", "configuracion.json", [](auto& j) { j["targetFrameRate"] = 0; },
                    "configuracion.json: targetFrameRate: 0 must be -1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    PrintedName());
 
 class ConfiguracionTest : public MenuTest {};
 

@@ -95,7 +95,10 @@ class MenuTest : public ::testing::Test {
     if (author) author(*game_);
     Files::SetPersistentDataPath(Data());
     Material::ResetAll();
-    headless_ = engine::MakeHeadlessRuntime();
+    engine::HeadlessOptions options;
+    options.screenWidth = screenWidth_;
+    options.screenHeight = screenHeight_;
+    headless_ = engine::MakeHeadlessRuntime(options);
     RegisterScenes(*game_);
     OpenGame(*headless_);
     if (toMenu) {
@@ -180,6 +183,8 @@ class MenuTest : public ::testing::Test {
 
   engine::HeadlessRuntime headless_;
   std::unique_ptr<LoadedGame> game_;
+  int screenWidth_ = 1920;
+  int screenHeight_ = 1080;
 
  private:
   static nlohmann::json ReadJson(const std::filesystem::path& p) {

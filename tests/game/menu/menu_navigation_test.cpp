@@ -2,6 +2,7 @@
 // mouse and with Esc.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "game/menu/menu_fixture.h"
 #include "platform/time.h"
 
@@ -12,6 +13,7 @@ struct WindowCase {
   const char* window;
   const char* close;
 };
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.window; }
 
 class MenuWindows : public MenuTest, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -35,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, MenuWindows,
                                            WindowCase{"BotonMejoras", "PanelMejoras", "CerrarMejoras"},
                                            WindowCase{"BotonCartas", "PanelCartas", "CerrarCartas"},
                                            WindowCase{"BotonSkins", "PanelSkins", "CerrarSkins"}),
-                         [](const auto& info) { return std::string(info.param.window); });
+                         PrintedName());
 
 class MenuNavigationTest : public MenuTest {};
 
