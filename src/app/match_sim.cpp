@@ -1,6 +1,7 @@
 #include "match_sim.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "command_line.h"
 #include "core/match_scene.h"
@@ -21,6 +22,7 @@
 #include "platform/terrain.h"
 #include "platform/time.h"
 #include "sim_card_camera_dump.h"
+#include "sim_session.h"
 
 namespace {
 
@@ -62,13 +64,13 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   GameResult loaded = LoadGame(options.contentDir);
   if (!loaded.ok()) {
     error = loaded.error;
-  } else if (options.level < 1 || options.level > loaded.game->LevelCount()) {
+  } else if (options.scene == "match" && (options.level < 1 || options.level > loaded.game->LevelCount())) {
     const std::string takes = "a level of the content, from 1 to " + std::to_string(loaded.game->LevelCount());
     error = CommandLine::Refusal("--level", takes, std::to_string(options.level));
     bad = true;
   } else {
-    error = CheckEvents(options.events, options.eventsSource, options.seconds, options.level,
-                        loaded.game->LevelCount());
+    error = CheckEvents(options.events, options.eventsSource, options.seconds,
+                        options.scene == "match" ? options.level : 0, loaded.game->LevelCount());
     bad = !error.empty();
   }
   if (badInput) *badInput = bad;
@@ -81,8 +83,11 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   Material::ResetAll();
   sim->headless_ = engine::MakeHeadlessRuntime();
   RegisterScenes(*sim->game_);
-  OpenMatch(*sim->headless_, options.level);
-  sim->start_ = sim->headless_->Time().time;
+  if (options.scene == "menu")
+    OpenGame(*sim->headless_);
+  else
+    OpenMatch(*sim->headless_, options.level);
+  sim->start_ = sim->eventStart_ = sim->headless_->Time().time;
   return sim;
 }
 
@@ -93,6 +98,8 @@ MatchSim::~MatchSim() {
 
 double MatchSim::Clock() const { return headless_.runtime->Time().time - start_; }
 
+double MatchSim::EventClock() const { return headless_.runtime->Time().time - eventStart_; }
+
 void MatchSim::Step() {
   headless_->RunFrame();
   if (eventError_.empty()) eventError_ = pointer_.AfterFrame(headless_.Script(), Time::FrameCount());
@@ -100,15 +107,55 @@ void MatchSim::Step() {
 }
 
 void MatchSim::RunDueEvents() {
-  const double now = Clock() + 1e-6;
-  while (eventError_.empty() && nextEvent_ < options_.events.size() && options_.events[nextEvent_].time <= now) {
+  while (eventError_.empty() && nextEvent_ < options_.events.size() &&
+         options_.events[nextEvent_].time <= EventClock() + 1e-6) {
     const SimEvent& e = options_.events[nextEvent_];
+    if (e.verb == SimVerb::kWaitScene) {
+      // A scene loads at the end of a frame: the one that has just run
+      // showed it, and the next events count from now.
+      if (SceneManager::ActiveScene().Name() != e.name) return;
+      eventStart_ = headless_->Time().time;
+      ++nextEvent_;
+      continue;
+    }
     switch (e.verb) {
-      case SimVerb::kRestart: MatchScene::Restart(); break;
-      case SimVerb::kNextLevel: MatchScene::NextLevel(); break;
+      case SimVerb::kRestart:
+      case SimVerb::kNextLevel: eventError_ = RunMatchReset(e); break;
+      case SimVerb::kSlide: {
+        const std::string error = SimSession::Slide(e, headless_.Script(), Time::FrameCount());
+        if (!error.empty())
+          eventError_ = options_.eventsSource + ":" + std::to_string(e.line) + ": " +
+                        SimCardCameraVerbs::Describe(e) + ": " + error;
+        break;
+      }
       default: eventError_ = pointer_.Run(e, options_.eventsSource, headless_.Script(), Time::FrameCount());
     }
     ++nextEvent_;
+  }
+}
+
+std::string MatchSim::RunMatchReset(const SimEvent& e) {
+  const std::string where = options_.eventsSource + ":" + std::to_string(e.line) + ": " + VerbName(e.verb) + ": ";
+  if (GameManager::gameManager == nullptr) return where + "no match is shown";
+  if (e.verb == SimVerb::kRestart) {
+    MatchScene::Restart();
+  } else if (LevelManager::nivel >= game_->LevelCount()) {
+    return where + "level " + std::to_string(LevelManager::nivel) + " is the last of the content's " +
+           std::to_string(game_->LevelCount());
+  } else {
+    MatchScene::NextLevel();
+  }
+  return "";
+}
+
+void MatchSim::Run() {
+  RunUntil(options_.seconds);
+  if (eventError_.empty() && nextEvent_ < options_.events.size()) {
+    const SimEvent& e = options_.events[nextEvent_];
+    std::ostringstream msg;
+    msg << options_.eventsSource << ":" << e.line << ": " << SimCardCameraVerbs::Describe(e)
+        << ": the run ended (--seconds " << options_.seconds << ") before it could run";
+    eventError_ = msg.str();
   }
 }
 
@@ -120,6 +167,23 @@ void MatchSim::RunUntil(double seconds) {
 std::uint64_t MatchSim::Instantiated() const { return headless_.runtime->Scenes().Active().CreatedCount(); }
 
 json MatchSim::Dump() const {
+  json out;
+  out["time"] = Round(Clock());
+  out["nivel"] = LevelManager::nivel;
+  switch (Physics::GetSimulationMode()) {
+    case SimulationMode::Fixed: out["physics"] = "fixed"; break;
+    case SimulationMode::PerFrame: out["physics"] = "per-frame"; break;
+    case SimulationMode::Script: out["physics"] = "script"; break;
+  }
+  out["instantiated"] = Instantiated();
+  // The match's own state only while a match is shown: a run of the whole
+  // game may end in the menu, where the pools hold nothing.
+  if (GameManager::gameManager != nullptr) DumpMatch(out);
+  SimSession::AddSessionDump(out, Round);
+  return out;
+}
+
+void MatchSim::DumpMatch(json& out) const {
   const ObjectPollingSO& so = game_->content->objectPollingSO;
   json pools;
   pools["listaBloques"] = List(so.listaBloques, [](const Bloques& b, json& e) { e["type"] = b.tipoDeSprite; });
@@ -140,20 +204,11 @@ json MatchSim::Dump() const {
   for (const EdgeCollider* e : so.listaSpriteShapeEdgesColliders)
     edges.push_back({{"active", e->Object().ActiveSelf()}, {"points", e->Points().size()}});
 
-  json out;
-  out["time"] = Round(Clock());
-  out["nivel"] = LevelManager::nivel;
-  switch (Physics::GetSimulationMode()) {
-    case SimulationMode::Fixed: out["physics"] = "fixed"; break;
-    case SimulationMode::PerFrame: out["physics"] = "per-frame"; break;
-    case SimulationMode::Script: out["physics"] = "script"; break;
-  }
-  out["instantiated"] = Instantiated();
   out["pools"] = std::move(pools);
   out["terrain"] = std::move(terrain);
   out["edgeColliders"] = std::move(edges);
   const GameManager* gm = GameManager::gameManager;
-  if (gm && gm->honda) {
+  if (gm->honda) {
     Vec3 h = gm->honda->Position();
     out["honda"] = {{"x", Round(h.x)}, {"y", Round(h.y)}};
   } else {
@@ -162,11 +217,8 @@ json MatchSim::Dump() const {
   out["dissolve"] = {
       {"sprites", Round(Material::GetFloat(so.shadersSo.materialSpriteDesaparecer, "_DissolveSpriteDesaparecer"))},
       {"grass", Round(Material::GetFloat(so.shadersSo.materialGrassInteractive, "_DissolveGrassInteractive"))}};
-  if (gm) {
-    out["score"] = gm->score;
-    out["sumarPuntos"] = gm->sumarPuntos;
-    out["enemies"] = gm->enemigos ? gm->enemigos->ChildCount() : 0;
-  }
+  out["score"] = gm->score;
+  out["sumarPuntos"] = gm->sumarPuntos;
+  out["enemies"] = gm->enemigos ? gm->enemigos->ChildCount() : 0;
   AddCardCameraDump(out, Round);
-  return out;
 }

@@ -26,6 +26,9 @@
 #include "sim_events.h"
 
 struct SimOptions {
+  // "match": the match of `level`, opened past the menu; "menu": the whole
+  // game from its start scene (sim_session.h).
+  std::string scene = "match";
   int level = 1;
   std::string dataDir;  // the player's files; empty: the per-user folder
   std::string contentDir = TIRACHINAS_CONTENT_DIR;
@@ -46,14 +49,19 @@ class MatchSim {
   MatchSim(const MatchSim&) = delete;
   MatchSim& operator=(const MatchSim&) = delete;
 
-  // Game seconds since the match scene was loaded.
+  // Game seconds since the match scene was loaded (since the start scene,
+  // for a run of the whole game).
   double Clock() const;
+  // Game seconds on the events' clock: since the scene the last wait-scene
+  // waited for was shown, else the same as Clock().
+  double EventClock() const;
   // One frame, then the events that are due.
   void Step();
   // Frames until the clock reaches `seconds` (within a thousandth of a frame).
   void RunUntil(double seconds);
-  // To the end of the run (options.seconds), or to an event that cannot run.
-  void Run() { RunUntil(options_.seconds); }
+  // To the end of the run (options.seconds), or to an event that cannot run;
+  // events still waiting at the end are an error (EventError).
+  void Run();
   // "" or the message of the event that stopped the run ("events.txt:3: ...").
   const std::string& EventError() const { return eventError_; }
 
@@ -68,11 +76,15 @@ class MatchSim {
  private:
   MatchSim() = default;
   void RunDueEvents();
+  void DumpMatch(nlohmann::ordered_json& out) const;
+  // restart and next-level, which need the match shown; "" or the problem.
+  std::string RunMatchReset(const SimEvent& e);
 
   SimOptions options_;
   std::unique_ptr<LoadedGame> game_;  // outlives the runtime below
   engine::HeadlessRuntime headless_;
   double start_ = 0;
+  double eventStart_ = 0;
   std::size_t nextEvent_ = 0;
   SimCardCameraVerbs::Player pointer_;
   std::string eventError_;

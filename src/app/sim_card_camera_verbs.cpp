@@ -10,6 +10,7 @@
 #include "hud/game_manager_cartas.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
+#include "sim_session.h"
 
 namespace SimCardCameraVerbs {
 namespace {
@@ -93,8 +94,8 @@ bool Parse(const std::string& verb, std::istream& words, SimEvent& e, std::strin
 std::string Describe(const SimEvent& e) {
   std::ostringstream out;
   out << VerbName(e.verb);
-  for (double n : e.numbers) out << ' ' << n;
   if (!e.name.empty()) out << ' ' << e.name;
+  for (double n : e.numbers) out << ' ' << n;
   return out.str();
 }
 
@@ -124,7 +125,7 @@ std::string Player::Start(const SimEvent& e, InputScript& script, int frame, con
       return error;
     }
     case SimVerb::kPress: {
-      SceneObject* object = SceneManager::ActiveScene().Find(e.name);
+      SceneObject* object = SimSession::FindControl(e.name);
       if (object == nullptr) return "no scene object is called \"" + e.name + "\"";
       const auto* rect = object->GetComponent<RectTransform>();
       if (rect == nullptr) return "\"" + e.name + "\" is not an interface element";

@@ -11,8 +11,9 @@
 namespace {
 
 const char* const kDescription =
-    "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound)\n"
-    "and optionally writes its state as JSON at the end.\n"
+    "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound),\n"
+    "or with --scene menu the whole game from its start scene (the menu, then the\n"
+    "matches its controls open), and optionally writes its state as JSON at the end.\n"
     "\n"
     "Events file (--events): one event a line, a time in game seconds since the\n"
     "match scene was loaded and a verb, e.g. \"2.8 restart\" or \"4 next-level\";\n"
@@ -25,15 +26,23 @@ const char* const kDescription =
     "  press NAME  tap the centre of the interface element called NAME\n"
     "  wheel D     turn the scroll wheel D notches (positive zooms in)\n"
     "  pinch D0 D1 two fingers around the screen's centre, D0 to D1 pixels apart\n"
-    "A tap that cannot land (hidden, off the screen) stops the run with exit 2.\n"
+    "  slide NAME V  tap the slider called NAME at the place of the value V\n"
+    "  wait-scene NAME  the next events wait until the scene NAME (Menu, Partida)\n"
+    "              is shown; their times count from then\n"
+    "press and slide reach any named control of the scene shown (press N: the\n"
+    "level button N of the menu's level grid). A tap that cannot land (hidden,\n"
+    "off the screen), an event left waiting at the end, or restart / next-level\n"
+    "with no match shown stops the run with exit 2.\n"
     "\n"
     "Dump (--dump PATH, '-' for standard output): time, nivel, physics (\"fixed\" or\n"
     "\"script\"), instantiated (scene objects created since the match scene\n"
     "started), pools (each level-object pool: active, x, y, rotation, type),\n"
     "terrain (active, y), edgeColliders (active, points), honda (x, y), dissolve,\n"
     "score, sumarPuntos, enemies, cartas (cards left, page, bar, slots), camara\n"
-    "(x, y, fieldOfView, activador, activador2, activador3). See the README for\n"
-    "every field.\n"
+    "(x, y, fieldOfView, activador, activador2, activador3) while a match is\n"
+    "shown; scene (the scene shown), menu (panels, balances, totals, maps, levels,\n"
+    "sliders) while the menu is shown; files (the progress file, the level file\n"
+    "and the settings as they are on the disk). See the README for every field.\n"
     "\n"
     "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
     "2 a wrong option or events file.";
@@ -59,14 +68,24 @@ int RunSimCommand(int argc, char** argv) {
   CommandLine cl("tirachinas-sim", kDescription);
   SimOptions options;
   std::string eventsPath, dumpPath;
-  cl.Integer("--level", options.level, 1, 9999, "Level to play (default 1)");
+  int level = 0;
+  cl.Choice("--scene", options.scene, {"menu", "match"},
+            "Start at the menu, the whole game, or in the match of --level (default match)");
+  cl.Integer("--level", level, 1, 9999, "Level to play, opened past the menu (default 1; not with --scene menu)");
   cl.DataFolder("--data-dir", options.dataDir, "Folder of the player's files (default: the game's persistent folder)");
   cl.Folder("--content", options.contentDir, "Content folder (default: the build's content/)");
-  cl.Number("--seconds", options.seconds, 0, 86400, "Game seconds to run from the match's start (default 3)",
+  cl.Number("--seconds", options.seconds, 0, 86400,
+            "Game seconds to run from the match's start, or from the start scene's with --scene menu (default 3)",
             CommandLine::Lower::kExcluded);
   cl.InputFile("--events", eventsPath, "Events file (see above)");
   cl.OutputFile("--dump", dumpPath, "Write the state at the end as JSON to this file", true);
   if (auto code = cl.Parse(argc, argv)) return *code;
+  if (options.scene == "menu" && level != 0) {
+    std::fprintf(stderr, "tirachinas-sim: --level: opens a match past the menu; a run with --scene menu picks its levels "
+                         "in the menu\n");
+    return 2;
+  }
+  if (level != 0) options.level = level;
   if (!eventsPath.empty()) {
     SimEventsResult events = ReadEventsFile(eventsPath);
     if (!events.ok()) {

@@ -7,10 +7,11 @@
 #include <sstream>
 
 #include "sim_card_camera_verbs.h"
+#include "sim_session.h"
 
 namespace {
 
-const std::string kVerbs = "restart, next-level, pick, press, wheel or pinch";
+const std::string kVerbs = "restart, next-level, pick, press, wheel, pinch, slide or wait-scene";
 
 std::string At(const std::string& source, int line) { return source + ":" + std::to_string(line) + ": "; }
 
@@ -33,6 +34,8 @@ const char* VerbName(SimVerb verb) {
     case SimVerb::kPress: return "press";
     case SimVerb::kWheel: return "wheel";
     case SimVerb::kPinch: return "pinch";
+    case SimVerb::kSlide: return "slide";
+    case SimVerb::kWaitScene: return "wait-scene";
   }
   return "?";
 }
@@ -63,7 +66,8 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source) 
       e.verb = SimVerb::kRestart;
     } else if (verbWord == "next-level") {
       e.verb = SimVerb::kNextLevel;
-    } else if (std::string bad; SimCardCameraVerbs::Parse(verbWord, words, e, bad)) {
+    } else if (std::string bad; SimCardCameraVerbs::Parse(verbWord, words, e, bad) ||
+                                SimSession::Parse(verbWord, words, e, bad)) {
       if (!bad.empty()) {
         result.error = At(source, line) + bad;
         return result;
@@ -83,7 +87,8 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source) 
       result.error = msg.str();
       return result;
     }
-    last = e.time;
+    // The times after a wait count from the moment its scene is shown.
+    last = e.verb == SimVerb::kWaitScene ? 0 : e.time;
     result.events.push_back(e);
   }
   return result;
@@ -105,12 +110,14 @@ std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& 
                         int startLevel, int levelCount) {
   int nivel = startLevel;
   for (const SimEvent& e : events) {
+    // After a wait the clock and the level depend on the run.
+    if (e.verb == SimVerb::kWaitScene) break;
     if (e.time > seconds) {
       std::ostringstream msg;
       msg << At(source, e.line) << e.time << " is after the end of the run (--seconds " << seconds << ")";
       return msg.str();
     }
-    if (e.verb == SimVerb::kNextLevel) {
+    if (e.verb == SimVerb::kNextLevel && startLevel > 0) {
       if (nivel >= levelCount)
         return At(source, e.line) + "next-level from level " + std::to_string(nivel) +
                ", the last of the content's " + std::to_string(levelCount) + " levels";

@@ -15,27 +15,34 @@
 //                the level rebuilt twice
 //   pick T, press NAME, wheel D, pinch D0 D1: taps, the wheel and two
 //                fingers through the pointer input (sim_card_camera_verbs.h)
+//   slide NAME V, wait-scene NAME: a slider set by a tap, and a wait for a
+//                scene, in whichever scene is shown (sim_session.h); the
+//                times after a wait count from the frame its scene is shown
+//                on, and start again from 0
 // An event at time t runs right after the first frame that brings the match
 // clock to t or beyond (so an event at 0 runs after the first frame, whose
 // start-up steps it can rely on).
 //
-// ParseEvents checks the text alone; CheckEvents checks it against the run:
-// no event after the end, no next-level from the last level.
+// ParseEvents checks the text alone; CheckEvents checks it against the run,
+// up to the first wait (after it the clock and the level depend on the
+// run): no event after the end, no next-level from the last level (unless
+// `startLevel` is 0: a run that starts at the menu checks that as it goes).
 // Messages name the file and the line: "events.txt:3: ...".
 #pragma once
 
 #include <string>
 #include <vector>
 
-// pick, press, wheel, pinch: sim_card_camera_verbs.h.
-enum class SimVerb { kRestart, kNextLevel, kPick, kPress, kWheel, kPinch };
+// pick, press, wheel, pinch: sim_card_camera_verbs.h; slide, wait-scene:
+// sim_session.h.
+enum class SimVerb { kRestart, kNextLevel, kPick, kPress, kWheel, kPinch, kSlide, kWaitScene };
 
 struct SimEvent {
   double time = 0;
   SimVerb verb = SimVerb::kRestart;
   int line = 0;  // in the events file, for messages
   std::vector<double> numbers;  // the verb's numbers, in order
-  std::string name;             // press: the element's name
+  std::string name;             // press, slide: the element's name; wait-scene: the scene's
 };
 
 struct SimEventsResult {

@@ -198,6 +198,9 @@ const Refused kRefused[] = {
     {"save data dir after command", "tirachinas-save", {"read", "--data-dir", "{file}"},
      (kDataDir + "\"{file}\" (a file)")},
     {"save data dir without value", "tirachinas-save", {"read", "--data-dir"}, (kDataDir + "nothing")},
+    {"sim scene unknown", "tirachinas-sim", {"--scene", "mapa"}, "--scene: expected menu or match, got \"mapa\""},
+    {"sim level with the menu", "tirachinas-sim", {"--scene", "menu", "--level", "2"},
+     "--level: opens a match past the menu; a run with --scene menu picks its levels in the menu"},
     // tirachinas-drop
     {"drop seconds nan", "tirachinas-drop", {"--seconds", "nan"}, (kDropSeconds + "\"nan\"")},
     {"drop seconds infinite", "tirachinas-drop", {"--seconds", "-inf"}, (kDropSeconds + "\"-inf\"")},

@@ -1,0 +1,110 @@
+// The runner's whole-game session: its verbs read from an events file, a
+// run from the start scene through the menu into a match, and the dump of
+// the menu and of the player's files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content_copy.h"
+#include "match_sim.h"
+#include "temp_folder.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+TEST(SimSessionEvents, WaitsRestartTheClockAndTheNewVerbsTakeTheirWords) {
+  SimEventsResult r = ParseEvents(
+      "0 wait-scene Menu\n2 press Mapa1\n2.5 slide SliderMusica -20\n2.5 wait-scene Partida\n1 pick 0\n", "ev.txt");
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.events.size(), 5u);
+  EXPECT_EQ(r.events[0].verb, SimVerb::kWaitScene);
+  EXPECT_EQ(r.events[0].name, "Menu");
+  EXPECT_EQ(r.events[2].verb, SimVerb::kSlide);
+  EXPECT_EQ(r.events[2].name, "SliderMusica");
+  EXPECT_EQ(r.events[2].numbers, (std::vector<double>{-20}));
+  EXPECT_EQ(r.events[4].time, 1);
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"1 wait-scene\n", "ev.txt:1: wait-scene takes the name of a scene"},
+      {"1 slide SliderMusica\n", "ev.txt:1: slide takes the name of a slider and a value"},
+      {"1 slide SliderMusica loud\n", "ev.txt:1: slide takes the name of a slider and a value"},
+      {"1 wait-scene Menu Partida\n", "ev.txt:1: unexpected \"Partida\""},
+      {"3 press Mapa1\n1 wait-scene Menu\n", "ev.txt:2: 1 comes before the previous event's 3"},
+  };
+  for (const auto& [text, message] : refused) {
+    SimEventsResult bad = ParseEvents(text, "ev.txt");
+    EXPECT_EQ(bad.error.rfind(message, 0), 0u) << bad.error;
+  }
+  // Nothing after a wait is checked before the run: its clock is the run's.
+  EXPECT_EQ(CheckEvents(ParseEvents("0 wait-scene Partida\n100 restart\n", "ev.txt").events, "ev.txt", 3, 0, 3), "");
+}
+
+class SimSessionTest : public ::testing::Test {
+ protected:
+  SimSessionTest() { CopyAuthoredContent(folder_.FsPath() / "content", true); }
+
+  // Runs the whole game with `events`; the run's error, "" when none.
+  std::string Run(const std::string& events, double seconds) {
+    SimOptions o;
+    o.scene = "menu";
+    o.contentDir = folder_ / "content";
+    o.dataDir = folder_ / "data";
+    o.seconds = seconds;
+    SimEventsResult parsed = ParseEvents(events, "ev.txt");
+    EXPECT_TRUE(parsed.ok()) << parsed.error;
+    o.events = parsed.events;
+    o.eventsSource = "ev.txt";
+    std::string error;
+    sim_.reset();  // one runtime at a time
+    sim_ = MatchSim::Open(o, error);
+    EXPECT_TRUE(sim_) << error;
+    if (!sim_) return error;
+    sim_->Run();
+    dump_ = sim_->Dump();
+    return sim_->EventError();
+  }
+
+  TempFolder folder_;
+  std::unique_ptr<MatchSim> sim_;
+  json dump_;
+};
+
+TEST_F(SimSessionTest, FromTheStartThroughTheMenuIntoTheMatchOfTheLevelPressed) {
+  EXPECT_EQ(Run("0 wait-scene Menu\n2 press Mapa1\n2.3 press 1\n2.3 wait-scene Partida\n", 8), "");
+  EXPECT_EQ(dump_["scene"], "Partida");
+  EXPECT_EQ(dump_["nivel"], 1);
+  EXPECT_FALSE(dump_.contains("menu"));
+  EXPECT_TRUE(dump_.contains("pools"));
+  EXPECT_TRUE(dump_["files"]["progress"].is_null());
+}
+
+TEST_F(SimSessionTest, TheMenuDumpShowsPanelsLevelsSlidersAndTheFiles) {
+  EXPECT_EQ(Run("0 wait-scene Menu\n2 press Mapa1\n2.3 press MusicaYSonido\n2.6 slide SliderMusica -20\n"
+                "2.9 slide SliderSonidos -60\n",
+                4),
+            "");
+  ASSERT_EQ(dump_["scene"], "Menu");
+  const json& menu = dump_["menu"];
+  EXPECT_EQ(menu["panels"], json::parse(R"(["PanelNiveles", "PanelAjustes"])"));
+  EXPECT_EQ(menu["balances"], json::parse(R"({"coins": "0", "diamantes": "0"})"));
+  EXPECT_EQ(menu["totals"]["stars"], "0/252");
+  EXPECT_EQ(menu["maps"][1]["open"], false);
+  EXPECT_EQ(menu["levels"][0], json::parse(R"({"name": "Nivel1", "open": true, "stars": 0})"));
+  EXPECT_EQ(menu["levels"][1], json::parse(R"({"name": "Nivel2", "open": false, "stars": null})"));
+  EXPECT_EQ(menu["sliders"], json::parse(R"({"SliderMusica": -20.0, "SliderSonidos": -60.0})"));
+  EXPECT_EQ(dump_["files"]["settings"], json::parse(R"({"Musica": -20.0, "Sonidos": -60.0})"));
+  EXPECT_TRUE(dump_["files"]["levels"].is_null());
+}
+
+TEST_F(SimSessionTest, EventsThatCannotRunStopTheRunNamingTheirLine) {
+  EXPECT_EQ(Run("0 wait-scene Menu\n1 restart\n", 3), "ev.txt:2: restart: no match is shown");
+  EXPECT_EQ(Run("0 wait-scene Partida\n", 2),
+            "ev.txt:1: wait-scene Partida: the run ended (--seconds 2) before it could run");
+  EXPECT_EQ(Run("0 wait-scene Menu\n2 slide SliderMusica -20\n", 3),
+            "ev.txt:2: slide SliderMusica -20: \"SliderMusica\" is not shown");
+  EXPECT_EQ(Run("0 wait-scene Menu\n2 press MusicaYSonido\n2.3 slide SliderMusica 5\n", 3),
+            "ev.txt:3: slide SliderMusica 5: 5 is outside the slider's range, -60 to 0");
+}
+
+}  // namespace
