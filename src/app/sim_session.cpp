@@ -106,7 +106,7 @@ bool Parse(const std::string& verb, std::istream& words, SimEvent& e, std::strin
 SceneObject* FindControl(const std::string& name) {
   Scene& scene = SceneManager::ActiveScene();
   if (SceneObject* o = scene.Find(name)) return o;
-  return IsNumber(name) ? scene.Find("Nivel" + name) : nullptr;
+  return IsNumber(name) ? scene.Find("BotonNivel" + name) : nullptr;
 }
 
 std::string Slide(const SimEvent& e, engine::InputScript& script, int frame) {

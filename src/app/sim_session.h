@@ -37,7 +37,7 @@ inline constexpr int kSlideFinger = 7;
 bool Parse(const std::string& verb, std::istream& words, SimEvent& e, std::string& error);
 
 // The control called `name` in the scene shown, or, for a name that is a
-// number N, the level button "NivelN" of the level grid; nullptr if none.
+// number N, the level button "BotonNivelN" of the level grid; nullptr if none.
 SceneObject* FindControl(const std::string& name);
 
 // Plays a slide on the script from the frame after `frame`; "" or why it

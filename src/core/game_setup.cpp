@@ -5,21 +5,11 @@
 #include "core/menu_scene.h"
 #include "core/start_scene.h"
 #include "level/templates/level_templates.h"
+#include "menu/ads_content.h"
 #include "menu/menu_content.h"
 #include "menu/templates/level_select_templates.h"
 #include "objects/templates/object_templates.h"
 #include "platform/template_registry.h"
-
-namespace {
-
-// The skins screen comes with the menu; until it exists its two card
-// templates are empty objects, so that the catalogue's slots 6 and 7 resolve.
-void RegisterMenuPlaceholders(TemplateRegistry& registry) {
-  for (const char* name : {"BotonSkinPersonaje", "BotonSkinHonda"})
-    if (!registry.Contains(name)) registry.Register(name, ObjectTemplate(name, [](SceneObject&) {}));
-}
-
-}  // namespace
 
 std::string RegisterGameTemplates(Content& content) {
   TemplateRegistry& registry = TemplateRegistry::Get();
@@ -28,7 +18,6 @@ std::string RegisterGameTemplates(Content& content) {
   if (!error.empty()) return error;
   RegisterLevelTemplates(registry);
   RegisterLevelSelectTemplates(registry);
-  RegisterMenuPlaceholders(registry);
   return "";
 }
 
@@ -55,6 +44,7 @@ GameResult LoadGame(const std::string& contentDir) {
   if (error.empty()) error = ResolveTemplates(*game->content);
   for (TemplateRef& ref : game->levelManagerSO.prefaps)
     if (error.empty()) error = TemplateRegistry::Get().Resolve(ref);
+  if (error.empty()) error = LoadAdsContent(contentDir, game->rewardID);
   if (!error.empty()) {
     result.error = error;
     return result;

@@ -54,6 +54,7 @@ struct LoadedGame {
   AudioManagerSO audioManagerSO;
   LevelManagerSO levelManagerSO;
   ConfiguracionSo configuracionSo;
+  std::string rewardID;  // the rewarded video's unit (content/ads.json)
 
   LoadedGame() = default;
   LoadedGame(const LoadedGame&) = delete;

@@ -2,6 +2,7 @@
 
 #include "core/game_setup.h"
 #include "data/datos.h"
+#include "menu/templates/ads_template.h"
 #include "menu/templates/audio_manager_template.h"
 #include "menu/templates/transicion_escenas_template.h"
 #include "menu/transicion_escenas.h"
@@ -24,6 +25,7 @@ void BuildStartScene(Scene& scene, LoadedGame& game) {
   scene.CreateObject("Datos").AddComponent<Datos>(&game.datosSO);
   AudioManagerTemplate(&game.audioManagerSO).Instantiate(scene);
   TransicionEscenasTemplate().Instantiate(scene);
+  AdsTemplate(game.rewardID).Instantiate(scene);
   SceneObject& camara = scene.CreateObject("Camara");
   camara.SetTag("MainCamera");
   camara.AddComponent<Camera>().SetBackgroundColor(kFondo);

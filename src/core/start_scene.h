@@ -6,7 +6,8 @@
 //   "AudioManager"       the audio player (menu/templates), which applies the
 //                        stored volume levels
 //   "TransicionEscenas"  the curtain (menu/templates)
-//   (Ads, the rewarded-video bridge, joins them here when it is built)
+//   "Ads"                the rewarded-video bridge, on the authored unit
+//                        (menu/templates/ads_template.h)
 // then "Arranque", whose first frame asks for the next scene in build order,
 // the menu, behind the curtain. A camera clears the screen in the curtain's
 // colour meanwhile.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/datos.h"
+#include "menu/ads.h"
 #include "menu/audio_manager.h"
 #include "menu/audio_manager_so.h"
 #include "menu/configuracion_so.h"
@@ -30,6 +31,7 @@ AudioMixer& Mezclador(const AudioManagerSO* so) {
 
 void LevelManager::OnCreate() {
   levelManager = this;
+  if (levelManagerSO == nullptr) return;
   configuracionSo->IniciarAwake();
   levelManagerSO->IniciarStart(*menuMisionesBotones, *menuMisionesTransform);
   ContarEstrellas();
@@ -40,6 +42,10 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::OnFirstFrame() {
+  if (levelManagerSO == nullptr) {
+    ActualizarTextos();
+    return;
+  }
   AnimacionesMenu();
   sliderMusica->SetValueWithoutNotify(Settings::GetFloat(levelManagerSO->musica));
   sliderSonidos->SetValueWithoutNotify(Settings::GetFloat(levelManagerSO->sonidos));
@@ -54,23 +60,25 @@ void LevelManager::OnFirstFrame() {
 
 void LevelManager::ActualizarTextos() {
   const DatosManager& d = Datos::datos->datosSO->datosManager;
-  textoCoins->SetText(std::to_string(d.coins));
-  textoDiamantes->SetText(std::to_string(d.diamantes));
+  if (textoCoins != nullptr) textoCoins->SetText(std::to_string(d.coins));
+  if (textoDiamantes != nullptr) textoDiamantes->SetText(std::to_string(d.diamantes));
 }
 
-void LevelManager::Pulso(RectTransform& icono, Text& texto) {
+void LevelManager::Pulso(RectTransform* icono, Text* texto) {
   // A pulse that comes while one runs starts again from the resting size,
   // or the icon would stay enlarged.
-  for (SceneObject* o : {&icono.Object(), &texto.Object()}) {
-    Tween::KillTarget(*o);
-    o->SetLocalScale({1, 1, 1});
-    Tween::Scale(*o, kPulso, kPulsoDuracion).SetLoops(2, LoopType::kYoyo);
+  for (Component* c : {static_cast<Component*>(icono), static_cast<Component*>(texto)}) {
+    if (c == nullptr) continue;
+    SceneObject& o = c->Object();
+    Tween::KillTarget(o);
+    o.SetLocalScale({1, 1, 1});
+    Tween::Scale(o, kPulso, kPulsoDuracion).SetLoops(2, LoopType::kYoyo);
   }
 }
 
-void LevelManager::AnimacionCoins() { Pulso(*imagenCoins, *textoCoins); }
+void LevelManager::AnimacionCoins() { Pulso(imagenCoins, textoCoins); }
 
-void LevelManager::AnimacionDiamantes() { Pulso(*imagenDiamante, *textoDiamantes); }
+void LevelManager::AnimacionDiamantes() { Pulso(imagenDiamante, textoDiamantes); }
 
 void LevelManager::CargarNivel(int numero) {
   canvasGroupMenuPrincipal->SetInteractable(false);
@@ -113,8 +121,7 @@ void LevelManager::ZoomBoton(SceneObject& obj) {
 void LevelManager::BotoneSalir() { Application::Quit(); }
 
 void LevelManager::BotonReward() {
-  // The rewarded-video component (Ads::ads->MostrarReward()) is not in the
-  // game yet; the reward control stays hidden until it is.
+  if (Ads::ads != nullptr) Ads::ads->MostrarReward();
 }
 
 void LevelManager::ActivadorMusica() {

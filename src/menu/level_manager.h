@@ -22,7 +22,10 @@
 // order (the match) is loaded behind the curtain (TransicionEscenas).
 //
 // Every field is authored with the scene (core/menu_scene.h) and must be set
-// before the object becomes active. The assets belong to the loaded game.
+// before the object becomes active. The assets belong to the loaded game. A
+// controller with no level select (levelManagerSO unset) keeps only the
+// balances: the screens that show them can be tried in a scene of their own
+// with just the four balance fields.
 #pragma once
 
 #include <cstdint>
@@ -103,5 +106,5 @@ class LevelManager : public Component {
   void GuardarVolumenMusica();
   void GuardarVolumenSonidos();
   void MostrarIconos();
-  void Pulso(RectTransform& icono, Text& texto);
+  void Pulso(RectTransform* icono, Text* texto);
 };

@@ -76,7 +76,7 @@ void LevelManagerSO::ActualizarBotonesNiveles(int min) {
     const int g = num + min + i - 1;
     // The runner and the tests find a button by the number it stands for,
     // shown or not.
-    b.boton->Object().SetName("Nivel" + std::to_string(min + i));
+    b.boton->Object().SetName("BotonNivel" + std::to_string(min + i));
     // The first button of a map's first page is open by itself, but never
     // for a level the content does not hold.
     const bool abierto = g < NivelesGuardados() && (Desbloqueado(g) || (min == 1 && i == 0));

@@ -16,14 +16,16 @@
 //                         (22-42) and the 21 level buttons under
 //                         "MenuMisionesBotones"
 //   "MonedasYDiamantes" the bottom bar (comes in to x 0): the coin and
-//                       diamond balances with their icons, and the controls
-//                       "BotonMejoras", "BotonCartas", "BotonSkins" and
-//                       "BotonVideo" (shown once the rewarded video exists)
+//                       diamond balances with their icons, the controls
+//                       "BotonMejoras", "BotonCartas", "BotonSkins" and the
+//                       rewarded video's "RewardVideo"
 //   the windows, hidden: "PanelAjustes" (the two sliders "SliderMusica" and
 //   "SliderSonidos", -60 to 0 dB in whole decibels, with their icons),
-//   "PanelMejoras", "PanelCartas", "PanelSkins" and "PreguntaSalir" ("SalirSi",
-//   "SalirNo"); each window but the question has its close control
-//   "Cerrar<Name>" ("CerrarAjustes", ...).
+//   "PanelMejoras", "PanelCartas" and "PanelSkins" (the upgrades, the card
+//   shop and the skins, built by their own screens into the window's
+//   "Contenido"; their components sit on top-level objects of the scene) and
+//   "PreguntaSalir" ("SalirSi", "SalirNo"); each window but the question has
+//   its close control "Cerrar<Name>" ("CerrarAjustes", ...).
 // The parts that come in start off the screen, where the entrance
 // animation takes them from.
 #pragma once

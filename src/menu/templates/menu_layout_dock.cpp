@@ -3,6 +3,7 @@
 // rewarded video's control. It starts off the screen to the left.
 #include "menu/level_manager.h"
 #include "menu/menu_navigation.h"
+#include "menu/templates/ads_template.h"
 #include "menu/templates/menu_layout_parts.h"
 #include "menu/templates/menu_widgets.h"
 
@@ -31,22 +32,17 @@ void WindowControl(Context& c, SceneObject& dock, const char* name, const char* 
 }  // namespace
 
 void BuildDock(Context& c) {
-  RectTransform& dock = Place(c.canvas, "MonedasYDiamantes", {0.5f, 0}, {1380, 124}, {-2400, 86});
+  RectTransform& dock = Place(c.canvas, "MonedasYDiamantes", {0.5f, 0}, {1420, 130}, {-2400, 88});
   AddImage(dock, kPanel);
   c.menu.monedasYDiamantes = &dock;
-  c.menu.textoCoins = &Balance(dock.Object(), "Coins", "moneda", -560, c.menu.imagenCoins);
-  c.menu.textoDiamantes = &Balance(dock.Object(), "Diamantes", "diamante", -315, c.menu.imagenDiamante);
+  c.menu.textoCoins = &Balance(dock.Object(), "Coins", "moneda", -585, c.menu.imagenCoins);
+  c.menu.textoDiamantes = &Balance(dock.Object(), "Diamantes", "diamante", -345, c.menu.imagenDiamante);
 
-  WindowControl(c, dock.Object(), "BotonMejoras", "Upgrades", -85, c.upgrades);
-  WindowControl(c, dock.Object(), "BotonCartas", "Cards", 130, c.cards);
-  WindowControl(c, dock.Object(), "BotonSkins", "Skins", 345, c.skins);
-
-  LevelManager* menu = &c.menu;
-  Button& video = AddButton(dock.Object(), "BotonVideo", kCentre, {210, 100}, {560, 0}, kBlanco, "+50", 48,
-                            AssetRegistry::Get().Sprite("boton_jugar"));
-  video.AddListener([menu] { menu->BotonReward(); });
-  // Shown once the rewarded video (the Ads component) is in the game.
-  video.Object().SetActive(false);
+  WindowControl(c, dock.Object(), "BotonMejoras", "Upgrades", -110, c.upgrades);
+  WindowControl(c, dock.Object(), "BotonCartas", "Cards", 110, c.cards);
+  WindowControl(c, dock.Object(), "BotonSkins", "Skins", 330, c.skins);
+  // The rewarded video's control: a press calls BotonReward.
+  BuildRewardButton(dock.Object(), {577, 0});
 }
 
 }  // namespace MenuLayout

@@ -1,7 +1,11 @@
 // The windows over the menu: settings, the upgrade, card and skin windows
 // (their content is built by their own screens) and the question before
 // quitting.
+#include "data/contenedor_datos.h"
 #include "menu/level_manager.h"
+#include "menu/templates/comprar_cartas_panel.h"
+#include "menu/templates/compra_skins_panel.h"
+#include "menu/templates/sistema_mejoras_panel.h"
 #include "menu/menu_navigation.h"
 #include "menu/templates/menu_layout_parts.h"
 #include "menu/templates/menu_widgets.h"
@@ -12,6 +16,7 @@ namespace {
 using namespace MenuWidgets;
 
 constexpr float kTitleHeight = 120;
+constexpr Vec2 kShopWindow{1400, 860};
 
 Button& CloseControl(Context& c, SceneObject& box, SceneObject& window, const std::string& suffix) {
   Button& close = AddButton(box, "Cerrar" + suffix, {1, 1}, {96, 96}, {-58, -58}, kRojo, "\u2715", 52, RoundShape());
@@ -90,10 +95,20 @@ Window BuildWindow(Context& c, const std::string& name, const std::string& title
 void BuildWindows(Context& c) {
   BuildSettings(c);
   c.navigation.settingsWindow = c.settings;
-  // The upgrade, card and skin screens build their own content into these.
-  c.upgrades = BuildWindow(c, "PanelMejoras", "Upgrades", {1400, 860}, "Mejoras").root;
-  c.cards = BuildWindow(c, "PanelCartas", "Card shop", {1400, 860}, "Cartas").root;
-  c.skins = BuildWindow(c, "PanelSkins", "Skins", {1400, 860}, "Skins").root;
+  // The card shop, the upgrades and the skins build their screens into
+  // their windows' content (1400 x 740); the card shop first, as the
+  // upgrades refresh its buy controls.
+  Scene& scene = c.canvas.GetScene();
+  const ContenedorDatos& contenedor = *c.menu.contenedorInformacion;
+  const Window upgrades = BuildWindow(c, "PanelMejoras", "Upgrades", kShopWindow, "Mejoras");
+  const Window cards = BuildWindow(c, "PanelCartas", "Card shop", kShopWindow, "Cartas");
+  const Window skins = BuildWindow(c, "PanelSkins", "Skins", kShopWindow, "Skins");
+  ComprarCartas& shop = BuildCardShopPanel(scene, *cards.content, contenedor);
+  BuildUpgradesPanel(scene, *upgrades.content, contenedor, &shop);
+  BuildSkinsPanel(scene, *skins.content, contenedor);
+  c.upgrades = upgrades.root;
+  c.cards = cards.root;
+  c.skins = skins.root;
   BuildQuitQuestion(c);
 }
 

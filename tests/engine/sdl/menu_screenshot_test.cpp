@@ -76,7 +76,7 @@ TEST_F(MenuScreenshot, LevelGridWithLevelsWon) {
 
   int gold[3];
   for (int n = 1; n <= 3; ++n) {
-    const std::string name = "Nivel" + std::to_string(n);
+    const std::string name = "BotonNivel" + std::to_string(n);
     EXPECT_TRUE(Orange(At(img, name, 0.5f, 0.88f))) << name << ": " << Show(At(img, name, 0.5f, 0.88f));
     EXPECT_GT(Count(img, name, White), 15) << name << ": no number";
     gold[n - 1] = Count(img, name + "/Estrellas", Gold);
@@ -85,7 +85,7 @@ TEST_F(MenuScreenshot, LevelGridWithLevelsWon) {
   EXPECT_GT(gold[1], gold[2]);
   EXPECT_GT(gold[2], 0);
   for (int n : {4, 12, 21}) {
-    const std::string name = "Nivel" + std::to_string(n);
+    const std::string name = "BotonNivel" + std::to_string(n);
     EXPECT_TRUE(Shaded(At(img, name, 0.5f, 0.88f))) << name << ": " << Show(At(img, name, 0.5f, 0.88f));
   }
   // The page shown is marked; the other is dimmed.

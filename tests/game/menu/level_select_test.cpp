@@ -105,9 +105,9 @@ TEST_F(LevelSelectTest, TheSecondPageShowsLevels22To42) {
   Start();
   Tap("Mapa1");
   Tap("Pagina2");
-  EXPECT_NE(Find("Nivel22"), nullptr);
-  EXPECT_NE(Find("Nivel42"), nullptr);
-  EXPECT_EQ(Find("Nivel1"), nullptr);
+  EXPECT_NE(Find("BotonNivel22"), nullptr);
+  EXPECT_NE(Find("BotonNivel42"), nullptr);
+  EXPECT_EQ(Find("BotonNivel1"), nullptr);
   ExpectOpen(22, 2);
   ExpectOpen(23, 0);
   ExpectClosed(24);
@@ -126,7 +126,7 @@ TEST_F(LevelSelectTest, MapTwoButtonFiveStartsLevel47) {
   Tap("Mapa2");
   EXPECT_EQ(Select().num, 42);
   EXPECT_EQ(Button(5).textoNivel->String(), "5");
-  Tap("Nivel5");
+  Tap("BotonNivel5");
   EXPECT_EQ(LevelManager::nivel, 47);
   ASSERT_TRUE(RunUntilScene(kMatchSceneName));
   EXPECT_EQ(LevelManager::nivel, 47);
@@ -148,7 +148,7 @@ TEST_F(LevelSelectTest, ALevelTheContentDoesNotHoldStaysClosed) {
   ASSERT_TRUE(Map(1).boton->Interactable());
   Tap("Mapa2");
   ExpectClosed(1);
-  Tap("Nivel1");
+  Tap("BotonNivel1");
   EXPECT_EQ(LevelManager::nivel, 1);
   EXPECT_FALSE(TransicionEscenas::transicionEscenas->canvas->ActiveSelf());
   EXPECT_TRUE(Menu().canvasGroupMenuPrincipal->Interactable());

@@ -94,7 +94,7 @@ TEST_F(MenuAudioTest, TheMenuAndTheMatchPlayTheirOwnLoops) {
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_EQ(music.Clip(), AssetRegistry::Get().Clip("musica_menu"));
   Tap("Mapa1");
-  Tap("Nivel1");
+  Tap("BotonNivel1");
   ASSERT_TRUE(RunUntilScene(kMatchSceneName));
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_EQ(music.Clip(), AssetRegistry::Get().Clip("musica_partida"));

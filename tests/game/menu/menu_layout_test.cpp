@@ -61,7 +61,7 @@ TEST_P(MenuLayoutTest, EveryPartFitsTheScreenApartAndReadable) {
   ExpectReadableLabels();
 
   Tap("Mapa1");
-  for (int n = 1; n <= 21; ++n) ExpectOnScreen("Nivel" + std::to_string(n));
+  for (int n = 1; n <= 21; ++n) ExpectOnScreen("BotonNivel" + std::to_string(n));
   ExpectApart({"VolverMapas", "Encabezado", "Pagina1", "Pagina2", "MenuMisionesBotones"});
   ExpectReadableLabels();
 

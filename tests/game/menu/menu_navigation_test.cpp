@@ -65,6 +65,22 @@ TEST_F(MenuNavigationTest, EscStepsBackAndAsksBeforeQuitting) {
   EXPECT_TRUE(Application::QuitRequested());
 }
 
+TEST_F(MenuNavigationTest, TheNamedControlsAreOneEach) {
+  // The runner and the tests press them by name: each name is one object.
+  Start();
+  Tap("Mapa1");
+  for (const char* name :
+       {"Salir", "MusicaYSonido", "Mapa1", "Mapa2", "BotonAtras", "BotonAdelante", "VolverMapas", "Pagina1",
+        "Pagina2", "BotonNivel1", "BotonNivel21", "BotonMejoras", "BotonCartas", "BotonSkins", "RewardVideo",
+        "SliderMusica", "SliderSonidos", "CerrarAjustes", "CerrarMejoras", "CerrarCartas", "CerrarSkins", "SalirSi",
+        "SalirNo", "PanelMapas", "PanelNiveles", "PanelAjustes", "PanelMejoras", "PanelCartas", "PanelSkins",
+        "PreguntaSalir"}) {
+    int count = 0;
+    for (const auto& o : SceneManager::ActiveScene().Objects()) count += o->Name() == name;
+    EXPECT_EQ(count, 1) << name;
+  }
+}
+
 TEST_F(MenuNavigationTest, TheExitControlQuitsAtOnce) {
   Start();
   Tap("Salir");
@@ -74,7 +90,7 @@ TEST_F(MenuNavigationTest, TheExitControlQuitsAtOnce) {
 TEST_F(MenuNavigationTest, EscDoesNothingWhileALevelLoads) {
   Start();
   Tap("Mapa1");
-  Tap("Nivel1");
+  Tap("BotonNivel1");
   PressEscape();
   EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelNiveles"}));
 }

@@ -90,8 +90,8 @@ TEST_F(SimSessionTest, TheMenuDumpShowsPanelsLevelsSlidersAndTheFiles) {
   EXPECT_EQ(menu["balances"], json::parse(R"({"coins": "0", "diamantes": "0"})"));
   EXPECT_EQ(menu["totals"]["stars"], "0/252");
   EXPECT_EQ(menu["maps"][1]["open"], false);
-  EXPECT_EQ(menu["levels"][0], json::parse(R"({"name": "Nivel1", "open": true, "stars": 0})"));
-  EXPECT_EQ(menu["levels"][1], json::parse(R"({"name": "Nivel2", "open": false, "stars": null})"));
+  EXPECT_EQ(menu["levels"][0], json::parse(R"({"name": "BotonNivel1", "open": true, "stars": 0})"));
+  EXPECT_EQ(menu["levels"][1], json::parse(R"({"name": "BotonNivel2", "open": false, "stars": null})"));
   EXPECT_EQ(menu["sliders"], json::parse(R"({"SliderMusica": -20.0, "SliderSonidos": -60.0})"));
   EXPECT_EQ(dump_["files"]["settings"], json::parse(R"({"Musica": -20.0, "Sonidos": -60.0})"));
   EXPECT_TRUE(dump_["files"]["levels"].is_null());

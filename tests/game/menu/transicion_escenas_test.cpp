@@ -115,7 +115,7 @@ TEST_F(GameScenesTest, TheStartSceneMakesThePersistentComponentsThenTheMenuComes
 TEST_F(GameScenesTest, ALevelOpensTheMatchBehindTheCurtainAndLeavingBringsTheMenuBack) {
   Start();
   Tap("Mapa1");
-  Tap("Nivel1");
+  Tap("BotonNivel1");
   EXPECT_EQ(LevelManager::nivel, 1);
   EXPECT_FALSE(Menu().canvasGroupMenuPrincipal->Interactable());
   EXPECT_TRUE(TransicionEscenas::transicionEscenas->canvas->ActiveSelf());
