@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   cl.Integer("--frames", frames, 0, 100000000,
              "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)");
   cl.OutputFile("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
+  bool traceScenes = false;
+  cl.Flag("--trace-scenes", traceScenes, "Print \"scene: NAME\" on standard output as each scene is shown");
   if (auto code = cl.Parse(argc, argv)) return *code;
 
   engine::WindowedOptions options;
@@ -76,10 +78,16 @@ int main(int argc, char** argv) {
       OpenGame(rt);
   }
 
+  std::string shown;
   for (int i = 0; frames == 0 || i < frames; ++i) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested()) break;
     if (!screenshot.empty() && frames > 0 && i == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+    if (traceScenes && SceneManager::ActiveScene().Name() != shown) {
+      shown = SceneManager::ActiveScene().Name();
+      std::printf("scene: %s\n", shown.c_str());
+      std::fflush(stdout);
+    }
   }
   if (!screenshot.empty()) {
     if (wr.renderer->LastCapture().pixels.empty()) {

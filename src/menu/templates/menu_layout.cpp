@@ -20,4 +20,7 @@ void BuildMenuCanvas(SceneObject& root, LevelManager& menu, MenuNavigation& navi
   MenuLayout::BuildLevelSelect(c);
   MenuLayout::BuildDock(c);
   for (SceneObject* window : navigation.windows) window->SetAsLastSibling();
+  // The bottom bar stays over the windows: the balances in sight while
+  // buying, and a control of the bar opens its window in place of another.
+  menu.monedasYDiamantes->Object().SetAsLastSibling();
 }

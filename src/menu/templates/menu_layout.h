@@ -26,8 +26,9 @@
 //   "Contenido"; their components sit on top-level objects of the scene) and
 //   "PreguntaSalir" ("SalirSi", "SalirNo"); each window but the question has
 //   its close control "Cerrar<Name>" ("CerrarAjustes", ...).
-// The parts that come in start off the screen, where the entrance
-// animation takes them from.
+// The windows are drawn over the rest but for the bottom bar, which stays
+// in sight and usable over them. The parts that come in start off the
+// screen, where the entrance animation takes them from.
 #pragma once
 
 class LevelManager;

@@ -26,14 +26,15 @@ struct Context {
 };
 
 // A window over the menu: a veil that takes every press, a framed box of
-// `size` with `title`, the close control "Cerrar<closeSuffix>" (none when the
-// suffix is empty), and the returned content area below the title. The
-// window starts hidden and is listed with the navigation.
+// `size` with `title`, `y` above the screen's centre, the close control
+// "Cerrar<closeSuffix>" (none when the suffix is empty), and the returned
+// content area below the title. The window starts hidden and is listed with
+// the navigation.
 struct Window {
   SceneObject* root = nullptr;
   SceneObject* content = nullptr;
 };
-Window BuildWindow(Context& c, const std::string& name, const std::string& title, Vec2 size,
+Window BuildWindow(Context& c, const std::string& name, const std::string& title, Vec2 size, float y,
                    const std::string& closeSuffix);
 
 void BuildWindows(Context& c);       // menu_layout_windows.cpp

@@ -17,6 +17,9 @@ using namespace MenuWidgets;
 
 constexpr float kTitleHeight = 120;
 constexpr Vec2 kShopWindow{1400, 860};
+// The shops' windows stand above the bottom bar, which stays in sight over
+// them with the balances that the purchases change.
+constexpr float kShopWindowY = 78;
 
 Button& CloseControl(Context& c, SceneObject& box, SceneObject& window, const std::string& suffix) {
   Button& close = AddButton(box, "Cerrar" + suffix, {1, 1}, {96, 96}, {-58, -58}, kRojo, "\u2715", 52, RoundShape());
@@ -47,7 +50,7 @@ Slider& VolumeRow(SceneObject& parent, const char* name, const char* caption, fl
 }
 
 void BuildSettings(Context& c) {
-  Window w = BuildWindow(c, "PanelAjustes", "Settings", {1240, 600}, "Ajustes");
+  Window w = BuildWindow(c, "PanelAjustes", "Settings", {1240, 600}, 0, "Ajustes");
   c.settings = w.root;
   LevelManager* menu = &c.menu;
   Slider& musica = VolumeRow(*w.content, "Musica", "Music", 70, c.menu.imageMusica);
@@ -59,7 +62,7 @@ void BuildSettings(Context& c) {
 }
 
 void BuildQuitQuestion(Context& c) {
-  Window w = BuildWindow(c, "PreguntaSalir", "Leave the game?", {900, 460}, "");
+  Window w = BuildWindow(c, "PreguntaSalir", "Leave the game?", {900, 460}, 0, "");
   c.quitQuestion = w.root;
   c.navigation.quitQuestion = w.root;
   LevelManager* menu = &c.menu;
@@ -73,12 +76,12 @@ void BuildQuitQuestion(Context& c) {
 
 }  // namespace
 
-Window BuildWindow(Context& c, const std::string& name, const std::string& title, Vec2 size,
+Window BuildWindow(Context& c, const std::string& name, const std::string& title, Vec2 size, float y,
                    const std::string& closeSuffix) {
   RectTransform& veil = Fill(c.canvas, name);
   AddImage(veil, kVelo);
   SceneObject& root = veil.Object();
-  RectTransform& border = Place(root, "Borde", {0.5f, 0.5f}, size + Vec2{16, 16}, {0, 0});
+  RectTransform& border = Place(root, "Borde", {0.5f, 0.5f}, size + Vec2{16, 16}, {0, y});
   AddImage(border, kOro);
   RectTransform& box = Place(border.Object(), "Ventana", {0.5f, 0.5f}, size, {0, 0});
   AddImage(box, kPanel);
@@ -100,9 +103,9 @@ void BuildWindows(Context& c) {
   // upgrades refresh its buy controls.
   Scene& scene = c.canvas.GetScene();
   const ContenedorDatos& contenedor = *c.menu.contenedorInformacion;
-  const Window upgrades = BuildWindow(c, "PanelMejoras", "Upgrades", kShopWindow, "Mejoras");
-  const Window cards = BuildWindow(c, "PanelCartas", "Card shop", kShopWindow, "Cartas");
-  const Window skins = BuildWindow(c, "PanelSkins", "Skins", kShopWindow, "Skins");
+  const Window upgrades = BuildWindow(c, "PanelMejoras", "Upgrades", kShopWindow, kShopWindowY, "Mejoras");
+  const Window cards = BuildWindow(c, "PanelCartas", "Card shop", kShopWindow, kShopWindowY, "Cartas");
+  const Window skins = BuildWindow(c, "PanelSkins", "Skins", kShopWindow, kShopWindowY, "Skins");
   ComprarCartas& shop = BuildCardShopPanel(scene, *cards.content, contenedor);
   BuildUpgradesPanel(scene, *upgrades.content, contenedor, &shop);
   BuildSkinsPanel(scene, *skins.content, contenedor);

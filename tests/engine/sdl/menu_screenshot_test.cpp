@@ -4,6 +4,7 @@
 // keeps the frames.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "menu_window.h"
 
 namespace {
@@ -114,5 +115,45 @@ TEST_F(MenuScreenshot, SettingsWithTheMusicMuted) {
   EXPECT_FALSE(Orange(At(img, "SliderMusica", 0.5f, 0.5f))) << Show(At(img, "SliderMusica", 0.5f, 0.5f));
   EXPECT_TRUE(Red(At(img, "CerrarAjustes", 0.25f, 0.5f))) << Show(At(img, "CerrarAjustes", 0.25f, 0.5f));
 }
+
+struct ShopCase {
+  const char* control;  // the dock's control that opens the window
+  const char* window;
+  const char* parts[2];  // controls of the screen inside it
+};
+void PrintTo(const ShopCase& c, std::ostream* os) { *os << c.window; }
+
+class MenuShopScreenshot : public MenuScreenshot, public ::testing::WithParamInterface<ShopCase> {};
+
+// The screens of the upgrades, the card shop and the skins inside the
+// menu's windows, opened from the bottom bar: their controls drawn within
+// the window's content, the menu veiled behind.
+TEST_P(MenuShopScreenshot, OpensFromTheBarWithItsScreenInsideTheWindow) {
+  const ShopCase& c = GetParam();
+  std::string error;
+  ASSERT_TRUE(w.Open(1280, 720, error)) << error;
+  w.Tap(c.control);
+  const engine::RgbaImage& img = Shoot();
+  MenuWindow::Keep(img, std::string("menu_") + c.window);
+
+  const auto box = w.Rect(std::string(c.window) + "/Contenido").ScreenCorners();
+  for (const char* part : c.parts) {
+    const auto r = w.Rect(part).ScreenCorners();
+    EXPECT_TRUE(r[0].x >= box[0].x && r[0].y >= box[0].y && r[2].x <= box[2].x && r[2].y <= box[2].y)
+        << part << " outside the window's content";
+    // Drawn: something else than the window's own navy.
+    EXPECT_GT(Count(img, part, [](Rgb p) { return p.r + p.g > 200; }), 100) << part << " not drawn";
+  }
+  // The veil darkens the menu around the window: the sky at the top right.
+  const Rgb veiled = At(img, Vec2{1200, 600});
+  EXPECT_LT(veiled.b, 160) << Show(veiled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, MenuShopScreenshot,
+    ::testing::Values(ShopCase{"BotonMejoras", "PanelMejoras", {"UpgradeSlingshotCoins", "UpgradeCharacterCoins"}},
+                      ShopCase{"BotonCartas", "PanelCartas", {"CardShopBuyCoins", "CardShopBuyDiamonds"}},
+                      ShopCase{"BotonSkins", "PanelSkins", {"SkinPersonaje0", "SkinHonda0"}}),
+    PrintedName());
 
 }  // namespace
