@@ -1,6 +1,7 @@
 // The game executable: the whole game from its start scene (the menu, then
 // the matches the player picks); --level N opens the match of one level
 // directly, for testers; --demo opens the engine demo instead.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdl/gl_renderer.h"
+#include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "open_match.h"
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
   bool traceScenes = false;
   cl.Flag("--trace-scenes", traceScenes, "Print \"scene: NAME\" on standard output as each scene is shown");
   if (auto code = cl.Parse(argc, argv)) return *code;
+
+  // Before SDL starts, so that SIGINT and SIGTERM come to the frame loop.
+  engine::CatchQuitSignals();
 
   engine::WindowedOptions options;
   options.window.width = width;
@@ -62,6 +67,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (int sig = engine::QuitSignal()) return 128 + sig;
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
   if (!wr.runtime) {
     std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
@@ -79,15 +85,25 @@ int main(int argc, char** argv) {
   }
 
   std::string shown;
-  for (int i = 0; frames == 0 || i < frames; ++i) {
-    if (!rt.GetBackend().KeepRunning() || Application::QuitRequested()) break;
-    if (!screenshot.empty() && frames > 0 && i == frames - 1) wr.renderer->CaptureNextFrame();
+  int framesRun = 0;
+  for (; frames == 0 || framesRun < frames; ++framesRun) {
+    if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
+    if (!screenshot.empty() && frames > 0 && framesRun == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
     if (traceScenes && SceneManager::ActiveScene().Name() != shown) {
       shown = SceneManager::ActiveScene().Name();
       std::printf("scene: %s\n", shown.c_str());
       std::fflush(stdout);
     }
+  }
+  // A signal ends the run where it is: no screenshot of a moment that was
+  // not asked for.
+  if (int sig = engine::QuitSignal()) {
+    if (!screenshot.empty())
+      std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n",
+                   sig == SIGINT ? "SIGINT" : "SIGTERM", framesRun, screenshot.c_str());
+    wr.runtime.reset();
+    return 128 + sig;
   }
   if (!screenshot.empty()) {
     if (wr.renderer->LastCapture().pixels.empty()) {
