@@ -4,6 +4,8 @@
 
 #include "data/datos.h"
 #include "menu/ads.h"
+#include "menu/sistema_mejoras.h"
+#include "platform/ads.h"
 #include "menu/audio_manager.h"
 #include "menu/audio_manager_so.h"
 #include "menu/configuracion_so.h"
@@ -39,6 +41,7 @@ void LevelManager::OnCreate() {
 
 void LevelManager::OnDestroy() {
   if (levelManager == this) levelManager = nullptr;
+  if (rewardKey_ != 0) RewardedVideo::Shared().RewardEarned().Unsubscribe(rewardKey_);
 }
 
 void LevelManager::OnFirstFrame() {
@@ -56,6 +59,13 @@ void LevelManager::OnFirstFrame() {
                                  std::to_string(levelManagerSO->cantidadMapas * LevelManagerSO::kEstrellasPorMapa));
   ContarCaramelos();
   ActualizarBotonesAtrasYAdelante();
+  // After the Ads component's own handler, which pays the coins.
+  rewardKey_ = RewardedVideo::Shared().RewardEarned().Subscribe([](RewardedVideo&, const AdReward&) {
+    if (SistemaMejoras* mejoras = SistemaMejoras::sistemaMejoras) {
+      mejoras->ActualizarTextosPreciosCoins();
+      mejoras->ActualizarTextosPreciosDiamantes();
+    }
+  });
 }
 
 void LevelManager::ActualizarTextos() {

@@ -16,6 +16,10 @@
 // balances; the map buttons; the star total "N/252"; the candy total; both map paging
 // controls hidden.
 //
+// A rewarded video's coins change the balances behind the shops' backs: once
+// the reward is paid, the buy controls of the upgrades and the card shop are
+// evaluated again (a control stays usable only while its step is possible).
+//
 // CargarNivel(n), in this order: the menu's main group stops taking input;
 // every tween but those with the identifiers 0 and 1 is completed and
 // killed; every timed routine is stopped; nivel = n; the next scene in build
@@ -107,4 +111,6 @@ class LevelManager : public Component {
   void GuardarVolumenSonidos();
   void MostrarIconos();
   void Pulso(RectTransform* icono, Text* texto);
+
+  int rewardKey_ = 0;  // the reward subscription, for Unsubscribe
 };

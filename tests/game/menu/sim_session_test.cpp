@@ -44,6 +44,12 @@ class SimSessionTest : public ::testing::Test {
  protected:
   SimSessionTest() { CopyAuthoredContent(folder_.FsPath() / "content", true); }
 
+  // An events file of tests/data/menu.
+  static std::string EventsFile(const std::string& name) {
+    std::ifstream in(std::string(TIRACHINAS_TEST_DATA_DIR) + "/menu/" + name);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
   // Runs the whole game with `events`; the run's error, "" when none.
   std::string Run(const std::string& events, double seconds) {
     SimOptions o;
@@ -105,6 +111,25 @@ TEST_F(SimSessionTest, EventsThatCannotRunStopTheRunNamingTheirLine) {
             "ev.txt:2: slide SliderMusica -20: \"SliderMusica\" is not shown");
   EXPECT_EQ(Run("0 wait-scene Menu\n2 press MusicaYSonido\n2.3 slide SliderMusica 5\n", 3),
             "ev.txt:3: slide SliderMusica 5: 5 is outside the slider's range, -60 to 0");
+}
+
+TEST_F(SimSessionTest, ASessionFromNoFilesIsRememberedByTheNextRun) {
+  ASSERT_EQ(Run(EventsFile("session_first_run.txt"), 50), "");
+  ASSERT_EQ(dump_["scene"], "Menu");
+  const json files = dump_["files"];
+  EXPECT_EQ(files["progress"]["coins"], 50);  // 11 x 50, less 500
+  EXPECT_EQ(files["progress"]["nivelHonda"], 2);
+  EXPECT_EQ(files["settings"]["Musica"], -20.0);
+  EXPECT_EQ(dump_["menu"]["balances"]["coins"], "50");
+  EXPECT_EQ(dump_["menu"]["panels"], json::array({"PanelMapas"}));
+
+  // The next run starts from the files alone.
+  ASSERT_EQ(Run(EventsFile("session_second_run.txt"), 3), "");
+  EXPECT_EQ(dump_["files"], files);
+  EXPECT_EQ(dump_["menu"]["balances"]["coins"], "50");
+  EXPECT_EQ(dump_["menu"]["sliders"]["SliderMusica"], -20.0);
+  SceneObject* bar = SceneManager::ActiveScene().Find("UpgradeSlingshotCoins");
+  ASSERT_NE(bar, nullptr);
 }
 
 }  // namespace
