@@ -22,14 +22,6 @@ constexpr int kTypesOnPages = 6;      // two pages of three cards
 constexpr double kMaxNotches = 1000;
 constexpr double kMaxSpread = 100000;  // pixels
 
-bool ReadNumber(std::istream& words, double& out) {
-  std::string word;
-  if (!(words >> word)) return false;
-  std::istringstream in(word);
-  in >> out;
-  return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
-}
-
 // The centre of an element on the screen, or why a tap cannot land there.
 std::string CentreOnScreen(const RectTransform& rect, const std::string& what, Vec2& centre) {
   if (!rect.Object().ActiveInHierarchy()) return what + " is not shown";
@@ -69,17 +61,17 @@ bool Parse(const std::string& verb, std::istream& words, SimEvent& e, std::strin
   double a = 0, b = 0;
   if (verb == "pick") {
     e.verb = SimVerb::kPick;
-    if (!ReadNumber(words, a) || a != std::floor(a) || a < 0 || a >= kTypesOnPages)
+    if (!ReadEventNumber(words, a) || a != std::floor(a) || a < 0 || a >= kTypesOnPages)
       error = "pick takes a character type, a whole number from 0 to 5";
     e.numbers = {a};
   } else if (verb == "wheel") {
     e.verb = SimVerb::kWheel;
-    if (!ReadNumber(words, a) || std::fabs(a) > kMaxNotches)
+    if (!ReadEventNumber(words, a) || std::fabs(a) > kMaxNotches)
       error = "wheel takes a number of notches from -1000 to 1000";
     e.numbers = {a};
   } else if (verb == "pinch") {
     e.verb = SimVerb::kPinch;
-    if (!ReadNumber(words, a) || !ReadNumber(words, b) || a < 0 || b < 0 || a > kMaxSpread || b > kMaxSpread)
+    if (!ReadEventNumber(words, a) || !ReadEventNumber(words, b) || a < 0 || b < 0 || a > kMaxSpread || b > kMaxSpread)
       error = "pinch takes two distances in pixels, each from 0 to 100000";
     e.numbers = {a, b};
   } else if (verb == "press") {

@@ -26,6 +26,14 @@ bool ParseTime(const std::string& word, double& out) {
 
 }  // namespace
 
+bool ReadEventNumber(std::istream& words, double& out) {
+  std::string word;
+  if (!(words >> word)) return false;
+  std::istringstream in(word);
+  in >> out;
+  return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+}
+
 const char* VerbName(SimVerb verb) {
   switch (verb) {
     case SimVerb::kRestart: return "restart";

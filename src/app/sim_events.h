@@ -30,6 +30,7 @@
 // Messages name the file and the line: "events.txt:3: ...".
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -63,3 +64,7 @@ std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& 
                         double seconds, int startLevel, int levelCount);
 
 const char* VerbName(SimVerb verb);
+
+// Reads the next word of a verb's line as a finite decimal number; false
+// when there is none or it is not one.
+bool ReadEventNumber(std::istream& words, double& out);

@@ -21,14 +21,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-bool ReadNumber(std::istream& words, double& out) {
-  std::string word;
-  if (!(words >> word)) return false;
-  std::istringstream in(word);
-  in >> out;
-  return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
-}
-
 bool IsNumber(const std::string& name) {
   return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -94,7 +86,7 @@ bool Parse(const std::string& verb, std::istream& words, SimEvent& e, std::strin
   } else if (verb == "slide") {
     e.verb = SimVerb::kSlide;
     double value = 0;
-    if (!(words >> e.name) || !ReadNumber(words, value))
+    if (!(words >> e.name) || !ReadEventNumber(words, value))
       error = "slide takes the name of a slider and a value";
     e.numbers = {value};
   } else {

@@ -22,19 +22,9 @@ RectTransform& Fill(SceneObject& parent, std::string name, float inset) {
 }
 
 Image& AddImage(RectTransform& rect, ColorF color, SpriteRef sprite) {
-  Image& image = rect.Object().AddComponent<Image>();
-  image.SetColor(color);
-  image.SetSprite(sprite);
+  Image& image = ShopWidgets::AddImage(rect, color, sprite);
+  image.SetRaycastTarget(true);
   return image;
-}
-
-Text& AddText(RectTransform& rect, std::string text, float size, ColorF color, TextAlign align) {
-  Text& label = rect.Object().AddComponent<Text>();
-  label.SetText(std::move(text));
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(align);
-  return label;
 }
 
 Text& Label(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 position,

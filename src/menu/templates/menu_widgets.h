@@ -10,32 +10,32 @@
 
 #include <string>
 
+#include "menu/templates/shop_widgets.h"
 #include "platform/assets.h"
 #include "platform/math.h"
 #include "platform/ui.h"
 
 namespace MenuWidgets {
 
-inline constexpr ColorF kBlanco{1, 1, 1, 1};
-inline constexpr ColorF kTinta{0.10f, 0.12f, 0.22f, 1};
+// The shops' palette and labels (shop_widgets.h), so that the menu and the
+// screens in its windows read alike.
+using ShopWidgets::AddText;
+using ShopWidgets::kBlanco;
+using ShopWidgets::kNaranja;
+using ShopWidgets::kOro;
+using ShopWidgets::kTinta;
+using ShopWidgets::kVerde;
 inline constexpr ColorF kPanel{0.08f, 0.13f, 0.27f, 0.92f};
-inline constexpr ColorF kPanelClaro{0.18f, 0.27f, 0.50f, 0.96f};
-inline constexpr ColorF kNaranja{0.98f, 0.58f, 0.14f, 1};
-inline constexpr ColorF kVerde{0.28f, 0.70f, 0.30f, 1};
 inline constexpr ColorF kRojo{0.86f, 0.27f, 0.22f, 1};
-inline constexpr ColorF kOro{1, 0.83f, 0.22f, 1};
 inline constexpr ColorF kVelo{0.02f, 0.04f, 0.10f, 0.62f};
-inline constexpr float kLetraMinima = 40;
 
 // An element whose anchors both sit at `anchor` of the parent.
 RectTransform& Place(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position,
                      Vec2 pivot = {0.5f, 0.5f});
 // An element that fills its parent, `inset` units in from every edge.
 RectTransform& Fill(SceneObject& parent, std::string name, float inset = 0);
+// An image that catches the pointer (unlike the shops' decorations).
 Image& AddImage(RectTransform& rect, ColorF color, SpriteRef sprite = {});
-// A label that fills `rect`.
-Text& AddText(RectTransform& rect, std::string text, float size, ColorF color = kBlanco,
-              TextAlign align = TextAlign::kMiddleCenter);
 // A centred label element of its own.
 Text& Label(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 position,
             float fontSize, ColorF color = kBlanco, TextAlign align = TextAlign::kMiddleCenter);
