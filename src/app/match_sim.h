@@ -4,9 +4,11 @@
 // clock, and the state written as JSON at the end.
 //
 // The match clock counts game seconds from the moment the match scene is
-// loaded; the first frame ends at 1/60 s and runs the match's start-up steps.
-// Each Step runs one frame and then every event whose time the clock has
-// reached (sim_events.h).
+// loaded (for a run of the whole game, the start scene); the first frame
+// ends at 1/60 s and runs the match's start-up steps.
+// Each Step runs one frame and then the events player (event_player.h): the
+// scripted pointers' next steps and every event whose time the clock has
+// reached.
 //
 // One MatchSim at a time per process: the runtime, the template and asset
 // registries and the game's static fields (LevelManager::nivel,
@@ -22,12 +24,12 @@
 
 #include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
-#include "sim_card_camera_verbs.h"
+#include "event_player.h"
 #include "sim_events.h"
 
 struct SimOptions {
   // "match": the match of `level`, opened past the menu; "menu": the whole
-  // game from its start scene (sim_session.h).
+  // game from its start scene (session_verbs.h).
   std::string scene = "match";
   int level = 1;
   std::string dataDir;  // the player's files; empty: the per-user folder
@@ -49,45 +51,36 @@ class MatchSim {
   MatchSim(const MatchSim&) = delete;
   MatchSim& operator=(const MatchSim&) = delete;
 
-  // Game seconds since the match scene was loaded (since the start scene,
-  // for a run of the whole game).
+  // Game seconds since the match scene was loaded.
   double Clock() const;
-  // Game seconds on the events' clock: since the scene the last wait-scene
-  // waited for was shown, else the same as Clock().
-  double EventClock() const;
   // One frame, then the events that are due.
   void Step();
   // Frames until the clock reaches `seconds` (within a thousandth of a frame).
   void RunUntil(double seconds);
   // To the end of the run (options.seconds), or to an event that cannot run;
-  // events still waiting at the end are an error (EventError).
+  // an event still waiting for its scene at the end stops the run too.
   void Run();
   // "" or the message of the event that stopped the run ("events.txt:3: ...").
-  const std::string& EventError() const { return eventError_; }
+  const std::string& EventError() const;
 
   // Scene objects created since the match scene was loaded.
   std::uint64_t Instantiated() const;
   nlohmann::ordered_json Dump() const;
 
   engine::HeadlessRuntime& Headless() { return headless_; }
+  EventPlayer& Events() { return *player_; }
   LoadedGame& Game() { return *game_; }
   const SimOptions& Options() const { return options_; }
 
  private:
   MatchSim() = default;
-  void RunDueEvents();
-  void DumpMatch(nlohmann::ordered_json& out) const;
-  // restart and next-level, which need the match shown; "" or the problem.
-  std::string RunMatchReset(const SimEvent& e);
 
   SimOptions options_;
   std::unique_ptr<LoadedGame> game_;  // outlives the runtime below
   engine::HeadlessRuntime headless_;
   double start_ = 0;
-  double eventStart_ = 0;
-  std::size_t nextEvent_ = 0;
-  SimCardCameraVerbs::Player pointer_;
-  std::string eventError_;
+  std::unique_ptr<EventPlayer> player_;
+  std::string waitedInVain_;
 };
 
 // The whole command line of tirachinas-sim; returns the exit status

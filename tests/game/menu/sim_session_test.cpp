@@ -18,16 +18,15 @@ TEST(SimSessionEvents, WaitsRestartTheClockAndTheNewVerbsTakeTheirWords) {
       "0 wait-scene Menu\n2 press Mapa1\n2.5 slide SliderMusica -20\n2.5 wait-scene Partida\n1 pick 0\n", "ev.txt");
   ASSERT_TRUE(r.ok()) << r.error;
   ASSERT_EQ(r.events.size(), 5u);
-  EXPECT_EQ(r.events[0].verb, SimVerb::kWaitScene);
-  EXPECT_EQ(r.events[0].name, "Menu");
-  EXPECT_EQ(r.events[2].verb, SimVerb::kSlide);
-  EXPECT_EQ(r.events[2].name, "SliderMusica");
-  EXPECT_EQ(r.events[2].numbers, (std::vector<double>{-20}));
+  EXPECT_EQ(r.events[0].verb, "wait-scene");
+  EXPECT_EQ(r.events[0].args, (std::vector<std::string>{"Menu"}));
+  EXPECT_EQ(r.events[2].verb, "slide");
+  EXPECT_EQ(r.events[2].args, (std::vector<std::string>{"SliderMusica", "-20"}));
   EXPECT_EQ(r.events[4].time, 1);
 
   const std::pair<const char*, const char*> refused[] = {
-      {"1 wait-scene\n", "ev.txt:1: wait-scene takes the name of a scene"},
-      {"1 slide SliderMusica\n", "ev.txt:1: slide takes the name of a slider and a value"},
+      {"1 wait-scene\n", "ev.txt:1: wait-scene needs its arguments: wait-scene NAME"},
+      {"1 slide SliderMusica\n", "ev.txt:1: slide needs its arguments: slide NAME V"},
       {"1 slide SliderMusica loud\n", "ev.txt:1: slide takes the name of a slider and a value"},
       {"1 wait-scene Menu Partida\n", "ev.txt:1: unexpected \"Partida\""},
       {"3 press Mapa1\n1 wait-scene Menu\n", "ev.txt:2: 1 comes before the previous event's 3"},
@@ -37,7 +36,10 @@ TEST(SimSessionEvents, WaitsRestartTheClockAndTheNewVerbsTakeTheirWords) {
     EXPECT_EQ(bad.error.rfind(message, 0), 0u) << bad.error;
   }
   // Nothing after a wait is checked before the run: its clock is the run's.
-  EXPECT_EQ(CheckEvents(ParseEvents("0 wait-scene Partida\n100 restart\n", "ev.txt").events, "ev.txt", 3, 0, 3), "");
+  const SimRun run{3, 0, 3, 5, ""};
+  EXPECT_EQ(CheckEvents(ParseEvents("0 wait-scene Partida\n100 restart\n100 next-level\n", "ev.txt").events,
+                        "ev.txt", run),
+            "");
 }
 
 class SimSessionTest : public ::testing::Test {
