@@ -8,6 +8,7 @@
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
 #include "platform/routine.h"
+#include "platform/tween.h"
 #include "menu/audio_manager.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/ui/ui_system.h"
@@ -115,7 +116,21 @@ TEST_F(GameScenesTest, TheStartSceneMakesThePersistentComponentsThenTheMenuComes
 TEST_F(GameScenesTest, ALevelOpensTheMatchBehindTheCurtainAndLeavingBringsTheMenuBack) {
   Start();
   Tap("Mapa1");
+  // Starting a level completes and kills every tween but those of the
+  // identifiers 0 and 1, and stops every routine.
+  SceneObject& probe = *Find("Titulo");
+  TweenRef kept = Tween::Scale(*Find("Salir"), 2.f, 10.f).SetId(1);
+  Tween::Scale(probe, 3.f, 10.f).SetId(7);
+  bool stepped = false;
+  Routines::Start([](bool& flag) -> TimedRoutine {
+    co_await Wait(0.1f);
+    flag = true;
+  }(stepped));
   Tap("BotonNivel1");
+  EXPECT_TRUE(kept.IsActive());
+  EXPECT_FLOAT_EQ(probe.LocalScale().x, 3);  // the id 7 tween jumped to its end
+  RunSeconds(0.2);
+  EXPECT_FALSE(stepped);
   EXPECT_EQ(LevelManager::nivel, 1);
   EXPECT_FALSE(Menu().canvasGroupMenuPrincipal->Interactable());
   EXPECT_TRUE(TransicionEscenas::transicionEscenas->canvas->ActiveSelf());
