@@ -21,13 +21,13 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "progress_json.h"
 
 #include "data/content_loader.h"
 #include "data/datos_manager.h"
 #include "data/level_file.h"
 #include "data/progress_file.h"
 #include "platform/files.h"
-#include "progress_json.h"
 
 namespace {
 
@@ -44,7 +44,6 @@ int Fail(const std::string& where, const std::string& problem) {
 std::string ReadStdin() {
   return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
-
 
 bool Int32(const Json& v, std::int32_t& out) {
   if (!v.is_number_integer()) return false;

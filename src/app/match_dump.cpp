@@ -99,7 +99,7 @@ void AddLevelDump(json& out, const DumpInput& in) {
 
 json MatchDump(const DumpInput& in) {
   json out;
-  out["time"] = DumpRound(in.runtime.Time().time - in.start);
+  out["time"] = DumpRound(in.runtime.Time().unscaledTime - in.start);
   out["nivel"] = LevelManager::nivel;
   switch (Physics::GetSimulationMode()) {
     case SimulationMode::Fixed: out["physics"] = "fixed"; break;
@@ -114,6 +114,7 @@ json MatchDump(const DumpInput& in) {
     AddCardCameraDump(out);
     AddFlightDump(out, in);
   }
+  AddOutcomeDump(out);
   AddSessionDump(out);
   return out;
 }

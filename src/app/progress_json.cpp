@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/level_file.h"
+
+namespace {
+
 double ShortestDecimal(float v) {
   char text[32];
   for (int digits = 1; digits <= 9; ++digits) {
@@ -11,6 +15,8 @@ double ShortestDecimal(float v) {
   }
   return std::strtod(text, nullptr);
 }
+
+}  // namespace
 
 nlohmann::ordered_json ProgressToJson(const DatosManager& d) {
   nlohmann::ordered_json j;
@@ -23,4 +29,8 @@ nlohmann::ordered_json ProgressToJson(const DatosManager& d) {
   j["nivelPersonaje"] = d.nivelPersonaje;
   j["cantidadCartas"] = d.cantidadCartas;
   return j;
+}
+
+nlohmann::ordered_json LevelsToJson(const NivelesCargados& n) {
+  return nlohmann::ordered_json::parse(LevelFile::Encode(n));
 }

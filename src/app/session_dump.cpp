@@ -1,9 +1,7 @@
-// The dump's part for the whole game: the scene shown, the menu while it is
-// shown, and the player's files as they are on the disk (match_dump.h).
+// The dump's part for the whole game: the settings among the player's files,
+// the scene shown and the menu while it is shown (match_dump.h).
 #include <nlohmann/json.hpp>
 
-#include "data/datos_manager.h"
-#include "data/progress_file.h"
 #include "match_dump.h"
 #include "menu/boton_mapas.h"
 #include "menu/level_manager.h"
@@ -12,29 +10,18 @@
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
-#include "progress_json.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
 
-// A JSON file of the data folder: its content, null when it is not there,
-// or the reason it cannot be read.
-json JsonFile(const std::string& name) {
-  FileContent<std::string> text = Files::ReadAllText(Files::PersistentDataPath() + "/" + name);
-  if (text.missing) return nullptr;
-  if (!text.Ok()) return {{"error", text.error}};
+// settings.json of the data folder as it is on the disk, or null when it is
+// missing or cannot be read.
+json SettingsFile() {
+  FileContent<std::string> text = Files::ReadAllText(Files::PersistentDataPath() + "/settings.json");
+  if (!text.Ok()) return nullptr;
   json parsed = json::parse(text.data, nullptr, false);
-  if (parsed.is_discarded()) return {{"error", name + ": not JSON"}};
-  return parsed;
-}
-
-json ProgressFileJson() {
-  DatosManager record;
-  FileContent<bool> loaded = ProgressFile::Load(Files::PersistentDataPath() + "/12122222.json", record);
-  if (loaded.missing) return nullptr;
-  if (!loaded.Ok()) return {{"error", loaded.error}};
-  return ProgressToJson(record);
+  return parsed.is_discarded() ? json(nullptr) : parsed;
 }
 
 json MenuDump(const LevelManager& menu) {
@@ -72,10 +59,9 @@ json MenuDump(const LevelManager& menu) {
 }  // namespace
 
 void AddSessionDump(json& out) {
+  if (out["files"].is_object()) out["files"]["settings"] = SettingsFile();
   out["scene"] = SceneManager::ActiveScene().Name();
   // A controller without its level select is a stand-in's, with no menu.
   if (const LevelManager* menu = LevelManager::levelManager; menu != nullptr && menu->levelManagerSO != nullptr)
     out["menu"] = MenuDump(*menu);
-  out["files"] = {{"progress", ProgressFileJson()}, {"levels", JsonFile("Datos.json")},
-                  {"settings", JsonFile("settings.json")}};
 }

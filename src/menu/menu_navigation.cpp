@@ -14,7 +14,7 @@ void Click() {
 }  // namespace
 
 void MenuNavigation::OnFrame() {
-  if (!Input::GetKeyDown(KeyCode::Escape)) return;
+  if (!Input::GetKeyDown(Key::kEscape)) return;
   if (mainGroup != nullptr && !mainGroup->Interactable()) return;
   Back();
 }

@@ -45,10 +45,12 @@
 // they touched down, then the mouse. Everything may be done inside them
 // (moving, activating, destroying with Destroy()).
 //
-// Keys: only the few keys the game asks about are reported, each as pressed
-// on the frame its press arrived (a key pressed and released between two
-// frames still counts once); keys held down by the keyboard's repeat are not
-// pressed again. A phone's back control reports as Escape.
+// Keys and the window: only the keys the game reads are named. Escape is
+// also a phone's back key. A key pressed and released between two frames
+// still reads as pressed on one frame. WindowFocusLost is true on the one
+// frame after the window lost the keyboard focus or was minimised (never
+// on the headless backend unless its script says so); nothing reports the
+// focus coming back, since what paused waits for the player.
 #pragma once
 
 #include <optional>
@@ -57,9 +59,9 @@
 
 class Collider;
 
-enum class TouchPhase { Began, Moved, Stationary, Ended };
+enum class Key { kEscape };
 
-enum class KeyCode { Escape };
+enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
   int id = 0;            // the finger's id, the same for as long as it is down
@@ -101,6 +103,10 @@ Vec2 MouseScrollDelta();
 // The scroll wheel as an input axis: a tenth per notch, positive away from
 // the user (MouseScrollDelta().y / 10).
 float ScrollWheelAxis();
+// Held this frame / pressed since the last frame.
+bool GetKey(Key key);
+bool GetKeyDown(Key key);
+bool WindowFocusLost();
 // Whether the press of this pointer (a touch's id, or
 // PointerEvent::kMousePointer for the mouse's primary button) landed on the
 // interface, which keeps it until it is lifted; false when that pointer is
@@ -108,6 +114,4 @@ float ScrollWheelAxis();
 // itself rather than through pointer events (a camera's pan) leaves such
 // presses alone.
 bool PressTakenByInterface(int pointerId);
-// Whether the key was pressed since the last frame.
-bool GetKeyDown(KeyCode key);
 }  // namespace Input

@@ -17,7 +17,9 @@ void InputState::Advance(const std::vector<InputEvent>& events) {
   realReleased_.fill(false);
   realPositionBefore_ = realPosition_;
   wheel_ = {};
-  keysPressed_.fill(false);
+  keyPressed_.fill(false);
+  keyReleased_.fill(false);
+  focusLost_ = false;
   // 3. events, the held-back ones first
   std::vector<InputEvent> pending;
   pending.swap(heldBack_);
@@ -120,7 +122,23 @@ bool InputState::Apply(const InputEvent& e) {
       wheel_ += e.wheel;
       return true;
     case Kind::KeyDown:
-      if (e.id >= 0 && static_cast<std::size_t>(e.id) < keysPressed_.size()) keysPressed_[static_cast<std::size_t>(e.id)] = true;
+      if (!ValidKey(e.id)) return true;
+      if (keyReleased_[e.id]) return false;
+      if (!keyHeld_[e.id]) {
+        keyHeld_[e.id] = true;
+        keyPressed_[e.id] = true;
+      }
+      return true;
+    case Kind::KeyUp:
+      if (!ValidKey(e.id)) return true;
+      if (keyPressed_[e.id]) return false;
+      if (keyHeld_[e.id]) {
+        keyHeld_[e.id] = false;
+        keyReleased_[e.id] = true;
+      }
+      return true;
+    case Kind::FocusLost:
+      focusLost_ = true;
       return true;
   }
   return true;

@@ -11,11 +11,9 @@
 //   3. measures the time since the last frame began (the fixed time when
 //      one is set), at most a quarter of a second;
 //   4. handles the window's events: closing ends the run, a resize updates
-//      the screen size (counted: Screen::ResizeCount), F11 or Alt+Enter
-//      toggles full screen, and touch, mouse and wheel events and the Escape
-//      key (also a phone's back control) go to the input facility (screen
-//      pixels, origin bottom-left; mouse events SDL makes up from touches
-//      are marked so).
+//      the screen size (counted: Screen::ResizeCount), F11 or Alt+Enter toggles full screen, and touch,
+//      mouse and wheel events go to the input facility (screen pixels, origin
+//      bottom-left; mouse events SDL makes up from touches are marked so).
 #pragma once
 
 #include <cstdint>

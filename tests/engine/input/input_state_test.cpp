@@ -125,16 +125,6 @@ TEST_F(InputStateTest, WheelAddsUpWithinAFrameOnly) {
   EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{}));
 }
 
-TEST_F(InputStateTest, AKeyCountsAsPressedOnOneFrame) {
-  Frame();
-  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
-  // Two presses in one frame (a quick double press) are one press.
-  Frame({InputEvent::KeyDown(KeyCode::Escape), InputEvent::KeyDown(KeyCode::Escape)});
-  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
-  Frame();
-  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
-}
-
 TEST_F(InputStateTest, AFingerAndItsMadeUpMouseCountOnce) {
   Frame({InputEvent::TouchDown(0, {200, 150}), InputEvent::MouseDown(0, {200, 150}).FromTouch()});
   EXPECT_EQ(Input::TouchCount(), 1);
@@ -185,7 +175,31 @@ TEST(InputWithoutFacility, ReadsAsNothingPressed) {
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{}));
-  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST_F(InputStateTest, EscapeTappedBetweenTwoFramesIsSeenOnceAndFocusLossForOneFrame) {
+  Frame({InputEvent::KeyDown(Key::kEscape), InputEvent::KeyUp(Key::kEscape), InputEvent::FocusLost()});
+  EXPECT_TRUE(Input::GetKeyDown(Key::kEscape));
+  EXPECT_TRUE(Input::GetKey(Key::kEscape));
+  // The focus loss came after the held-back release, so it waits with it.
+  EXPECT_FALSE(Input::WindowFocusLost());
+
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown(Key::kEscape));
+  EXPECT_FALSE(Input::GetKey(Key::kEscape));
+  EXPECT_TRUE(Input::WindowFocusLost());
+
+  Frame();
+  EXPECT_FALSE(Input::WindowFocusLost());
+
+  // Held over frames, pressed only on the first.
+  Frame({InputEvent::KeyDown(Key::kEscape)});
+  EXPECT_TRUE(Input::GetKeyDown(Key::kEscape));
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown(Key::kEscape));
+  EXPECT_TRUE(Input::GetKey(Key::kEscape));
+  Frame({InputEvent::KeyUp(Key::kEscape)});
+  EXPECT_FALSE(Input::GetKey(Key::kEscape));
 }
 
 }  // namespace

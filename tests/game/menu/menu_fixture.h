@@ -169,8 +169,10 @@ class MenuTest : public ::testing::Test {
   }
 
   void PressEscape() {
-    headless_.Script().AtFrame(Time::FrameCount() + 1, engine::InputEvent::KeyDown(KeyCode::Escape));
-    headless_->RunFrames(2);
+    // A tap: down on one frame, up on the next, as a key is pressed.
+    headless_.Script().AtFrame(Time::FrameCount() + 1, engine::InputEvent::KeyDown(Key::kEscape));
+    headless_.Script().AtFrame(Time::FrameCount() + 2, engine::InputEvent::KeyUp(Key::kEscape));
+    headless_->RunFrames(3);
   }
 
   LevelManager& Menu() const { return *LevelManager::levelManager; }
