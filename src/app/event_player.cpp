@@ -25,7 +25,7 @@ void EventPlayer::AfterFrame() {
   refusal_ = pointer_.AfterFrame();
   // A thousandth of a millisecond of slack: times written in decimals land on
   // the frame that reaches them, not the one after.
-  const double now = Clock() + 1e-6;
+  double now = Clock() + 1e-6;
   while (refusal_.empty() && next_ < events_.size() && events_[next_].time <= now) {
     const SimEvent& e = events_[next_];
     const SimVerbDef* verb = FindSimVerb(e.verb);
@@ -33,7 +33,12 @@ void EventPlayer::AfterFrame() {
     if (verb)
       if (std::string why = verb->perform(*this, e); !why.empty()) refusal_ = Where(e) + why;
     ++next_;
-    if (verb && verb->restartsClock) start_ = runtime_.Time().unscaledTime;
+    // The events after a wait count from this frame on: only those at 0
+    // run now.
+    if (verb && verb->restartsClock) {
+      start_ = runtime_.Time().unscaledTime;
+      now = Clock() + 1e-6;
+    }
   }
 }
 

@@ -5,7 +5,10 @@
 
 #include <fstream>
 
+#include <filesystem>
+
 #include "content_copy.h"
+#include "data/progress_file.h"
 #include "match_sim.h"
 #include "temp_folder.h"
 
@@ -116,22 +119,55 @@ TEST_F(SimSessionTest, EventsThatCannotRunStopTheRunNamingTheirLine) {
 }
 
 TEST_F(SimSessionTest, ASessionFromNoFilesIsRememberedByTheNextRun) {
-  ASSERT_EQ(Run(EventsFile("session_first_run.txt"), 50), "");
+  ASSERT_EQ(Run(EventsFile("session_first_run.txt"), 85), "");
   ASSERT_EQ(dump_["scene"], "Menu");
   const json files = dump_["files"];
-  EXPECT_EQ(files["progress"]["coins"], 50);  // 11 x 50, less 500
+  // Level 1 won with three stars and level 2 opened; 6 coins for the win,
+  // 11 x 50 for the videos, less 500 for the upgrade; the card refused.
+  EXPECT_EQ(files["levels"]["nivelesDesbloqueado"], json::parse("[false, true, false]"));
+  EXPECT_GE(files["levels"]["score"][0].get<int>(), 50000);
+  EXPECT_EQ(files["progress"]["coins"], 56);
   EXPECT_EQ(files["progress"]["nivelHonda"], 2);
+  EXPECT_EQ(files["progress"]["cantidadCartas"], json(std::vector<int>(15, 0)));
   EXPECT_EQ(files["settings"]["Musica"], -20.0);
-  EXPECT_EQ(dump_["menu"]["balances"]["coins"], "50");
-  EXPECT_EQ(dump_["menu"]["panels"], json::array({"PanelMapas"}));
+  const json& menu = dump_["menu"];
+  EXPECT_EQ(menu["balances"]["coins"], "56");
+  EXPECT_EQ(menu["panels"], json::array({"PanelMapas"}));
+  EXPECT_EQ(menu["totals"]["stars"], "3/252");
+  EXPECT_EQ(menu["maps"][0]["stars"], "3/126");
+  EXPECT_EQ(menu["levels"][0], json::parse(R"({"name": "BotonNivel1", "open": true, "stars": 3})"));
+  EXPECT_EQ(menu["levels"][1], json::parse(R"({"name": "BotonNivel2", "open": true, "stars": 0})"));
+  EXPECT_EQ(menu["levels"][2]["open"], false);
 
   // The next run starts from the files alone.
-  ASSERT_EQ(Run(EventsFile("session_second_run.txt"), 3), "");
+  ASSERT_EQ(Run(EventsFile("session_second_run.txt") + "2 press Mapa1\n", 3), "");
   EXPECT_EQ(dump_["files"], files);
-  EXPECT_EQ(dump_["menu"]["balances"]["coins"], "50");
+  EXPECT_EQ(dump_["menu"]["balances"]["coins"], "56");
+  EXPECT_EQ(dump_["menu"]["totals"]["stars"], "3/252");
+  EXPECT_EQ(dump_["menu"]["levels"][0]["stars"], 3);
+  EXPECT_EQ(dump_["menu"]["levels"][1]["open"], true);
   EXPECT_EQ(dump_["menu"]["sliders"]["SliderMusica"], -20.0);
   SceneObject* bar = SceneManager::ActiveScene().Find("UpgradeSlingshotCoins");
   ASSERT_NE(bar, nullptr);
+}
+
+// The card shop's first type opens at player level 3, which a first
+// session does not reach: that player's files are written beforehand.
+TEST_F(SimSessionTest, ACardBoughtIsRememberedByTheNextRun) {
+  DatosManager player;
+  player.nivel = 3;
+  player.coins = 100;
+  std::filesystem::create_directories(folder_.FsPath() / "data");
+  ASSERT_TRUE(ProgressFile::Save((folder_.FsPath() / "data" / "12122222.json").string(), player).Ok());
+
+  ASSERT_EQ(Run(EventsFile("card_purchase.txt"), 4), "");
+  const json files = dump_["files"];
+  EXPECT_EQ(files["progress"]["cantidadCartas"][1], 1);
+  EXPECT_EQ(files["progress"]["coins"], 100 - 80);
+  EXPECT_EQ(dump_["menu"]["balances"]["coins"], "20");
+
+  ASSERT_EQ(Run(EventsFile("session_second_run.txt"), 3), "");
+  EXPECT_EQ(dump_["files"]["progress"], files["progress"]);
 }
 
 }  // namespace
