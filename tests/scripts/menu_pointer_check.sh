@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole game in a real X window, driven by real pointer and key events
 # (xdotool), as a player would: the menu comes, a click on map 1 opens its
-# level grid, a click on level 1 opens the match behind the curtain. Run
+# level grid, a click on level 1 opens the match behind the curtain, Esc
+# pauses it and the pause panel's exit brings the menu back. Run
 # under an X server (xvfb-run); the game's --trace-scenes says which scene is
 # shown, and a screenshot of each step is kept in WORK.
 #
@@ -27,13 +28,14 @@ fail() {
   exit 1
 }
 
-# Waits until the scene is shown (up to $2 seconds).
+# Waits until the scene $1 has been shown $3 times (default once), up to $2
+# seconds.
 wait_scene() {
   for _ in $(seq 1 $(( $2 * 10 ))); do
-    grep -qx "scene: $1" "$log" && return 0
+    [ "$(grep -cx "scene: $1" "$log")" -ge "${3:-1}" ] && return 0
     sleep 0.1
   done
-  fail "the scene $1 was not shown"
+  fail "the scene $1 was not shown ${3:-1} time(s)"
 }
 
 window=$(xdotool search --sync --onlyvisible --name "Tirachinas" | head -1)
@@ -64,4 +66,14 @@ import -window root "$work/3_match.png"
 xdotool key Escape
 sleep 1
 import -window root "$work/4_escape.png"
-echo "menu_pointer_check: the match opened from the menu by pointer"
+# The pause panel's exit: 200 right of the centre and 55 below it.
+click 773 383
+wait_scene Menu 10 2
+sleep 3
+import -window root "$work/5_menu_again.png"
+# The menu that came back answers: map 1 opens its grid again.
+click 503 400
+sleep 1
+import -window root "$work/6_levels_again.png"
+kill -0 "$pid" 2>/dev/null || fail "the game stopped"
+echo "menu_pointer_check: the match opened from the menu by pointer, Esc paused it and its exit led back to the menu"
