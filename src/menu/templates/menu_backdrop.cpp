@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "menu/clima_dia_y_noche.h"
 #include "platform/camera.h"
 #include "platform/sprite.h"
 #include "platform/terrain.h"
@@ -18,9 +19,9 @@ struct Hill {
   int order;
 };
 
-void PutHill(Scene& scene, const Hill& h) {
+TerrainRenderer* PutHill(Scene& scene, const Hill& h) {
   ShapeProfileRef profile = AssetRegistry::Get().ShapeProfile(h.profile);
-  if (!profile.IsValid()) return;
+  if (!profile.IsValid()) return nullptr;
   SceneObject& o = scene.CreateObject(h.name);
   TerrainRenderer& t = o.AddComponent<TerrainRenderer>();
   t.SetProfile(profile);
@@ -36,6 +37,7 @@ void PutHill(Scene& scene, const Hill& h) {
     ++i;
   }
   t.RebuildGeometry();
+  return &t;
 }
 
 struct Figure {
@@ -69,7 +71,7 @@ void BuildMenuBackdrop(Scene& scene) {
   PutHill(scene, {"ColinaLejana", "terreno_arena",
                   {{-20, -2.6f, 0}, {-9, -1.6f, 0}, {1, -3.0f, 0}, {11, -1.8f, 0}, {20, -2.8f, 0}},
                   {0.78f, 0.86f, 1, 1}, -3});
-  PutHill(scene, {"ColinaCercana", "terreno_pasto",
+  TerrainRenderer* cercana = PutHill(scene, {"ColinaCercana", "terreno_pasto",
                   {{-20, -4.2f, 0}, {-10, -3.4f, 0}, {0, -4.4f, 0}, {10, -3.5f, 0}, {20, -4.3f, 0}},
                   {1, 1, 1, 1}, -2});
 
@@ -84,4 +86,7 @@ void BuildMenuBackdrop(Scene& scene) {
                           Figure{"bloque_madera_tabla", {9.0f, -2.2f, 0}, 0, 1},
                           Figure{"enemigo_mediano", {9.0f, -1.4f, 0}, 0, 2}})
     PutFigure(scene, figures, f);
+  // The day's look, over the near hill; the sky is the camera's colour and
+  // the landscape has no sun or moon of its own.
+  AddClimaDiaYNoche(figures, nullptr, nullptr, nullptr, cercana);
 }

@@ -10,6 +10,8 @@
 #include "platform/routine.h"
 #include "platform/tween.h"
 #include "menu/audio_manager.h"
+#include "menu/clima_dia_y_noche.h"
+#include "platform/terrain.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/ui/ui_system.h"
 #include "game/menu/menu_fixture.h"
@@ -104,6 +106,10 @@ TEST_F(GameScenesTest, TheStartSceneMakesThePersistentComponentsThenTheMenuComes
   // The same instances live on in the menu.
   EXPECT_EQ(&Datos::datos->Object().GetScene(), &SceneManager::ActiveScene());
   EXPECT_EQ(&TransicionEscenas::transicionEscenas->Object().GetScene(), &SceneManager::ActiveScene());
+  // The landscape carries the day's look over its near hill.
+  const ClimaDiaYNoche* clima = Find("Paisaje")->GetComponent<ClimaDiaYNoche>();
+  ASSERT_NE(clima, nullptr);
+  EXPECT_EQ(clima->spriteShapeRenderer, Find("ColinaCercana")->GetComponent<TerrainRenderer>());
   // The curtain still covers the menu and takes every press.
   ASSERT_TRUE(TransicionEscenas::transicionEscenas->canvas->ActiveSelf());
   for (Vec2 at : {Vec2{5, 5}, Vec2{960, 540}, Vec2{1915, 1075}}) {
