@@ -136,7 +136,9 @@ LevelBook ParseLevelBook(const std::string& text, const std::string& source) {
     const bool indented = content[0] == ' ' || content[0] == '\t';
     if (indented) {
       if (book.levels.empty()) throw SpecError(where + ": a piece of a level comes before any level line");
-      book.levels.back().pieces.push_back({tokens[0], ParamsOf(tokens, 1, where + ": " + tokens[0])});
+      LevelSpec& level = book.levels.back();
+      level.pieces.push_back(
+          {tokens[0], ParamsOf(tokens, 1, where + ": level " + std::to_string(level.number) + ": " + tokens[0])});
       continue;
     }
     if (tokens[0] == "map") {

@@ -13,7 +13,7 @@
 // terrain feature (structures.h lists the vocabulary). Every option and
 // parameter is key=value; unknown keys and bad values are refused with the
 // file, the line and the key:
-//   levels.txt:12: tower: floors: 7 is outside 1 to 4
+//   levels.txt:12: level 3: tower: floors: 7 is outside 1 to 4
 #pragma once
 
 #include <map>

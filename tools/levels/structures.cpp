@@ -7,32 +7,47 @@ namespace levels {
 namespace {
 
 constexpr float kPlankLength = 3;
-constexpr float kTowerPosts = 1.3f;  // half the distance between a floor's posts
+constexpr float kTowerPosts = 1.3f;  // half the distance between a one-bay floor's posts
+constexpr float kBay = 3.02f;        // post to post, side by side
 constexpr float kShelterPosts = 1.25f;
 constexpr float kBalloonsApart = 1.0f;
 
 float X(const Params& p) { return p.Number("x", 0, kGroundLeft + 5, kGroundRight - 5); }
 
-std::string Top(const Params& p, const char* key = "top") { return p.Word(key, "-", kTopCodes); }
+std::string Top(const Params& p) { return p.Word("top", "-", kTopCodes); }
 
 void Tower(const Params& p, Builder& b) {
   const float x = X(p);
   const int floors = p.Int("floors", 1, 1, 4);
+  const int bays = p.Int("bays", 1, 1, 4);
   const std::string mat = p.Word("mat", "wood", kPlankMaterials);
   const std::string roof = p.Word("roof", mat, kPlankMaterials);
   std::vector<std::string> inside = p.Words("in", kTopCodes);
-  if (static_cast<int>(inside.size()) > floors) p.Fail("in", "lists more than the tower's floors");
-  const std::string top = Top(p);
+  if (static_cast<int>(inside.size()) > floors * bays) p.Fail("in", "lists more than the tower's rooms");
+  std::vector<std::string> tops = p.Words("top", kTopCodes);
+  if (static_cast<int>(tops.size()) > bays) p.Fail("top", "lists more than the tower's bays");
   const bool lock = p.Flag("lock");
   p.Done();
-  float base = b.Claim(p, x - kPlankLength / 2, x + kPlankLength / 2);
+  // One bay's roof overhangs its posts; side by side, the roofs of two bays
+  // meet end to end over the post they share.
+  const float step = bays == 1 ? 2 * kTowerPosts : kBay;
+  const float left = x - step * static_cast<float>(bays) / 2;
+  const float reach = bays == 1 ? kPlankLength / 2 : step * static_cast<float>(bays) / 2 + 0.2f;
+  float base = b.Claim(p, x - reach, x + reach);
+  std::size_t room = 0;
   for (int f = 0; f < floors; ++f) {
-    b.PutPlank(mat, x - kTowerPosts, base, true, lock);
-    const float posts = b.PutPlank(mat, x + kTowerPosts, base, true, lock);
-    if (f < static_cast<int>(inside.size())) b.PutCode(inside[static_cast<std::size_t>(f)], x, base, lock);
-    base = b.PutPlank(roof, x, posts, false, lock);
+    float posts = base;
+    for (int i = 0; i <= bays; ++i) posts = b.PutPlank(mat, left + step * static_cast<float>(i), base, true, lock);
+    float roofs = posts;
+    for (int i = 0; i < bays; ++i, ++room) {
+      const float centre = left + step * (static_cast<float>(i) + 0.5f);
+      if (room < inside.size()) b.PutCode(inside[room], centre, base, lock);
+      roofs = b.PutPlank(roof, centre, posts, false, lock);
+    }
+    base = roofs;
   }
-  b.PutCode(top, x, base, lock);
+  for (std::size_t i = 0; i < tops.size(); ++i)
+    b.PutCode(tops[i], left + step * (static_cast<float>(i) + 0.5f), base, lock);
 }
 
 void Pyramid(const Params& p, Builder& b) {

@@ -7,9 +7,10 @@
 //   hill x= w= h= [slope=] [look=ground|rock|dune]  a flat top w wide, h high
 //   pit x= w=                                        a gap w wide down to water
 // Structures (on flat ground, each on a stretch of its own):
-//   tower x= [floors=1..4] [mat=wood|stone|glass] [roof=...] [in=codes] [top=code] [lock=]
-//       floors of two upright planks under a lying one; `in` lists what
-//       stands inside each floor, bottom first
+//   tower x= [floors=1..4] [bays=1..4] [mat=wood|stone|glass] [roof=...] [in=codes] [top=codes] [lock=]
+//       floors of upright planks under lying ones, bays side by side; `in`
+//       lists what stands in each room, bottom floor first, left to right;
+//       `top` what stands on each bay's roof
 //   pyramid x= [rows=1..5] [mat=wood|ice] [top=code] [lock=]
 //   stack x= [n=1..6] [mat=wood|ice] [top=code] [lock=]     a column of cubes
 //   shelter x= [posts=wood|ice] [high=1..2] [roof=wood|stone|glass] [in=code] [top=code] [lock=]
