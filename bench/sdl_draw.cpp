@@ -3,8 +3,8 @@
 // one atlas, a 400-point spline terrain and 300 interface widgets (images,
 // buttons and labels on one canvas). Prints the CPU time per frame (the main
 // thread's own, and the whole process's, which includes Mesa's software
-// rasteriser threads) and the draw calls of a frame; the draw calls must stay
-// under 30.
+// rasteriser threads), the main thread's time to gather the draw list alone,
+// and the draw calls of a frame; the draw calls must stay under 30.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,10 +109,16 @@ int main() {
   double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC / frames;
   double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count() / frames;
   int calls = wr.renderer->LastDrawCalls();
+  // The gathering of the draw list alone (the walk over the drawables and
+  // their geometry, the sort, the interface), as the drawing phase does it.
+  double gather0 = ThreadCpuMs();
+  for (int i = 0; i < frames; ++i) wr.render->Gather();
+  double gatherMs = (ThreadCpuMs() - gather0) / frames;
   std::printf("sdl_draw: 2000 sprites, 400-point terrain, 300 widgets\n");
   std::printf("  CPU time per frame, main thread: %.2f ms\n", threadMs);
   std::printf("  CPU time per frame, whole process: %.2f ms (wall %.2f ms, Mesa software GL included)\n",
               cpuMs, wallMs);
+  std::printf("  draw list gathered per frame: %.3f ms\n", gatherMs);
   std::printf("  draw calls per frame: %d (limit 30)\n", calls);
   std::printf("  world items: %zu, vertices: %zu\n", wr.render->LastFrame().world.size(),
               wr.render->LastFrame().vertices.size());

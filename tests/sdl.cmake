@@ -4,14 +4,20 @@
 if(TARGET test_engine_sdl)
   target_sources(test_engine_sdl PRIVATE ${CMAKE_SOURCE_DIR}/src/app/demo_scene.cpp)
   target_include_directories(test_engine_sdl PRIVATE ${CMAKE_SOURCE_DIR}/src/app)
+  # The quit-signal test starts the game itself.
+  if(TARGET tirachinas)
+    add_dependencies(test_engine_sdl tirachinas)
+  endif()
 endif()
 
 # The same demo frame checks in a real X window: Xvfb with Mesa's GLX, as a
-# desktop without a GPU would run the game.
+# desktop without a GPU would run the game. -noreset: an X server resets when
+# its last client leaves and refuses connections meanwhile, which the next
+# test's window, opened right after the last one closed, would run into.
 find_program(XVFB_RUN xvfb-run)
 if(TARGET test_engine_sdl AND XVFB_RUN)
   add_test(NAME demo_frame_under_xvfb
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24 -noreset"
                    env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
                    $<TARGET_FILE:test_engine_sdl> --gtest_filter=DemoFrameTest.*)
   # Alone, so that the X server starts in time on a busy machine.

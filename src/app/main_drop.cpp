@@ -17,15 +17,15 @@
 #include "platform/physics.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Drops boxes on an edge ground and prints where they rest.", "tirachinas-drop"};
+  CommandLine cl("tirachinas-drop", "Drops boxes on an edge ground and prints where they rest.");
   int boxes = 20;
   float seconds = 5;
-  app.add_option("--boxes", boxes, "number of boxes to drop")->check(CLI::Number)->check(CLI::Range(1, 5000));
-  app.add_option("--seconds", seconds, "simulated seconds to run")->check(CLI::Number)->check(CLI::Range(0.0f, 3600.0f));
+  cl.Integer("--boxes", boxes, 1, 5000, "Number of boxes to drop (default 20)");
+  cl.Number("--seconds", seconds, 0, 3600, "Simulated seconds to run (default 5)");
   std::string dataDir;
   // Every executable takes the data folder; this demo writes nothing there.
-  app.add_option("--data-dir", dataDir, "Folder for the player's files (this demo writes none)");
-  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
+  cl.DataFolder("--data-dir", dataDir, "Folder for the player's files (this demo writes none)");
+  if (auto code = cl.Parse(argc, argv)) return *code;
   if (!dataDir.empty()) Files::SetPersistentDataPath(dataDir);
 
   // initialise

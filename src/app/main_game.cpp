@@ -1,5 +1,6 @@
 // The game executable. Until the menu exists it opens the match scene of the
 // level given with --level (default 1); --demo opens the engine demo instead.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -9,30 +10,32 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdl/gl_renderer.h"
+#include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "open_match.h"
 #include "platform/time.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Tirachinas: a slingshot physics game."};
+  CommandLine cl("tirachinas", "Tirachinas: a slingshot physics game.");
   bool demo = false;
   bool fullScreen = false;
   int width = 1280, height = 720, frames = 0, level = 1;
   std::string dataDir, screenshot, contentDir = TIRACHINAS_CONTENT_DIR;
-  app.add_flag("--demo", demo, "Open the engine demo scene");
-  app.add_option("--level", level, "Level to play, from 1 (default 1)")->check(CLI::Range(1, 9999));
-  app.add_option("--content", contentDir, "Content folder (default: the build's content/)")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
-  app.add_option("--width", width, "Window width in pixels")->check(CLI::Range(64, 16384));
-  app.add_option("--height", height, "Window height in pixels")->check(CLI::Range(64, 16384));
-  app.add_flag("--fullscreen", fullScreen, "Start in full screen (F11 or Alt+Enter toggles)");
-  app.add_option("--frames", frames,
-                 "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
-  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
+  cl.Flag("--demo", demo, "Open the engine demo scene");
+  cl.Integer("--level", level, 1, 9999, "Level to play (default 1)");
+  cl.Folder("--content", contentDir, "Content folder (default: the build's content/)");
+  cl.DataFolder("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
+  cl.Integer("--width", width, 64, 16384, "Window width in pixels (default 1280)");
+  cl.Integer("--height", height, 64, 16384, "Window height in pixels (default 720)");
+  cl.Flag("--fullscreen", fullScreen, "Start in full screen (F11 or Alt+Enter toggles)");
+  cl.Integer("--frames", frames, 0, 100000000,
+             "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)");
+  cl.OutputFile("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
+  if (auto code = cl.Parse(argc, argv)) return *code;
+
+  // Before SDL starts, so that SIGINT and SIGTERM come to the frame loop.
+  engine::CatchQuitSignals();
 
   engine::WindowedOptions options;
   options.window.width = width;
@@ -55,10 +58,12 @@ int main(int argc, char** argv) {
     }
     game = std::move(loaded.game);
     if (level > game->LevelCount()) {
-      std::fprintf(stderr, "tirachinas: --level %d: the content has levels 1 to %d\n", level, game->LevelCount());
+      const std::string takes = "a level of the content, from 1 to " + std::to_string(game->LevelCount());
+      std::fprintf(stderr, "tirachinas: %s\n", CommandLine::Refusal("--level", takes, std::to_string(level)).c_str());
       return 2;
     }
   }
+  if (int sig = engine::QuitSignal()) return 128 + sig;
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
   if (!wr.runtime) {
     std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
@@ -72,10 +77,20 @@ int main(int argc, char** argv) {
     OpenMatch(rt, level);
   }
 
-  for (int i = 0; frames == 0 || i < frames; ++i) {
-    if (!rt.GetBackend().KeepRunning() || Application::QuitRequested()) break;
-    if (!screenshot.empty() && frames > 0 && i == frames - 1) wr.renderer->CaptureNextFrame();
+  int framesRun = 0;
+  for (; frames == 0 || framesRun < frames; ++framesRun) {
+    if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
+    if (!screenshot.empty() && frames > 0 && framesRun == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+  }
+  // A signal ends the run where it is: no screenshot of a moment that was
+  // not asked for.
+  if (int sig = engine::QuitSignal()) {
+    if (!screenshot.empty())
+      std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n",
+                   sig == SIGINT ? "SIGINT" : "SIGTERM", framesRun, screenshot.c_str());
+    wr.runtime.reset();
+    return 128 + sig;
   }
   if (!screenshot.empty()) {
     if (wr.renderer->LastCapture().pixels.empty()) {

@@ -18,7 +18,6 @@
 #include <limits>
 #include <string>
 
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
@@ -172,42 +171,41 @@ int WriteLevels(const std::string& path, const std::string& contentDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Reads and writes the player's progress files of Tirachinas.\n"
-               "The progress file (12122222.json) is read and written as JSON with the keys\n"
-               "coins, diamantes, nivelHonda, nivel, expActual, expSiguienteNivel,\n"
-               "nivelPersonaje and cantidadCartas (15 integers each); the level file\n"
-               "(Datos.json) as JSON with nivelesDesbloqueado, score and caramelo; write-levels\n"
-               "refuses a file for more levels than the content (--content) has.\n"
-               "Exit status: 0 done, 1 unusable file or input (nothing written), 2 bad arguments.",
-               "tirachinas-save"};
+  CommandLine cl("tirachinas-save",
+                 "Reads and writes the player's progress files of Tirachinas.\n"
+                 "The progress file (12122222.json) is read and written as JSON with the keys\n"
+                 "coins, diamantes, nivelHonda, nivel, expActual, expSiguienteNivel,\n"
+                 "nivelPersonaje and cantidadCartas (15 integers each); the level file\n"
+                 "(Datos.json) as JSON with nivelesDesbloqueado, score and caramelo; write-levels\n"
+                 "refuses a file for more levels than the content (--content) has.\n"
+                 "Exit status: 0 done, 1 unusable file or input (nothing written), 2 bad arguments.");
   std::string dataDir;
-  app.add_option("--data-dir", dataDir,
-                 "Folder of the player's files (default: the game's persistent folder, "
-                 "$XDG_DATA_HOME/Tirachinas/tirachinas)");
+  cl.DataFolder("--data-dir", dataDir,
+                "Folder of the player's files (default: the game's persistent folder, "
+                "$XDG_DATA_HOME/Tirachinas/tirachinas)");
   std::string contentDir = TIRACHINAS_CONTENT_DIR;
-  app.add_option("--content", contentDir, "Content folder whose levels write-levels checks the file against "
-                                          "(default: the build's content/)");
-  app.require_subcommand(1);
+  cl.Folder("--content", contentDir,
+            "Content folder whose levels write-levels checks the file against (default: the build's content/)");
 
   std::string path;
   auto addCommand = [&](const char* name, const char* help, const char* file) {
-    CLI::App* sub = app.add_subcommand(name, help);
-    sub->add_option("PATH", path, std::string("The file (default: the folder's ") + file + ")");
-    return sub;
+    CommandLine command = cl.Command(name, help);
+    command.FileName("PATH", path, std::string("The file (default: the folder's ") + file + ")");
+    return command;
   };
-  CLI::App* read = addCommand("read", "Print the progress file as JSON", "12122222.json");
-  CLI::App* write = addCommand("write", "Write the progress file from JSON on stdin", "12122222.json");
-  CLI::App* readLevels = addCommand("read-levels", "Print the level file as JSON", "Datos.json");
-  CLI::App* writeLevels = addCommand("write-levels", "Write the level file from JSON on stdin", "Datos.json");
+  CommandLine read = addCommand("read", "Print the progress file as JSON", "12122222.json");
+  CommandLine write = addCommand("write", "Write the progress file from JSON on stdin", "12122222.json");
+  CommandLine readLevels = addCommand("read-levels", "Print the level file as JSON", "Datos.json");
+  CommandLine writeLevels = addCommand("write-levels", "Write the level file from JSON on stdin", "Datos.json");
 
-  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
+  if (auto code = cl.Parse(argc, argv)) return *code;
 
   if (!dataDir.empty()) Files::SetPersistentDataPath(dataDir);
-  bool levels = readLevels->parsed() || writeLevels->parsed();
+  bool levels = readLevels.Given() || writeLevels.Given();
   if (path.empty()) path = Files::PersistentDataPath() + (levels ? "/Datos.json" : "/12122222.json");
 
-  if (read->parsed()) return ReadProgress(path);
-  if (write->parsed()) return WriteProgress(path);
-  if (readLevels->parsed()) return ReadLevels(path);
+  if (read.Given()) return ReadProgress(path);
+  if (write.Given()) return WriteProgress(path);
+  if (readLevels.Given()) return ReadLevels(path);
   return WriteLevels(path, contentDir);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "command_line.h"
 #include "core/match_scene.h"
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
@@ -62,8 +63,8 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   if (!loaded.ok()) {
     error = loaded.error;
   } else if (options.level < 1 || options.level > loaded.game->LevelCount()) {
-    error = "--level " + std::to_string(options.level) + ": the content has levels 1 to " +
-            std::to_string(loaded.game->LevelCount());
+    const std::string takes = "a level of the content, from 1 to " + std::to_string(loaded.game->LevelCount());
+    error = CommandLine::Refusal("--level", takes, std::to_string(options.level));
     bad = true;
   } else {
     error = CheckEvents(options.events, options.eventsSource, options.seconds, options.level,

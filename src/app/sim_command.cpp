@@ -1,8 +1,5 @@
 // The command line of tirachinas-sim (the options are written out in
 // kDescription and in the README).
-#include <CLI/CLI.hpp>
-
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -59,23 +56,17 @@ bool WriteDump(const std::string& path, const std::string& text, std::string& er
 }  // namespace
 
 int RunSimCommand(int argc, char** argv) {
-  CLI::App app{kDescription, "tirachinas-sim"};
+  CommandLine cl("tirachinas-sim", kDescription);
   SimOptions options;
   std::string eventsPath, dumpPath;
-  app.add_option("--level", options.level, "Level to play, from 1 (default 1)")->check(CLI::Range(1, 9999));
-  app.add_option("--data-dir", options.dataDir,
-                 "Folder of the player's files (default: the game's persistent folder)");
-  app.add_option("--content", options.contentDir, "Content folder (default: the build's content/)")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--seconds", options.seconds, "Game seconds to run from the match's start (default 3)");
-  app.add_option("--events", eventsPath, "Events file (see above)");
-  app.add_option("--dump", dumpPath, "Write the state at the end as JSON to this file ('-': standard output)");
-  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
-  if (!std::isfinite(options.seconds) || options.seconds <= 0 || options.seconds > 86400) {
-    std::fprintf(stderr, "tirachinas-sim: --seconds %g: give a number of seconds above 0 and at most 86400\n",
-                 options.seconds);
-    return 2;
-  }
+  cl.Integer("--level", options.level, 1, 9999, "Level to play (default 1)");
+  cl.DataFolder("--data-dir", options.dataDir, "Folder of the player's files (default: the game's persistent folder)");
+  cl.Folder("--content", options.contentDir, "Content folder (default: the build's content/)");
+  cl.Number("--seconds", options.seconds, 0, 86400, "Game seconds to run from the match's start (default 3)",
+            CommandLine::Lower::kExcluded);
+  cl.InputFile("--events", eventsPath, "Events file (see above)");
+  cl.OutputFile("--dump", dumpPath, "Write the state at the end as JSON to this file", true);
+  if (auto code = cl.Parse(argc, argv)) return *code;
   if (!eventsPath.empty()) {
     SimEventsResult events = ReadEventsFile(eventsPath);
     if (!events.ok()) {

@@ -4,20 +4,10 @@
 #include "core/menu_scene.h"
 #include "core/catalogue_templates.h"
 #include "level/templates/level_templates.h"
+#include "menu/ads_content.h"
 #include "menu/templates/audio_manager_template.h"
 #include "objects/templates/object_templates.h"
 #include "platform/template_registry.h"
-
-namespace {
-
-// The skins screen comes with the menu; until it exists its two card
-// templates are empty objects, so that the catalogue's slots 6 and 7 resolve.
-void RegisterMenuPlaceholders(TemplateRegistry& registry) {
-  for (const char* name : {"BotonSkinPersonaje", "BotonSkinHonda"})
-    if (!registry.Contains(name)) registry.Register(name, ObjectTemplate(name, [](SceneObject&) {}));
-}
-
-}  // namespace
 
 std::string RegisterGameTemplates(Content& content) {
   TemplateRegistry& registry = TemplateRegistry::Get();
@@ -25,7 +15,6 @@ std::string RegisterGameTemplates(Content& content) {
   std::string error = ObjectTemplates::Register(content, registry);
   if (!error.empty()) return error;
   RegisterLevelTemplates(registry);
-  RegisterMenuPlaceholders(registry);
   return "";
 }
 
@@ -49,6 +38,7 @@ GameResult LoadGame(const std::string& contentDir) {
   // manifest loaded above is all they need.
   std::string error = RegisterGameTemplates(*game->content);
   if (error.empty()) error = ResolveTemplates(*game->content);
+  if (error.empty()) error = LoadAdsContent(contentDir, game->rewardID);
   if (!error.empty()) {
     result.error = error;
     return result;

@@ -42,6 +42,7 @@ struct LoadedGame {
   std::unique_ptr<Content> content;
   DatosSO datosSO;
   AudioManagerSO audioManagerSO;
+  std::string rewardID;  // the rewarded video's unit (content/ads.json)
 
   LoadedGame() = default;
   LoadedGame(const LoadedGame&) = delete;

@@ -13,6 +13,7 @@
 #include "hud/templates/hud_personajes_layout.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
+#include "level/parallax_backdrop.h"
 #include "menu/level_manager.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
@@ -93,6 +94,15 @@ RectTransform& AddRect(Scene& scene, SceneObject& parent, const char* name, Vec2
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(anchored);
   return rect;
+}
+
+// The scenery stands on the play plane, 10 ahead of the camera.
+void AddBackdrop(Scene& scene, Camera& camera, const std::vector<BackdropMap>& maps) {
+  SceneObject& fondo = scene.CreateObject("Fondo", &camera.Object());
+  fondo.SetLocalPosition({0, 0, 10});
+  ParallaxBackdrop& backdrop = fondo.AddComponent<ParallaxBackdrop>();
+  backdrop.maps = &maps;
+  backdrop.camera = &camera;
 }
 
 void BuildBounds(Scene& scene, const MatchScene::PlayArea& a) {
@@ -199,6 +209,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   camara.contenedorDatos = &c.contenedorDatos;
   camara.mainCamera = &camera;
   camObject.AddComponent<AspectUtility>().cam = &camera;
+  AddBackdrop(scene, camera, c.backdrops);
 
   BuildBounds(scene, MatchScene::PlayAreaOf(game));
 

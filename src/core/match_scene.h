@@ -9,6 +9,8 @@
 //   "Camara"       tagged "MainCamera": the perspective Camera (sky colour),
 //                  Camara (its creation step puts it at (0, -3, -10)) and
 //                  AspectUtility fitting the camera to the screen
+//     "Fondo"        ParallaxBackdrop with the content's backdrops, on the
+//                    play plane
 //   "Limites"      four thick trigger boxes tagged "Limites" (left, right,
 //                  top, bottom) around the play area of every level of the
 //                  catalogue

@@ -82,6 +82,7 @@ ContentResult LoadContent(const std::string& contentDir, AssetRegistry& assets) 
     ContentParts::ReadBalance(contentDir, assets, *content);
     ContentParts::ReadContenedorDatos(contentDir, assets, *content);
     ContentParts::ReadLevels(contentDir, assets, *content);
+    ContentParts::ReadBackdrops(contentDir, assets, *content);
     ContentParts::CheckAcrossFiles(contentDir, *content);
   } catch (const ContentError& e) {
     result.error = e.what();

@@ -9,6 +9,7 @@
 //   balance.json           the balance tables that DatosSO holds
 //   fondos.json            the named frame animations (FondosSo)
 //   object_polling.json    the level builder's authored fields
+//   backdrops.json         the scenery layers behind each map (optional)
 // Assets are named in these files and resolved to handles at load through
 // the asset registry; object templates are recorded by name and resolved by
 // ResolveTemplates once the template registry is filled.
@@ -31,6 +32,7 @@
 #include "data/potencia_honda.h"
 #include "data/precios_mejoras_honda.h"
 #include "data/precios_personajes.h"
+#include "level/backdrop_layers.h"
 #include "level/fondos_so.h"
 #include "level/object_polling_so.h"
 #include "platform/assets.h"
@@ -55,6 +57,8 @@ struct Content {
   // Frame animations by name, for the holders that the templates wire up
   // ("explosiones", "explosioneshabilidad", "spritesDeParticulas", ...).
   std::map<std::string, FondosSo, std::less<>> fondos;
+  // The backdrop of each map, map 1 first (empty: none).
+  std::vector<BackdropMap> backdrops;
 
   Content() = default;
   Content(const Content&) = delete;

@@ -1,7 +1,7 @@
 // The content loader's steps, one per file kind, run by LoadContent in this
 // order: fondos, object_polling (needs the fondos), balance, contenedor_datos,
-// levels (need the catalogues of object_polling), then the checks that span
-// files. Each throws ContentError with the message to return.
+// levels (need the catalogues of object_polling), backdrops, then the checks
+// that span files. Each throws ContentError with the message to return.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,7 @@ void ReadObjectPolling(const std::string& dir, const AssetRegistry& assets, Cont
 void ReadBalance(const std::string& dir, const AssetRegistry& assets, Content& out);
 void ReadContenedorDatos(const std::string& dir, const AssetRegistry& assets, Content& out);
 void ReadLevels(const std::string& dir, const AssetRegistry& assets, Content& out);
+void ReadBackdrops(const std::string& dir, const AssetRegistry& assets, Content& out);
 void CheckAcrossFiles(const std::string& dir, const Content& content);
 
 // Refuses an index outside a catalogue of `count` entries:

@@ -65,6 +65,9 @@ class AssetRegistry {
   const AssetDesc& Describe(ShapeProfileRef ref) const;
 
   std::size_t SpriteCount() const { return sprites_.items.size(); }
+  // Counts every change of a description (an asset added or described
+  // again, Clear); whoever keeps values read from descriptions compares it.
+  std::uint64_t Revision() const { return revision_; }
   std::size_t ClipCount() const { return clips_.items.size(); }
 
   // Forgets every asset (tests that build their own registry use it).
@@ -77,5 +80,7 @@ class AssetRegistry {
     std::int32_t Add(AssetDesc desc);
     std::int32_t Find(std::string_view name) const;
   };
+  std::int32_t AddTo(Table& table, AssetDesc desc);
   Table sprites_, clips_, materials_, profiles_;
+  std::uint64_t revision_ = 0;
 };

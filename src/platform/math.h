@@ -64,8 +64,13 @@ constexpr ColorF Lerp(ColorF a, ColorF b, float t) {
 }
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// A rotation by degrees about z, its cosine and sine taken once for the
+// many points of a mesh; Apply gives what Rotate gives.
+struct Rotation2 {
+  float c = 1, s = 0;
+  explicit Rotation2(float degrees) : c(std::cos(degrees * kDegToRad)), s(std::sin(degrees * kDegToRad)) {}
+  Vec2 Apply(Vec2 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+};
+
 // Rotates v by degrees about z.
-inline Vec2 Rotate(Vec2 v, float degrees) {
-  float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
+inline Vec2 Rotate(Vec2 v, float degrees) { return Rotation2(degrees).Apply(v); }

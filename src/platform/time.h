@@ -17,9 +17,10 @@ void SetTimeScale(float scale);  // negative values are taken as 0
 }  // namespace Time
 
 namespace Application {
-// The target frame rate; -1 lets the platform choose (vertical sync or as
-// fast as possible). Vertical sync count 0 turns it off, 1 waits for every
-// refresh.
+// The target frame rate; -1 lets the platform choose (vertical sync where
+// the driver paces the frames with it, else 60 a second). Vertical sync
+// count 0 turns it off, 1 waits for every refresh, 2 for every second one;
+// while vertical sync paces the frames the target is not applied.
 void SetTargetFrameRate(int framesPerSecond);
 int TargetFrameRate();
 void SetVSyncCount(int count);

@@ -4,7 +4,8 @@
 // TailColor, TailWidth), colours and widths blended along the age.
 //
 // Points are taken in the drawing phase, after every other phase of the
-// frame, so the trail ends exactly where the object is drawn. While emitting
+// frame, so the trail ends exactly where the object is drawn; they are
+// taken also when nobody draws the frame (a headless run). While emitting
 // is off no point is added but the old ones still age out. Disabling the
 // component hides the trail; its points stay (Clear drops them). Points age
 // on scaled game time, so a paused game holds the trail still. Each
@@ -19,6 +20,7 @@
 
 class TrailRenderer : public Drawable {
  public:
+  TrailRenderer() : Drawable(SamplesEveryFrame{}) {}
   ColorF HeadColor() const { return headColor_; }
   void SetHeadColor(ColorF color) { headColor_ = color; }
   ColorF TailColor() const { return tailColor_; }
@@ -47,6 +49,7 @@ class TrailRenderer : public Drawable {
   const std::deque<Point>& Points() const { return points_; }
 
  private:
+  void Sample() override;
   void AppendTo(engine::DrawList& list) override;
   void OnActivate() override;
 

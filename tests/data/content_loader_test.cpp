@@ -2,9 +2,9 @@
 // content and expects one message naming the file, the record and the field.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
+#include "case_name.h"
 #include "content_fixture.h"
 
 namespace {
@@ -203,23 +203,18 @@ const Broken kBroken[] = {
      "clips.ui_1_boton.source: a synthesised clip names its voice"},
     {"clip parameter", "assets.json", R"([{"op":"replace","path":"/clips/ui_0_cartas_siguientes/params/frequency","value":"alto"}])",
      "clips.ui_0_cartas_siguientes.params.frequency: expected a number, found a string"},
+    // Backdrop layers.
+    {"backdrop sprite", "backdrops.json", R"([{"op":"replace","path":"/maps/1/layers/2/sprite","value":"nada"}])",
+     "maps[1].layers[2].sprite: no sprite named \"nada\""},
+    {"backdrop scroll", "backdrops.json", R"([{"op":"replace","path":"/maps/0/layers/3/scrollX","value":-0.5}])",
+     "maps[0].layers[3].scrollX: -0.5 is outside 0 to 2"},
+    {"backdrop spacing", "backdrops.json", R"([{"op":"add","path":"/maps/0/layers/5/spacing","value":0.01}])",
+     "maps[0].layers[5].spacing: copies must stand at least 1 unit apart"},
+    {"backdrop field misspelt", "backdrops.json", R"([{"op":"add","path":"/maps/0/layers/4/drfit","value":1}])",
+     "maps[0].layers[4].drfit: unknown field"},
 };
 
-std::string CaseName(const ::testing::TestParamInfo<Broken>& info) {
-  std::string out;
-  bool upper = true;
-  for (const char* c = info.param.name; *c; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) {
-      out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-      upper = false;
-    } else {
-      upper = true;
-    }
-  }
-  return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Content, Refusal, ::testing::ValuesIn(kBroken), CaseName);
+INSTANTIATE_TEST_SUITE_P(Content, Refusal, ::testing::ValuesIn(kBroken), PrintedName());
 
 TEST(ContentLoader, MessageNamesFileRecordFieldAndCatalogueSize) {
   ContentCopy copy;

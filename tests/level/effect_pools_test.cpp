@@ -134,7 +134,8 @@ TEST_P(FrameAnimationTest, ShowsEachFrameForItsTimeAndKeepsTheLast) {
   EXPECT_EQ(renderer.Sprite(), frames_[2]);
 }
 
-INSTANTIATE_TEST_SUITE_P(ActiveOrNot, FrameAnimationTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ActiveOrNot, FrameAnimationTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "DeactivatedAfterTheStart" : "StaysActive"; });
 
 }  // namespace
 }  // namespace level_test

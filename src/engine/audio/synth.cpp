@@ -4,56 +4,180 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/synth_parts.h"
+
 namespace engine {
+namespace synth {
+
+float Oscillator(int wave, float phase) {
+  switch (wave) {
+    case 1: return phase < 0.5f ? 1.f : -1.f;
+    case 2: return 1.f - 4.f * std::fabs(phase - 0.5f);
+    case 3: return 2.f * phase - 1.f;
+    case 4: return std::tanh(2.5f * std::sin(kTwoPi * phase)) / std::tanh(2.5f);
+    default: return std::sin(kTwoPi * phase);
+  }
+}
+
+float Filter::Process(float x, int kind, float cutoff, float q, float sampleRate) {
+  if (kind < 1 || kind > 3) return x;
+  const float fc = std::clamp(cutoff, 20.f, sampleRate * 0.45f);
+  const float g = std::tan(3.14159265f * fc / sampleRate);
+  const float k = 1.f / std::max(q, 0.05f);
+  const float a1 = 1.f / (1.f + g * (g + k)), a2 = g * a1, a3 = g * a2;
+  const float v3 = x - ic2_;
+  const float v1 = a1 * ic1_ + a2 * v3;
+  const float v2 = ic2_ + a2 * ic1_ + a3 * v3;
+  ic1_ = 2 * v1 - ic1_;
+  ic2_ = 2 * v2 - ic2_;
+  if (kind == 1) return v2;
+  if (kind == 2) return x - k * v1 - v2;
+  return v1;
+}
+
+}  // namespace synth
+
 namespace {
 
-constexpr float kTwoPi = 6.28318530717958647692f;
+using synth::Buffer;
+using synth::kTwoPi;
+using synth::Oscillator;
 
 SynthParams Preset(std::string_view name) {
   SynthParams p;
   if (name == "pop") {
     p.duration = 0.09f; p.frequency = 720; p.frequencyEnd = 180; p.release = 0.04f;
   } else if (name == "click") {
-    p.duration = 0.03f; p.wave = 1; p.frequency = 1800; p.frequencyEnd = 1500; p.volume = 0.4f;
-    p.release = 0.02f;
+    p.duration = 0.03f; p.wave = 1; p.frequency = 1800; p.frequencyEnd = 1500; p.release = 0.02f;
   } else if (name == "whoosh") {
-    p.duration = 0.4f; p.noise = 0.9f; p.frequency = 300; p.frequencyEnd = 900; p.attack = 0.15f;
-    p.release = 0.2f; p.volume = 0.5f;
+    p.duration = 0.4f; p.noise = 1; p.filter = 3; p.cutoff = 500; p.cutoffEnd = 2500; p.q = 1.2f;
+    p.attack = 0.12f; p.release = 0.2f;
   } else if (name == "thud") {
-    p.duration = 0.22f; p.frequency = 130; p.frequencyEnd = 45; p.noise = 0.25f; p.release = 0.15f;
+    p.duration = 0.22f; p.frequency = 130; p.frequencyEnd = 45; p.noise = 0.25f; p.filter = 1; p.cutoff = 900;
+    p.cutoffEnd = 300; p.decay = 0.08f; p.release = 0.1f;
   } else if (name == "chime") {
-    p.duration = 0.6f; p.wave = 2; p.frequency = 880; p.frequencyEnd = 880; p.release = 0.5f;
-    p.vibratoRate = 6; p.vibratoDepth = 0.01f; p.volume = 0.6f;
+    p.duration = 0.6f; p.frequency = 880; p.frequencyEnd = 880; p.fm = 3.5f; p.fmIndex = 1.2f; p.decay = 0.25f;
+    p.release = 0.3f;
   } else if (name == "boom") {
-    p.duration = 0.7f; p.frequency = 90; p.frequencyEnd = 30; p.noise = 0.6f; p.release = 0.55f;
-    p.volume = 0.9f;
+    p.duration = 0.8f; p.frequency = 80; p.frequencyEnd = 32; p.pitchDrop = 12; p.sub = 0.6f; p.noise = 0.6f;
+    p.filter = 1; p.cutoff = 2000; p.cutoffEnd = 200; p.decay = 0.3f; p.release = 0.4f;
   } else if (name == "splash") {
-    p.duration = 0.5f; p.noise = 1; p.attack = 0.02f; p.release = 0.45f; p.volume = 0.6f;
+    p.duration = 0.5f; p.noise = 1; p.filter = 3; p.cutoff = 1600; p.cutoffEnd = 500; p.q = 0.8f; p.attack = 0.01f;
+    p.decay = 0.2f; p.release = 0.25f;
   } else if (name == "coin") {
-    p.duration = 0.18f; p.wave = 1; p.frequency = 988; p.frequencyEnd = 1319; p.volume = 0.35f;
-    p.release = 0.1f;
+    p.duration = 0.18f; p.wave = 4; p.frequency = 988; p.frequencyEnd = 1319; p.release = 0.1f;
   } else if (name == "music") {
-    p.wave = 2; p.frequency = 262; p.volume = 0.35f; p.noteLength = 0.3f; p.bass = 0.5f;
+    p.wave = 2; p.frequency = 262; p.noteLength = 0.3f; p.bass = 0.5f;
     p.notes = {0, 4, 7, 12, 7, 4, 5, 2};
-    p.duration = p.noteLength * static_cast<float>(p.notes.size());
+    p.loudness = kMusicLoudness;
   }
   return p;
 }
 
-float Oscillator(int wave, float phase) {  // phase in cycles, 0..1
-  switch (wave) {
-    case 1: return phase < 0.5f ? 1.f : -1.f;
-    case 2: return 1.f - 4.f * std::fabs(phase - 0.5f);
-    case 3: return 2.f * phase - 1.f;
-    default: return std::sin(kTwoPi * phase);
+// Reads `count` numbered entries key0, key1, ... of a list whose length is
+// the parameter `key` (missing entries are 0).
+std::vector<float> NumberedList(const AssetDesc& desc, const char* count, const std::string& key) {
+  std::vector<float> out;
+  auto it = desc.params.find(count);
+  if (it == desc.params.end()) return out;
+  const int n = it->second > 0 ? static_cast<int>(std::min(it->second, 4096.f)) : 0;
+  out.assign(static_cast<std::size_t>(n), 0.f);
+  for (int i = 0; i < n; ++i)
+    if (auto e = desc.params.find(key + std::to_string(i)); e != desc.params.end())
+      out[static_cast<std::size_t>(i)] = e->second;
+  return out;
+}
+
+// The envelope of one sound or note of `length` seconds at t.
+float Envelope(const SynthParams& p, float t, float length) {
+  float e = 1;
+  if (p.attack > 0 && t < p.attack) e = t / p.attack;
+  if (p.decay > 0 && t > p.attack) e *= std::exp(-(t - p.attack) / p.decay);
+  if (p.release > 0 && t > length - p.release) e *= std::fmax(0.f, (length - t) / p.release);
+  return e;
+}
+
+// One sound from `from` to `from + length` seconds, added into out, with
+// its frequency sliding from f0 to f1.
+void AddVoice(const SynthParams& p, float from, float length, float f0, float f1, int rate, Buffer& out,
+              std::uint32_t seed, float gain = 1) {
+  const float dt = 1.f / static_cast<float>(rate);
+  const auto first = static_cast<std::size_t>(std::lround(from * static_cast<float>(rate)));
+  const auto count = static_cast<std::size_t>(std::lround(length * static_cast<float>(rate)));
+  synth::Noise noise(seed);
+  synth::Noise grainClock(seed * 7919u + 17u);
+  synth::Filter filter, grainFilter;
+  float phase = 0, phase2 = 0, subPhase = 0, modPhase = 0;
+  float grain = 0;  // level of the current grain, falling
+  const float grainFall = p.grainLength > 0 ? std::exp(-dt / p.grainLength) : 0;
+  const float grainChance = p.grains * dt;
+  const float detune = std::exp2(p.detune / 1200.f);
+  for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
+    const float t = static_cast<float>(i) * dt;
+    const float u = length > 0 ? t / length : 0;
+    float f = f0 * std::pow(f1 / std::fmax(f0, 1e-3f), u);
+    if (p.pitchDrop != 0) f *= std::exp2(p.pitchDrop / 12.f * std::exp(-t / std::fmax(p.pitchTime, 1e-3f)));
+    if (p.vibratoRate > 0) f *= 1 + p.vibratoDepth * std::sin(kTwoPi * p.vibratoRate * t);
+    const float env = Envelope(p, t, length);
+
+    float bend = 0;
+    if (p.fm > 0) {
+      modPhase += f * p.fm * dt;
+      modPhase -= std::floor(modPhase);
+      bend = p.fmIndex * env * std::sin(kTwoPi * modPhase) / kTwoPi;
+    }
+    phase += f * dt;
+    phase -= std::floor(phase);
+    float tone = Oscillator(p.wave, std::fmod(phase + bend + 1.f, 1.f));
+    if (p.detune != 0) {
+      phase2 += f * detune * dt;
+      phase2 -= std::floor(phase2);
+      tone = 0.5f * (tone + Oscillator(p.wave, phase2));
+    }
+    if (p.sub > 0) {
+      subPhase += f * 0.5f * dt;
+      subPhase -= std::floor(subPhase);
+      tone = (tone + p.sub * std::sin(kTwoPi * subPhase)) / (1 + p.sub);
+    }
+
+    const float cutoff = p.cutoff * std::pow(p.cutoffEnd / std::fmax(p.cutoff, 1.f), u);
+    float hiss = 0;
+    if (p.noise > 0) hiss = filter.Process(noise.Next(), p.filter, cutoff, p.q, static_cast<float>(rate));
+    if (p.grains > 0) {
+      if (grainClock.Uniform() < grainChance) grain = 0.5f + 0.5f * grainClock.Uniform();
+      grain *= grainFall;
+      hiss += 1.6f * grain * grainFilter.Process(noise.Next(), p.filter ? p.filter : 2, cutoff, 1.5f,
+                                                 static_cast<float>(rate));
+    }
+    const float mix = p.grains > 0 && p.noise == 0 ? tone + hiss : (1 - p.noise) * tone + p.noise * hiss;
+    out[first + i] += gain * mix * env;
   }
 }
 
-float Envelope(float t, float length, float attack, float release) {
-  float e = 1;
-  if (attack > 0 && t < attack) e = t / attack;
-  if (release > 0 && t > length - release) e = std::fmin(e, std::fmax(0.f, (length - t) / release));
-  return e;
+Buffer OneShot(const SynthParams& p, int rate) {
+  const float length = std::fmin(SynthDuration(p), 10.f);
+  Buffer out(static_cast<std::size_t>(length * static_cast<float>(rate)), 0.f);
+  if (p.notes.empty()) {
+    AddVoice(p, 0, length, p.frequency, p.frequencyEnd, rate, out, p.seed);
+    return out;
+  }
+  // A melody: each note its own sound; the slide, if any, within each note.
+  const float slide = p.frequencyEnd / std::fmax(p.frequency, 1e-3f);
+  for (std::size_t n = 0; n < p.notes.size(); ++n) {
+    if (p.notes[n] <= -99) continue;
+    const float f = p.frequency * std::exp2(p.notes[n] / 12.f);
+    const float from = static_cast<float>(n) * p.noteLength;
+    AddVoice(p, from, p.noteLength, f, f * slide, rate, out, p.seed + static_cast<std::uint32_t>(n));
+    if (p.bass > 0) {
+      SynthParams b = p;
+      b.wave = 0;
+      b.noise = 0;
+      b.grains = 0;
+      b.fm = 0;
+      AddVoice(b, from, p.noteLength, f * 0.5f, f * 0.5f * slide, rate, out, p.seed, p.bass);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -65,79 +189,56 @@ SynthParams SynthParamsFor(const AssetDesc& desc) {
   auto get = [&](const char* key, float& field) {
     if (auto it = desc.params.find(key); it != desc.params.end()) field = it->second;
   };
+  auto getInt = [&](const char* key, int& field) {
+    float v = static_cast<float>(field);
+    get(key, v);
+    field = static_cast<int>(v);
+  };
   get("duration", p.duration);
   get("frequency", p.frequency);
   if (desc.params.count("frequency") && !desc.params.count("frequencyEnd")) p.frequencyEnd = p.frequency;
   get("frequencyEnd", p.frequencyEnd);
-  get("noise", p.noise);
-  get("attack", p.attack);
-  get("release", p.release);
-  get("volume", p.volume);
-  get("vibratoRate", p.vibratoRate);
-  get("vibratoDepth", p.vibratoDepth);
-  get("noteLength", p.noteLength);
-  get("bass", p.bass);
-  float wave = static_cast<float>(p.wave), seed = static_cast<float>(p.seed);
-  get("wave", wave);
+  for (auto [key, field] : {std::pair{"pitchDrop", &p.pitchDrop}, {"pitchTime", &p.pitchTime},
+                            {"vibratoRate", &p.vibratoRate}, {"vibratoDepth", &p.vibratoDepth},
+                            {"detune", &p.detune}, {"sub", &p.sub}, {"fm", &p.fm}, {"fmIndex", &p.fmIndex},
+                            {"noise", &p.noise}, {"cutoff", &p.cutoff}, {"q", &p.q}, {"grains", &p.grains},
+                            {"grainLength", &p.grainLength}, {"attack", &p.attack}, {"decay", &p.decay},
+                            {"release", &p.release}, {"noteLength", &p.noteLength}, {"bass", &p.bass},
+                            {"bpm", &p.bpm}, {"stepsPerBeat", &p.stepsPerBeat}, {"lead", &p.lead},
+                            {"arp", &p.arp}, {"pad", &p.pad}, {"drums", &p.drums}, {"loudness", &p.loudness}})
+    get(key, *field);
+  if (desc.params.count("cutoff") && !desc.params.count("cutoffEnd")) p.cutoffEnd = p.cutoff;
+  get("cutoffEnd", p.cutoffEnd);
+  getInt("wave", p.wave);
+  getInt("filter", p.filter);
+  getInt("mode", p.mode);
+  getInt("drumPattern", p.drumPattern);
+  float seed = static_cast<float>(p.seed);
   get("seed", seed);
-  p.wave = static_cast<int>(wave);
-  p.seed = static_cast<std::uint32_t>(seed);
-  if (auto it = desc.params.find("notes"); it != desc.params.end()) {
-    int n = it->second > 0 ? static_cast<int>(it->second) : 0;
-    p.notes.assign(static_cast<std::size_t>(n), 0.f);
-    for (int i = 0; i < n; ++i) get(("note" + std::to_string(i)).c_str(), p.notes[static_cast<std::size_t>(i)]);
-  }
-  p.noise = std::fmin(1.f, std::fmax(0.f, p.noise));
-  p.volume = std::fmin(1.f, std::fmax(0.f, p.volume));
-  if (p.duration < 0) p.duration = 0;
-  if (p.noteLength < 0.01f) p.noteLength = 0.01f;
+  p.seed = static_cast<std::uint32_t>(std::fmax(seed, 0.f));
+  if (desc.params.count("notes")) p.notes = NumberedList(desc, "notes", "note");
+  if (desc.params.count("chords")) p.chords = NumberedList(desc, "chords", "chord");
+
+  // Authored numbers are trusted, but a slip should give a quiet or plain
+  // sound, never a broken one.
+  auto unit = [](float& v) { v = std::clamp(v, 0.f, 1.f); };
+  for (float* v : {&p.noise, &p.sub, &p.bass, &p.lead, &p.arp, &p.pad, &p.drums}) unit(*v);
+  p.duration = std::fmax(p.duration, 0.f);
+  p.noteLength = std::fmax(p.noteLength, 0.01f);
+  p.stepsPerBeat = std::clamp(p.stepsPerBeat, 1.f, 8.f);
+  p.bpm = std::clamp(p.bpm, 0.f, 600.f);
+  p.loudness = std::clamp(p.loudness, -60.f, -3.f);
   return p;
 }
 
 float SynthDuration(const SynthParams& p) {
+  if (p.bpm > 0) return synth::MusicLength(p);
   return p.notes.empty() ? p.duration : p.noteLength * static_cast<float>(p.notes.size());
 }
 
 std::vector<std::int16_t> Synthesize(const SynthParams& p, int sampleRate) {
-  float length = SynthDuration(p);
-  // Ten seconds at most: parameters are authored, but a slip should not
-  // fill the memory.
-  length = std::fmin(length, 10.f);
-  auto count = static_cast<std::size_t>(length * static_cast<float>(sampleRate));
-  std::vector<std::int16_t> out(count);
-  std::uint32_t noiseState = p.seed ? p.seed : 1;
-  float phase = 0, bassPhase = 0;
-  float dt = 1.f / static_cast<float>(sampleRate);
-  for (std::size_t i = 0; i < count; ++i) {
-    float t = static_cast<float>(i) * dt;
-    float frequency, env, tone;
-    if (p.notes.empty()) {
-      float u = length > 0 ? t / length : 0;
-      frequency = p.frequency * std::pow(p.frequencyEnd / std::fmax(p.frequency, 1e-3f), u);
-      env = Envelope(t, length, p.attack, p.release);
-    } else {
-      auto n = std::min(static_cast<std::size_t>(t / p.noteLength), p.notes.size() - 1);
-      float semitones = p.notes[n];
-      float local = t - static_cast<float>(n) * p.noteLength;
-      bool rest = semitones <= -99;
-      frequency = p.frequency * std::exp2(semitones / 12.f);
-      env = rest ? 0 : Envelope(local, p.noteLength, 0.01f, p.noteLength * 0.3f);
-    }
-    if (p.vibratoRate > 0) frequency *= 1 + p.vibratoDepth * std::sin(kTwoPi * p.vibratoRate * t);
-    phase += frequency * dt;
-    phase -= std::floor(phase);
-    tone = Oscillator(p.wave, phase);
-    if (p.bass > 0) {
-      bassPhase += frequency * 0.5f * dt;
-      bassPhase -= std::floor(bassPhase);
-      tone = (tone + p.bass * Oscillator(0, bassPhase)) / (1 + p.bass);
-    }
-    noiseState = noiseState * 1664525u + 1013904223u;
-    float noise = static_cast<float>(noiseState >> 8) / static_cast<float>(1u << 24) * 2.f - 1.f;
-    float v = ((1 - p.noise) * tone + p.noise * noise) * env * p.volume;
-    out[i] = static_cast<std::int16_t>(std::lround(std::fmax(-1.f, std::fmin(1.f, v)) * 32767.f));
-  }
-  return out;
+  Buffer made = p.bpm > 0 ? synth::MusicLoop(p, sampleRate) : OneShot(p, sampleRate);
+  return synth::Finish(std::move(made), p.loudness, sampleRate);
 }
 
 std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, int sampleRate) {

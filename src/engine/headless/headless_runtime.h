@@ -10,6 +10,9 @@
 // (clip, source, time, frame), which Sounds() returns. Rewarded videos come
 // from a ScriptedAdsDriver on its default outcomes
 // (engine/ads/scripted_ads_driver.h).
+// Drawing: with no window nobody draws, so the drawing facility gathers no
+// draw list (trails still take their points); a test that reads the list
+// calls render->KeepDrawList(true).
 // The input facility reads the backend's script; its screen-to-world hook is
 // the main camera's conversion at depth 10 (the play plane seen from a camera
 // at z = -10) unless the drawing facility already set one.

@@ -113,9 +113,10 @@ void ParticleEmitter::AppendTo(engine::DrawList& list) {
       float half = p.size * Lerp(1, settings.endSizeFactor, t) * 0.5f;
       ColorRgba8 c = engine::ToColorBytes(Lerp(settings.startColor, settings.endColor, t));
       const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+      const Rotation2 turn(p.rotation);
       std::uint32_t first = 0;
       for (int i = 0; i < 4; ++i) {
-        Vec2 q = p.position + Rotate(corners[i] * half, p.rotation);
+        Vec2 q = p.position + turn.Apply(corners[i] * half);
         Vec2 uv{(corners[i].x + 1) * 0.5f, (corners[i].y + 1) * 0.5f};
         std::uint32_t idx = list.AddVertex({Vec3(q, p.z), uv, c});
         if (i == 0) first = idx;

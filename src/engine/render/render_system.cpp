@@ -4,6 +4,18 @@
 
 #include "platform/drawable.h"
 
+Drawable::Drawable() {
+  if (engine::RenderSystem* render = engine::CurrentRenderSystem()) render->AddDrawable(*this);
+}
+
+Drawable::Drawable(SamplesEveryFrame) : samples_(true) {
+  if (engine::RenderSystem* render = engine::CurrentRenderSystem()) render->AddDrawable(*this);
+}
+
+Drawable::~Drawable() {
+  if (registry_) registry_->RemoveDrawable(*this);
+}
+
 namespace engine {
 
 RenderSystem* CurrentRenderSystem() {
@@ -19,7 +31,12 @@ std::optional<Vec2> MainCameraScreenToWorld(Vec2 screen) {
 }
 
 RenderSystem::RenderSystem() = default;
-RenderSystem::~RenderSystem() = default;
+
+// Drawables that outlive the module (made outside any scene) must not call
+// back into it.
+RenderSystem::~RenderSystem() {
+  for (const Component* c : drawables_) static_cast<Drawable*>(const_cast<Component*>(c))->registry_ = nullptr;
+}
 
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
 
@@ -64,15 +81,42 @@ void RenderSystem::AddCamera(Camera& camera) {
 
 void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }
 
+void RenderSystem::AddDrawable(Drawable& drawable) {
+  drawables_.insert(&drawable);
+  drawable.registry_ = this;
+  orderStale_ = true;
+}
+
+void RenderSystem::RemoveDrawable(Drawable& drawable) {
+  drawables_.erase(&drawable);
+  orderStale_ = true;
+}
+
 void RenderSystem::BeforeFreeComponent(Component& component) {
   if (auto* camera = dynamic_cast<Camera*>(&component)) RemoveCamera(*camera);
 }
 
+bool RenderSystem::OrderIsStale() const { return orderStale_ || orderedHierarchy_ != HierarchyVersion(); }
+
+// Every registered drawable of the active scene in the order of a depth-first
+// walk (roots in order, children in sibling order, components in the order
+// they were added), inactive objects included, so that activation never
+// asks for a new walk.
+void RenderSystem::OrderDrawables() {
+  ordered_.clear();
+  sampled_.clear();
+  orderStale_ = false;
+  orderedHierarchy_ = HierarchyVersion();
+  if (!Runtime::HasCurrent()) return;
+  for (SceneObject* root : Runtime::Current().Scenes().Active().Roots()) Walk(*root);
+}
+
 void RenderSystem::Walk(SceneObject& object) {
-  if (!object.ActiveInHierarchy()) return;
   for (const auto& c : object.Components()) {
-    auto* d = dynamic_cast<Drawable*>(c.get());
-    if (d && d->Enabled()) d->AppendTo(list_);
+    if (!drawables_.contains(c.get())) continue;
+    auto* d = static_cast<Drawable*>(c.get());
+    ordered_.push_back(d);
+    if (d->samples_) sampled_.push_back(d);
   }
   for (SceneObject* child : object.Children()) Walk(*child);
 }
@@ -93,8 +137,11 @@ void RenderSystem::Gather() {
     camera->ViewProjection(pass.viewProjection);
   }
 
-  if (Runtime::HasCurrent()) {
-    for (SceneObject* root : Runtime::Current().Scenes().Active().Roots()) Walk(*root);
+  if (OrderIsStale()) OrderDrawables();
+  for (Drawable* d : ordered_) {
+    if (!d->Enabled() || !d->Object().ActiveInHierarchy()) continue;
+    if (d->samples_) d->Sample();
+    d->AppendTo(list_);
   }
   list_.order.resize(list_.world.size());
   for (std::uint32_t i = 0; i < list_.order.size(); ++i) list_.order[i] = i;
@@ -108,6 +155,14 @@ void RenderSystem::Gather() {
 }
 
 void RenderSystem::DrawPhase() {
+  if (!backend_ && !keepDrawList_) {
+    // Nobody draws the frame; what drawables keep from frame to frame still
+    // moves on.
+    if (OrderIsStale()) OrderDrawables();
+    for (Drawable* d : sampled_)
+      if (d->Enabled() && d->Object().ActiveInHierarchy()) d->Sample();
+    return;
+  }
   Gather();
   if (backend_) backend_->Present(list_);
   ++framesDrawn_;

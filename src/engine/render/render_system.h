@@ -5,12 +5,23 @@
 //   1. the screen size is taken (the window backend keeps it up to date);
 //   2. the camera passes are made from every enabled camera on an active
 //      object, by depth (platform/camera.h);
-//   3. the active scene is walked depth first and every enabled drawable on
-//      an active object appends its items (platform/drawable.h); they are
-//      sorted by sorting order, keeping the walk's order among equals;
+//   3. every enabled drawable on an object active in the hierarchy appends
+//      its items, in the order of a depth-first walk of the active scene
+//      (platform/drawable.h); they are sorted by sorting order, keeping the
+//      walk's order among equals;
 //   4. overlay sources run in the order they were added (the interface);
 //   5. the backend presents the list (none: the list is only kept).
 // The list stays readable through LastFrame() until the next DrawPhase.
+//
+// Nobody to draw for: with no backend the phase gathers nothing unless
+// KeepDrawList(true) asked for the list (tests that read LastFrame()), so a
+// headless run that only simulates spends nothing on drawing; only the
+// drawables that keep state in the drawing phase (trails) take their sample.
+//
+// Drawables: each registers itself with the module when it is made and
+// leaves when it goes. The module keeps those of the active scene in the
+// walk's order and walks the scene again only when that order may have
+// changed (a drawable made or freed, engine::HierarchyVersion moved).
 //
 // Ownership: the runtime owns the module; the module owns the backend given
 // to SetBackend. Overlay sources are owned by whoever added them and must be
@@ -21,11 +32,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/render_backend.h"
 #include "engine/scene/runtime.h"
+
+class Drawable;
 
 namespace engine {
 
@@ -80,11 +94,19 @@ class RenderSystem : public FrameModule {
 
   const DrawList& LastFrame() const { return list_; }
   int FramesDrawn() const { return framesDrawn_; }
+  // Gather the list every frame even with no backend to present it.
+  void KeepDrawList(bool keep) { keepDrawList_ = keep; }
 
   // Builds the draw list for the active scene without presenting it.
   void Gather();
 
+  // Called by Drawable's constructor and destructor.
+  void AddDrawable(Drawable& drawable);
+  void RemoveDrawable(Drawable& drawable);
+
  private:
+  bool OrderIsStale() const;
+  void OrderDrawables();
   void Walk(SceneObject& object);
 
   std::unique_ptr<RenderBackend> backend_;
@@ -95,6 +117,12 @@ class RenderSystem : public FrameModule {
   int nextOverlayKey_ = 1;
   int nextTexture_ = 0;
   int framesDrawn_ = 0;
+  bool keepDrawList_ = false;
+  std::unordered_set<const Component*> drawables_;  // every registered drawable
+  std::vector<Drawable*> ordered_;  // those of the active scene in walk order
+  std::vector<Drawable*> sampled_;  // those of them made with SamplesEveryFrame
+  bool orderStale_ = true;
+  std::uint64_t orderedHierarchy_ = 0;
 };
 
 // The module of the current runtime, or nullptr when it has none.

@@ -16,18 +16,32 @@ void TerrainRenderer::RebuildGeometry() {
   ++rebuildCount_;
 }
 
+void TerrainRenderer::PlaceInWorld() {
+  const SceneObject& o = Object();
+  const Vec3 pos = o.Position();
+  const Vec3 scale = o.LossyScale();
+  const Rotation2 rot(o.Rotation());
+  auto place = [&](const std::vector<TerrainVertex>& local, std::vector<Vec3>& world) {
+    world.clear();
+    world.reserve(local.size());
+    for (const TerrainVertex& v : local) {
+      Vec2 p = rot.Apply({v.position.x * scale.x, v.position.y * scale.y});
+      world.emplace_back(pos.x + p.x, pos.y + p.y, pos.z);
+    }
+  };
+  place(geometry_.fill, worldFill_);
+  place(geometry_.edge, worldEdge_);
+  worldPosition_ = pos;
+  worldRebuild_ = rebuildCount_;
+  worldTransform_ = o.TransformVersion();
+}
+
 void TerrainRenderer::AppendTo(engine::DrawList& list) {
   if (geometry_.fill.empty()) return;
-  const SceneObject& o = Object();
-  Vec3 pos = o.Position();
-  Vec3 scale = o.LossyScale();
-  float rot = o.Rotation();
+  if (worldRebuild_ != rebuildCount_ || worldTransform_ != Object().TransformVersion()) PlaceInWorld();
+  const Vec3 pos = worldPosition_;
   float dissolve = Material::DissolveAmount(Material());
   ColorRgba8 c = engine::ToColorBytes(color_);
-  auto toWorld = [&](Vec2 local) {
-    Vec2 p = Rotate({local.x * scale.x, local.y * scale.y}, rot);
-    return Vec3(pos.x + p.x, pos.y + p.y, pos.z);
-  };
   auto begin = [&](engine::DrawKind kind, SpriteRef sprite) -> engine::DrawItem& {
     engine::DrawItem& item = list.BeginWorldItem(kind, *this, SortingOrder());
     item.sprite = sprite;
@@ -40,7 +54,7 @@ void TerrainRenderer::AppendTo(engine::DrawList& list) {
 
   begin(engine::DrawKind::kTerrainFill, fillSprite_);
   std::uint32_t base = static_cast<std::uint32_t>(list.vertices.size());
-  for (const TerrainVertex& v : geometry_.fill) list.AddVertex({toWorld(v.position), v.uv, c});
+  for (std::size_t i = 0; i < worldFill_.size(); ++i) list.AddVertex({worldFill_[i], geometry_.fill[i].uv, c});
   for (std::size_t i = 0; i + 2 < geometry_.fillIndices.size(); i += 3)
     list.AddTriangle(base + geometry_.fillIndices[i], base + geometry_.fillIndices[i + 1],
                      base + geometry_.fillIndices[i + 2]);
@@ -58,7 +72,7 @@ void TerrainRenderer::AppendTo(engine::DrawList& list) {
     engine::DrawItem& item = begin(engine::DrawKind::kTerrainEdge, sprite);
     if (first) {
       edgeBase = static_cast<std::uint32_t>(list.vertices.size());
-      for (const TerrainVertex& v : geometry_.edge) list.AddVertex({toWorld(v.position), v.uv, c});
+      for (std::size_t i = 0; i < worldEdge_.size(); ++i) list.AddVertex({worldEdge_[i], geometry_.edge[i].uv, c});
       first = false;
     } else {
       item.firstVertex = edgeBase;

@@ -10,15 +10,19 @@ void TrailRenderer::OnActivate() {
   points_.clear();
 }
 
-void TrailRenderer::AppendTo(engine::DrawList& list) {
-  double now = Time::TimeSinceStart();
+void TrailRenderer::Sample() {
+  const double now = Time::TimeSinceStart();
   while (!points_.empty() && now - points_.front().time > time_) points_.pop_front();
-
-  Vec3 head = Object().Position();
+  const Vec3 head = Object().Position();
   if (emitting_) {
     if (points_.empty() || (head - points_.back().position).Length() >= minVertexDistance_)
       points_.push_back({head, now});
   }
+}
+
+void TrailRenderer::AppendTo(engine::DrawList& list) {
+  const double now = Time::TimeSinceStart();
+  const Vec3 head = Object().Position();
 
   // The ribbon runs through the stored points and, while emitting, the
   // object's current position as its head.

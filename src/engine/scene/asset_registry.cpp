@@ -37,11 +37,16 @@ std::int32_t AssetRegistry::Table::Find(std::string_view name) const {
   return it == byName.end() ? -1 : it->second;
 }
 
-SpriteRef AssetRegistry::AddSprite(AssetDesc desc) { return {sprites_.Add(std::move(desc))}; }
-ClipRef AssetRegistry::AddClip(AssetDesc desc) { return {clips_.Add(std::move(desc))}; }
-MaterialRef AssetRegistry::AddMaterial(AssetDesc desc) { return {materials_.Add(std::move(desc))}; }
+std::int32_t AssetRegistry::AddTo(Table& table, AssetDesc desc) {
+  ++revision_;
+  return table.Add(std::move(desc));
+}
+
+SpriteRef AssetRegistry::AddSprite(AssetDesc desc) { return {AddTo(sprites_, std::move(desc))}; }
+ClipRef AssetRegistry::AddClip(AssetDesc desc) { return {AddTo(clips_, std::move(desc))}; }
+MaterialRef AssetRegistry::AddMaterial(AssetDesc desc) { return {AddTo(materials_, std::move(desc))}; }
 ShapeProfileRef AssetRegistry::AddShapeProfile(AssetDesc desc) {
-  return {profiles_.Add(std::move(desc))};
+  return {AddTo(profiles_, std::move(desc))};
 }
 
 SpriteRef AssetRegistry::Sprite(std::string_view name) const { return {sprites_.Find(name)}; }
@@ -71,4 +76,5 @@ void AssetRegistry::Clear() {
   clips_ = {};
   materials_ = {};
   profiles_ = {};
+  ++revision_;
 }

@@ -6,7 +6,11 @@ namespace engine {
 
 namespace {
 Runtime* gCurrent = nullptr;
-}
+std::uint64_t gHierarchyVersion = 0;
+}  // namespace
+
+std::uint64_t HierarchyVersion() { return gHierarchyVersion; }
+void MarkHierarchyChanged() { ++gHierarchyVersion; }
 
 Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
   assert(!gCurrent && "one runtime at a time");

@@ -12,6 +12,7 @@
 // freed. A module is reached by type with Runtime::Current().Get<T>().
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -72,6 +73,13 @@ struct TimeState {
 };
 
 class SceneSystem;
+
+// Counts the changes of the scene graph's order: an object given a new
+// parent or a new place among its siblings, a scene swapped in. A reader
+// that keeps the order of a walk over the scene (the drawing facility)
+// compares it instead of walking again.
+std::uint64_t HierarchyVersion();
+void MarkHierarchyChanged();
 
 class Runtime {
  public:

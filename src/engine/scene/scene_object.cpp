@@ -105,6 +105,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
                    SafeDivide(worldScale.z, ps.z)};
   }
   MarkTransformChanged();
+  engine::MarkHierarchyChanged();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -123,6 +124,7 @@ void SceneObject::SetSiblingIndex(int index) {
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  engine::MarkHierarchyChanged();
 }
 
 void SceneObject::SetAsLastSibling() {

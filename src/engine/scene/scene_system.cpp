@@ -197,6 +197,7 @@ void SceneSystem::SwapScene(int buildIndex) {
   }
   active_ = std::move(next);
   active_->createdCount_ = 0;
+  MarkHierarchyChanged();
   if (found != builders_.end() && found->second.build) {
     active_->suspended_ = true;
     found->second.build(*active_);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cstdio>
 #include <map>
@@ -13,6 +14,22 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kFirstChannels = 32;
+
+// While SDL looks for a sound device, libasound prints each failed step of
+// its configuration ("ALSA lib confmisc.c:855:(parse_card) cannot find card
+// '0'" and seven more on a machine with no sound card) before SDL reports
+// the failure, which we tell in one line of our own. So its messages are
+// dropped while the device opens, and go back to its default printer after.
+// SDL loads the same libasound that we link, so the handler is the one it
+// reports through.
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+struct AlsaMessagesDropped {
+  AlsaMessagesDropped() { snd_lib_error_set_handler(DropAlsaMessage); }
+  ~AlsaMessagesDropped() { snd_lib_error_set_handler(nullptr); }
+  AlsaMessagesDropped(const AlsaMessagesDropped&) = delete;
+  AlsaMessagesDropped& operator=(const AlsaMessagesDropped&) = delete;
+};
 
 class SdlAudioDriver : public AudioDriver {
  public:
@@ -99,6 +116,7 @@ class SdlAudioDriver : public AudioDriver {
 }  // namespace
 
 std::unique_ptr<AudioDriver> MakeSdlAudioDriver(const std::string& contentDir) {
+  AlsaMessagesDropped quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "SDL: audio unavailable (%s); the game runs silently\n", SDL_GetError());
     return nullptr;

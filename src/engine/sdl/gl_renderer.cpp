@@ -341,9 +341,10 @@ void GlRenderer::Present(const DrawList& list) {
   const int dw = drawn.width, dh = drawn.height;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, dw, dh);
-  glClearColor(0, 0, 0, 1);
+  glClearColor(margin_.r, margin_.g, margin_.b, margin_.a);
   glClear(GL_COLOR_BUFFER_BIT);
 
+  bool first = true;
   for (const CameraPass& pass : list.passes) {
     // The viewport may reach past the window (a view kept at 16:9 on a
     // wider screen); clearing is cut to the window by the scissor.
@@ -362,7 +363,12 @@ void GlRenderer::Present(const DrawList& list) {
       ColorF c = pass.clearColor;
       glClearColor(c.r, c.g, c.b, c.a);
       glClear(GL_COLOR_BUFFER_BIT);
+      // The first camera to clear the whole window leaves its colour in the
+      // parts no camera draws later on: once it is gone (the match's
+      // background camera lives 2 s), the bars beside a fitted view keep it.
+      if (first && sx == 0 && sy == 0 && sw == dw && sh == dh) margin_ = c;
     }
+    first = false;
     if (pass.drawsWorld) {
       DrawBatches(worldBatches_, pass.viewProjection);
     }
@@ -386,6 +392,11 @@ void GlRenderer::Present(const DrawList& list) {
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, captured_.pixels.data());
   }
   window_.Swap();
+  // The swap of SDL's offscreen driver (an EGL pixel buffer) does not even
+  // flush: Mesa would keep every frame's commands and vertex buffers queued,
+  // memory growing by each frame and the queue run through at exit. A
+  // window's swap flushes already, so this costs it nothing.
+  glFlush();
 }
 
 TextureId GlRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {

@@ -104,6 +104,7 @@ class GlRenderer : public RenderBackend {
   std::vector<Batch> worldBatches_, overlayBatches_;
   int drawCalls_ = 0;
   GlDrawingCap cap_;  // Screen::SetMaxDrawingSize
+  ColorF margin_{0, 0, 0, 1};  // what the window shows where no camera draws
   bool capture_ = false;
   RgbaImage captured_;
 };

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/input/input_system.h"
 
 namespace engine {
@@ -9,25 +12,27 @@ namespace engine {
 SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime)
     : window_(std::move(window)), fixedFrameTime_(fixedFrameTime) {}
 
+namespace {
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
+}  // namespace
+
 float SdlBackend::NextFrameTime() {
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const TimeState& time = Runtime::Current().Time();
-  bool vsync = time.vSyncCount > 0;
-  if (!vsync && time.targetFrameRate > 0 && last_ != 0) {
-    double due = static_cast<double>(last_) + frequency / time.targetFrameRate;
-    // Sleep most of the wait, then spin the last millisecond or two, since
-    // SDL_Delay is coarse.
-    for (;;) {
-      double now = static_cast<double>(SDL_GetPerformanceCounter());
-      double left = (due - now) / frequency;
-      if (left <= 0) break;
-      if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000));
+  window_->SetVSync(time.vSyncCount);
+  double now = Seconds(Clock::now());
+  if (fixedFrameTime_ <= 0) {
+    const double work = frameStart_ < 0 ? 0 : now - frameStart_;
+    const double begin =
+        pacer_.BeginAt(now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod()});
+    if (begin > now) {
+      std::this_thread::sleep_until(Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(begin))));
+      now = Seconds(Clock::now());
     }
   }
-  std::uint64_t now = SDL_GetPerformanceCounter();
-  measured_ = last_ == 0 ? 1.f / 60.f : static_cast<float>(static_cast<double>(now - last_) / frequency);
-  last_ = now;
-  window_->SetVSync(time.vSyncCount);
+  measured_ = frameStart_ < 0 ? 1.f / 60.f : static_cast<float>(now - frameStart_);
+  frameStart_ = now;
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);

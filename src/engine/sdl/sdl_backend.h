@@ -2,12 +2,14 @@
 // of frames (engine::Backend of engine/scene/runtime.h).
 //
 // NextFrameTime, at the start of each frame, in this order:
-//   1. waits out the rest of the frame when a target frame rate is set and
-//      vertical sync is off (Application::SetTargetFrameRate / SetVSyncCount;
-//      with vertical sync on, the buffer swap paces the frames);
-//   2. measures the time since the last frame (a fixed time when asked for,
-//      as the screenshot tests do), at most a quarter of a second;
-//   3. applies the vertical sync setting;
+//   1. applies the vertical sync setting (Application::SetVSyncCount);
+//   2. on the clock, waits out the rest of the frame where the driver does
+//      not (engine/sdl/frame_pacer.h: the target frame rate, 60 a second by
+//      default, unless vertical sync really paces the frames); a counted run
+//      with a fixed frame time does not wait, so tests and screenshots go as
+//      fast as the machine draws;
+//   3. measures the time since the last frame began (the fixed time when
+//      one is set), at most a quarter of a second;
 //   4. handles the window's events: closing ends the run, a resize updates
 //      the screen size (counted: Screen::ResizeCount), F11 or Alt+Enter toggles full screen, and touch,
 //      mouse and wheel events go to the input facility (screen pixels, origin
@@ -20,6 +22,7 @@
 
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
+#include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/sdl_window.h"
 
 union SDL_Event;
@@ -46,7 +49,8 @@ class SdlBackend : public Backend {
   std::unique_ptr<SdlWindow> window_;
   ScreenState* screen_ = nullptr;
   float fixedFrameTime_;
-  std::uint64_t last_ = 0;
+  FramePacer pacer_;
+  double frameStart_ = -1;  // steady-clock seconds the last frame began at
   float measured_ = 0;
   bool running_ = true;
   std::map<std::int64_t, int> fingers_;

@@ -98,6 +98,13 @@ void SdlWindow::SetVSync(int count) {
   if (SDL_GL_SetSwapInterval(interval) != 0 && interval > 1) SDL_GL_SetSwapInterval(1);
 }
 
+double SdlWindow::RefreshPeriod() const {
+  SDL_DisplayMode mode{};
+  if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+    return 1.0 / mode.refresh_rate;
+  return 1.0 / 60;
+}
+
 void SdlWindow::Swap() {
   if (window_) SDL_GL_SwapWindow(window_);
 }

@@ -43,6 +43,9 @@ class SdlWindow {
   void SetSize(int width, int height);
   void SetFullScreen(bool fullScreen);
   void SetVSync(int count);
+  // Seconds per refresh of the window's display (1/60 where SDL does not
+  // know its rate).
+  double RefreshPeriod() const;
   void Swap();
   SDL_Window* Handle() const { return window_; }
 

@@ -1,5 +1,6 @@
 // Bodies: locks, sleep, force fields, mass, and keeping bodies and scene
 // objects in agreement.
+#include "case_name.h"
 #include "physics_fixture.h"
 
 namespace {
@@ -33,6 +34,8 @@ struct Lock {
   bool xMoves, yMoves, turns;
 };
 
+void PrintTo(const Lock& l, std::ostream* os) { *os << l.name; }
+
 class LockTest : public PhysicsTest, public ::testing::WithParamInterface<Lock> {};
 
 // A body thrown sideways and spun, under gravity, for half a second.
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Lock{"none", kFreezeNone, true, true, true}, Lock{"x", kFreezePositionX, false, true, true},
                       Lock{"y", kFreezePositionY, true, false, true}, Lock{"rotation", kFreezeRotation, true, true, false},
                       Lock{"position", kFreezePosition, false, false, true}, Lock{"all", kFreezeAll, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    PrintedName());
 
 TEST_F(PhysicsTest, PositionLockHoldsAtTheNewPlaceAfterATeleport) {
   SceneObject& b = Box("b", {0, 10});
@@ -129,7 +132,8 @@ TEST_P(ForceFieldTest, PushesBodiesInsideItsColliderAway) {
   EXPECT_EQ(right.Position().xy(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reach, ForceFieldTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Reach, ForceFieldTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnAChild" : "OnTheFieldsObject"; });
 
 TEST_F(PhysicsTest, BodyFollowsItsObjectWhenGameCodeMovesIt) {
   Ground();

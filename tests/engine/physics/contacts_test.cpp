@@ -1,13 +1,17 @@
 // Contacts: the relative velocity at impact, both sides told once, and
 // changes made from inside a notification.
+#include "case_name.h"
 #include "physics_fixture.h"
 
 namespace {
 
 struct Drop {
+  const char* name;
   float height;    // free fall before the box's bottom meets the ground
   bool hard;       // squared relative speed above 2.5
 };
+
+void PrintTo(const Drop& d, std::ostream* os) { *os << d.name; }
 
 class DropTest : public PhysicsTest, public ::testing::WithParamInterface<Drop> {};
 
@@ -35,7 +39,10 @@ TEST_P(DropTest, RelativeSpeedAtImpactMatchesTheFall) {
   EXPECT_NEAR(box.Position().y, 0.5f, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, DropTest, ::testing::Values(Drop{0.05f, false}, Drop{1.0f, true}, Drop{3.0f, true}));
+INSTANTIATE_TEST_SUITE_P(Heights, DropTest,
+                         ::testing::Values(Drop{"Touch", 0.05f, false}, Drop{"OneUnit", 1.0f, true},
+                                           Drop{"ThreeUnits", 3.0f, true}),
+                         PrintedName());
 
 TEST_F(PhysicsTest, ContactSideOfAChildColliderTellsTheBodyObjectToo) {
   Ground();
@@ -81,6 +88,11 @@ TEST_F(PhysicsTest, ChangesInsideAContactAreSafe) {
 
 enum class Leave { Deactivate, Destroy, DisableCollider };
 
+void PrintTo(Leave way, std::ostream* os) {
+  static const char* const kNames[] = {"Deactivate", "Destroy", "DisableCollider"};
+  *os << kNames[static_cast<int>(way)];
+}
+
 class LeaveTest : public PhysicsTest, public ::testing::WithParamInterface<Leave> {};
 
 TEST_P(LeaveTest, EnemyLeavingEarlyInABatchMissesItsLaterEvents) {
@@ -117,7 +129,8 @@ TEST_P(LeaveTest, EnemyLeavingEarlyInABatchMissesItsLaterEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeaveTest,
-                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider));
+                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider),
+                         PrintedName());
 
 TEST_F(PhysicsTest, ReenabledColliderTouchingAgainReportsAgain) {
   Ground();

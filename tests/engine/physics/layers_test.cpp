@@ -2,6 +2,7 @@
 // no trigger overlap, in Box2D's pipeline and in the system's own passes.
 #include <tuple>
 
+#include "case_name.h"
 #include "physics_fixture.h"
 
 namespace {
@@ -17,7 +18,10 @@ struct LayerCase {
 };
 
 void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
-void PrintTo(Meeting m, std::ostream* os) { *os << static_cast<int>(m); }
+void PrintTo(Meeting m, std::ostream* os) {
+  static const char* const kNames[] = {"SolidOnSolid", "BodyThroughTrigger", "KinematicTriggerThroughKinematic"};
+  *os << kNames[static_cast<int>(m)];
+}
 
 class LayerTableTest : public PhysicsTest, public ::testing::WithParamInterface<std::tuple<Meeting, LayerCase>> {};
 
@@ -75,17 +79,15 @@ const LayerCase kLayerCases[] = {
     {"HighPairKeptApart", 16, 31, {{31, 16}}, false},
 };
 
-std::string CaseName(Meeting m, const LayerCase& c) {
-  static const char* const kMeetings[] = {"SolidOnSolid", "BodyThroughTrigger", "KinematicTriggerThroughKinematic"};
-  return std::string(kMeetings[static_cast<int>(m)]) + "_" + c.name;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Layers, LayerTableTest,
     ::testing::Combine(::testing::Values(Meeting::SolidOnSolid, Meeting::BodyThroughTrigger,
                                          Meeting::KinematicTriggerThroughKinematic),
                        ::testing::ValuesIn(kLayerCases)),
-    [](const auto& info) { return CaseName(std::get<0>(info.param), std::get<1>(info.param)); });
+    [](const auto& info) {
+      return ::testing::PrintToString(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    });
 
 // The two ways of keeping a pair apart at run time: the table, or moving one
 // collider to a layer the other does not meet.

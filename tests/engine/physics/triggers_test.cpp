@@ -1,5 +1,6 @@
 // Trigger overlaps, including the pairs Box2D itself never makes contacts
 // for (kinematic against kinematic, against locked and static bodies).
+#include "case_name.h"
 #include "physics_fixture.h"
 
 namespace {
@@ -11,6 +12,8 @@ struct Target {
   unsigned locks;
   bool trigger;
 };
+
+void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 
 class SweepTest : public PhysicsTest, public ::testing::WithParamInterface<Target> {};
 
@@ -52,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Target{"locked", BodyType::Dynamic, true, kFreezeAll, false},
                       Target{"staticBody", BodyType::Static, true, kFreezeNone, false},
                       Target{"noBody", BodyType::Static, false, kFreezeNone, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    PrintedName());
 
 TEST_F(PhysicsTest, StaticTriggerAgainstStaticColliderIsNotReported) {
   SceneObject& zone = Object("zone", {0, 0}, "Limites");

@@ -41,6 +41,55 @@ TEST_F(DrawListTest, OrderIsSortingOrderThenSceneOrder) {
   EXPECT_EQ(Names(Frame()), (std::vector<std::string>{"c", "a1", "b", "a", "a2"}));
 }
 
+// The drawables' order is kept between frames; every change of the scene's
+// shape that moves them must show in the next frame.
+TEST_F(DrawListTest, OrderFollowsNewParentsNewAndFreedDrawables) {
+  SpriteRef s = Sprite("s");
+  auto& a = Put("a", s, 0);
+  auto& b = Put("b", s, 0);
+  auto& c = Put("c", s, 0);
+  EXPECT_EQ(Names(Frame()), (std::vector<std::string>{"a", "b", "c"}));
+
+  c.Object().SetParent(&a.Object());
+  EXPECT_EQ(Names(Frame()), (std::vector<std::string>{"a", "c", "b"}));
+  // A second drawable on an object comes after the first; one on a new
+  // inactive object comes in when the object does.
+  a.Object().AddComponent<SpriteRenderer>().SetSprite(s);
+  SceneObject& late = scene().CreateObject("late", &b.Object());
+  late.SetActive(false);
+  late.AddComponent<SpriteRenderer>().SetSprite(s);
+  EXPECT_EQ(Names(Frame()), (std::vector<std::string>{"a", "a", "c", "b"}));
+  late.SetActive(true);
+  EXPECT_EQ(Names(Frame()), (std::vector<std::string>{"a", "a", "c", "b", "late"}));
+
+  Destroy(b.Object());
+  EXPECT_EQ(Names(Frame()), (std::vector<std::string>{"a", "a", "c"}));
+  EXPECT_EQ(Names(Frame()), (std::vector<std::string>{"a", "a", "c"}));
+}
+
+// With no backend and nobody reading the list (a headless run), the drawing
+// phase gathers nothing and draws nothing; a trail still takes its points.
+TEST_F(DrawListTest, NothingIsGatheredWhenNobodyReadsTheList) {
+  SpriteRef s = Sprite("s");
+  auto& sprite = Put("a", s, 0);
+  auto& trail = sprite.Object().AddComponent<TrailRenderer>();
+  const TrailRenderer loose;  // on no object, as a template reader makes one for its defaults
+  render->KeepDrawList(false);
+  for (int i = 0; i < 5; ++i) {
+    sprite.Object().SetPosition({static_cast<float>(i), 0, 0});
+    runtime.RunFrame();
+  }
+  EXPECT_TRUE(render->LastFrame().world.empty());
+  EXPECT_TRUE(render->LastFrame().vertices.empty());
+  EXPECT_EQ(trail.Points().size(), 5u);
+
+  render->KeepDrawList(true);
+  const engine::DrawList& list = Frame();
+  ASSERT_NE(list.FindBySource(&sprite), nullptr);
+  EXPECT_NEAR(list.FindBySource(&sprite)->position.x, 4, 1e-6);
+  EXPECT_NE(list.FindBySource(&trail), nullptr);
+}
+
 TEST_F(DrawListTest, HiddenAndInactiveDrawablesAreLeftOut) {
   SpriteRef s = Sprite("s");
   auto& a = Put("a", s, 0);
@@ -104,6 +153,27 @@ TEST_F(DrawListTest, DissolveComesFromTheSharedMaterialByName) {
   EXPECT_FLOAT_EQ(Material::GetFloat(plain, "missing"), 0);
   Material::ResetAll();
   EXPECT_FLOAT_EQ(Material::GetFloat(dissolve, id), 1);
+}
+
+// Sizes and dissolve parameters are read from the descriptions once; a
+// description given again (content loaded again) must still be seen.
+TEST_F(DrawListTest, SpritesAndMaterialsDescribedAgainDrawByTheNewDescription) {
+  SpriteRef s = Sprite("s", 2, 1);
+  MaterialRef m = AssetRegistry::Get().AddMaterial({"m", "dissolve", {{"_DissolveA", 0.25f}}, {}});
+  auto& r = Put("a", s, 0);
+  r.SetMaterial(m);
+  const engine::DrawItem* item = Frame().FindBySource(&r);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FLOAT_EQ(item->size.x, 2);
+  EXPECT_FLOAT_EQ(item->dissolve, 0.25f);
+
+  EXPECT_EQ(Sprite("s", 3, 1), s);
+  EXPECT_EQ(AssetRegistry::Get().AddMaterial({"m", "dissolve", {{"_DissolveA", 0.75f}}, {}}), m);
+  item = Frame().FindBySource(&r);
+  EXPECT_FLOAT_EQ(item->size.x, 3);
+  EXPECT_FLOAT_EQ(item->dissolve, 0.75f);
+  EXPECT_EQ(AssetRegistry::Get().AddMaterial({"m", "sprite", {{"_DissolveA", 0.75f}}, {}}), m);
+  EXPECT_FLOAT_EQ(Frame().FindBySource(&r)->dissolve, 1);  // no longer dissolving
 }
 
 TEST_F(DrawListTest, OverlayComesAfterTheWorldInSubmissionOrder) {

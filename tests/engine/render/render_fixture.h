@@ -15,6 +15,7 @@ class RenderFixture : public ::testing::Test {
     AssetRegistry::Get().Clear();
     Material::ResetAll();
     render = &runtime.AddModule<engine::RenderSystem>();
+    render->KeepDrawList(true);
   }
   ~RenderFixture() override { AssetRegistry::Get().Clear(); }
 

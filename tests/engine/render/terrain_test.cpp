@@ -176,4 +176,46 @@ TEST_F(TerrainRendererTest, DrawsTheLastBuiltGeometryMovedWithItsObject) {
   EXPECT_EQ(t.RebuildCount(), 1);
 }
 
+// The world-space mesh is kept between frames: a move of the object or of
+// a parent, or a new build, must show in the next frame.
+TEST_F(TerrainRendererTest, KeptMeshFollowsMovesOfItsObjectAndItsParentAndNewBuilds) {
+  Sprite("fill");
+  ShapeProfileRef profile = AssetRegistry::Get().AddShapeProfile({"ground", "", {}, {"fill"}});
+  SceneObject& parent = scene().CreateObject("parent");
+  SceneObject& o = scene().CreateObject("terrain", &parent);
+  auto& t = o.AddComponent<TerrainRenderer>();
+  t.SetProfile(profile);
+  t.GetSpline().InsertPointAt(0, {-5, 0, 0});
+  t.GetSpline().InsertPointAt(1, {5, 0, 0});
+  t.RebuildGeometry();
+  // How far the drawn fill is from the built geometry placed by the
+  // object's transform as it stands now.
+  auto offBy = [&] {
+    const engine::DrawList& list = Frame();
+    const engine::DrawItem& fill = list.world.at(0);
+    EXPECT_EQ(fill.vertexCount, t.Geometry().fill.size());
+    float worst = 0;
+    for (std::uint32_t i = 0; i < fill.vertexCount; ++i) {
+      const Vec3 want = o.TransformPoint(Vec3(t.Geometry().fill[i].position, 0));
+      worst = std::max(worst, (list.vertices[fill.firstVertex + i].position - want).Length());
+    }
+    return worst;
+  };
+  EXPECT_LT(offBy(), 1e-4f);
+  o.SetLocalPosition({1, -25, 0});
+  EXPECT_LT(offBy(), 1e-4f);
+  parent.SetLocalRotation(90);
+  parent.SetLocalScale({2, 1, 1});
+  EXPECT_LT(offBy(), 1e-4f);
+  parent.SetLocalPosition({3, 3, 0});
+  EXPECT_LT(offBy(), 1e-4f);
+
+  t.GetSpline().SetPosition(1, {9, 0, 0});
+  t.RebuildGeometry();
+  float rightmost = -1e9f;
+  for (const TerrainVertex& v : t.Geometry().fill) rightmost = std::max(rightmost, v.position.x);
+  EXPECT_FLOAT_EQ(rightmost, 9);
+  EXPECT_LT(offBy(), 1e-4f);
+}
+
 }  // namespace

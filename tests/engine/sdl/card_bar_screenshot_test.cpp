@@ -12,12 +12,10 @@
 namespace {
 
 using testing_frames::Near;
+using testing_frames::ToRgb;
 using testing_frames::Rgb;
+using testing_frames::ShadedTint;
 using testing_frames::Show;
-
-Rgb Of(ColorF c) {
-  return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
-}
 
 // A point of an element, as fractions of its rectangle on the screen.
 Vec2 Inside(const RectTransform& rect, float fx, float fy) {
@@ -40,17 +38,17 @@ TEST(CardBarScreenshot, CardsShowTheirTypeCountOrLock) {
   ASSERT_FLOAT_EQ(deck.hudPersonajes->AnchoredPosition().y, 107.5f);
   const Personajes& first = game.content->contenedorDatos.personajes[0];
   const BotonPersonaje& card = *deck.botonesPersonajes[0];
-  // The face beside the count is the type's card colour; the count's
-  // strokes are dark ink on it.
+  // The face beside the count is the type's card colour under the card's
+  // shading; the count's strokes are dark ink on it.
   const Rgb face = at(Inside(*card.rectTransform, 0.15f, 0.15f));
-  EXPECT_TRUE(Near(face, Of(first.colorFondoCartaUI), 10)) << Show(face);
+  EXPECT_TRUE(ShadedTint(face, ToRgb(first.colorFondoCartaUI))) << Show(face);
   int ink = 0;
   for (float fx = 0.4f; fx < 0.6f; fx += 0.01f)
     for (float fy = 0.1f; fy < 0.3f; fy += 0.01f) ink += at(Inside(*card.rectTransform, fx, fy)).r < 90;
   EXPECT_GT(ink, 20) << "no count drawn on the first card";
   // The frame in the type's frame colour.
   const Rgb frame = at(Inside(*card.rectTransform, 0.5f, 0.055f));
-  EXPECT_TRUE(Near(frame, Of(first.colorMarcoCartaUI), 40)) << Show(frame);
+  EXPECT_TRUE(Near(frame, ToRgb(first.colorMarcoCartaUI), 40)) << Show(frame);
 
   // A locked card is shaded dark, with the gold lock in its upper half.
   const BotonPersonaje& locked = *deck.botonesPersonajes[1];

@@ -10,6 +10,7 @@
 
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
+#include "platform/math.h"
 
 namespace testing_frames {
 
@@ -26,6 +27,21 @@ inline Rgb PixelAt(const engine::RgbaImage& img, int x, int y) {
 inline bool Near(Rgb a, Rgb b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance;
+}
+
+// A colour as the 8-bit channels it is drawn with.
+inline Rgb ToRgb(ColorF c) {
+  return {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+}
+
+// `face` is `tint` as a light-to-shade gradient of the art draws a tinted
+// sprite: the tint's own colour, darkened by at most a fifth.
+inline bool ShadedTint(Rgb face, Rgb tint) {
+  const float k = static_cast<float>(face.r) / static_cast<float>(tint.r);
+  const Rgb expected{static_cast<int>(static_cast<float>(tint.r) * k + 0.5f),
+                     static_cast<int>(static_cast<float>(tint.g) * k + 0.5f),
+                     static_cast<int>(static_cast<float>(tint.b) * k + 0.5f)};
+  return k >= 0.8f && k <= 1.02f && Near(face, expected, 8);
 }
 
 inline std::string Show(Rgb c) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "case_name.h"
 #include "tween_fixture.h"
 
 namespace {
@@ -9,6 +10,8 @@ struct EaseCase {
   Ease ease;
   float expectedAtHalf;  // the fraction of the way done halfway through
 };
+
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 
 class EaseTest : public TweenTest, public ::testing::WithParamInterface<EaseCase> {};
 
@@ -36,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Eases, EaseTest,
                                            EaseCase{"linear", Ease::kLinear, 0.5f},
                                            EaseCase{"in_quad", Ease::kInQuad, 0.25f},
                                            EaseCase{"in_out_quad", Ease::kInOutQuad, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         PrintedName());
 
 TEST_F(TweenTest, AnAuthoredCurveDecidesTheWayButTheEndIsExact) {
   // A curve that overshoots to 1.5 halfway and comes back to 1.

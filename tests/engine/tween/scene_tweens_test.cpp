@@ -1,3 +1,4 @@
+#include "case_name.h"
 #include "tween_fixture.h"
 
 namespace {
@@ -7,6 +8,8 @@ struct ObjectCase {
   std::function<TweenHandle(SceneObject&)> start;
   std::function<bool(const SceneObject&)> atEnd;
 };
+
+void PrintTo(const ObjectCase& c, std::ostream* os) { *os << c.name; }
 
 class ObjectTweenTest : public TweenTest, public ::testing::WithParamInterface<ObjectCase> {};
 
@@ -44,12 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const SceneObject& o) { return std::abs(o.Rotation() - 90) < 1e-4f; }},
         ObjectCase{"local rotate", [](SceneObject& o) { return Tween::LocalRotate(o, -90, 0.5f); },
                    [](const SceneObject& o) { return o.LocalRotation() == -90; }}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& c : n)
-        if (c == ' ') c = '_';
-      return n;
-    });
+    PrintedName());
 
 TEST_F(TweenTest, ARotationIsPlainDegreesSoAFullTurnGoesRoundOnce) {
   SceneObject& o = scene.CreateObject("o");

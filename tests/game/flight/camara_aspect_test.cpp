@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -15,6 +17,7 @@ struct ViewportCase {
   int width, height;
   RectF rect;
 };
+void PrintTo(const ViewportCase& c, std::ostream* os) { *os << c.name; }
 
 class ViewportTest : public ::testing::TestWithParam<ViewportCase> {};
 

@@ -33,6 +33,7 @@ struct ImpactCase {
   int damage;  // the type's break threshold
   bool breaks, damaged, released, impactSound;
 };
+void PrintTo(const ImpactCase& c, std::ostream* os) { *os << c.name; }
 
 class BloquesImpactTest : public BloquesRulesTest, public ::testing::WithParamInterface<ImpactCase> {};
 
@@ -85,6 +86,7 @@ struct TriggerCase {
   bool breaks, hidden, released, splash;
   float mass;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 
 class BloquesTriggerTest : public BloquesRulesTest, public ::testing::WithParamInterface<TriggerCase> {};
 

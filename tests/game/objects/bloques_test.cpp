@@ -2,6 +2,7 @@
 // flag and rotation lock, the type's colliders, and the exit at a rebuild.
 #include <cmath>
 
+#include "case_name.h"
 #include "objects_fixture.h"
 
 namespace {
@@ -29,6 +30,8 @@ struct EntryCase {
   bool falls;         // leaves its place under gravity
   bool keepsRotation;  // falls (or stands) still at its placed 30 degrees
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 class BloquesEntradaTest : public BloquesTest, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -96,12 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"LockedWithRotationLock", true, true, kFreezeAll, 0, false, true},
                       EntryCase{"FreeWithRotationLock", false, true, kFreezeRotation, 1, true, true},
                       EntryCase{"Free", false, false, kFreezeNone, 1, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    PrintedName());
 
 struct ColliderCase {
   const char* name;
   bool poly, circle, box;
 };
+
+void PrintTo(const ColliderCase& c, std::ostream* os) { *os << c.name; }
 
 class TipoDeColiderTest : public BloquesTest, public ::testing::WithParamInterface<ColliderCase> {};
 
@@ -142,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Types, TipoDeColiderTest,
                                            ColliderCase{"Box", false, false, true},
                                            ColliderCase{"CircleAndBox", false, true, true},
                                            ColliderCase{"All", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         PrintedName());
 
 // A standing block bursts into debris showing its type's debris sprite, at
 // its place; one hidden by the level bounds or one already broken (inactive)

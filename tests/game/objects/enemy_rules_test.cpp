@@ -38,6 +38,7 @@ struct ContactCase {
   BodyType from;
   bool dies, hitEyes;
 };
+void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyContactTest : public EnemyRulesTest, public ::testing::WithParamInterface<ContactCase> {};
 
@@ -85,6 +86,7 @@ struct TriggerCase {
   float speed2;
   bool dies, splash;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyTriggerTest : public EnemyRulesTest, public ::testing::WithParamInterface<TriggerCase> {};
 
@@ -115,6 +117,7 @@ struct GrowthCase {
   float width;
   float growth;
 };
+void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
 
 class EnemyDeathTest : public EnemyRulesTest, public ::testing::WithParamInterface<GrowthCase> {};
 

@@ -1,6 +1,7 @@
 // Enemies: placement putting back what a death changes, the eye cycle on
 // game time, gravity by the kind of body, and the collider sized on
 // activation for the current type.
+#include "case_name.h"
 #include "objects_fixture.h"
 
 namespace {
@@ -104,6 +105,8 @@ struct BodyCase {
   bool falls;
 };
 
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
 class EnemyBodyTest : public EnemyTest, public ::testing::WithParamInterface<BodyCase> {};
 
 // Placed a little above the floor, a dynamic enemy settles onto it (a
@@ -127,7 +130,7 @@ TEST_P(EnemyBodyTest, GravityFollowsTheTemplatesBody) {
 INSTANTIATE_TEST_SUITE_P(Bodies, EnemyBodyTest,
                          ::testing::Values(BodyCase{"Kinematic", true, 0, false},
                                            BodyCase{"Dynamic", false, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         PrintedName());
 
 // The size comes from the type the enemy has when it becomes active: type 0
 // when the pool makes it, then each placement's type.

@@ -2,6 +2,7 @@
 // its pulse.
 #include <cmath>
 
+#include "case_name.h"
 #include "core/tween_sweep.h"
 #include "objects_fixture.h"
 
@@ -37,6 +38,8 @@ struct ExtraCase {
   bool circle, box;
 };
 
+void PrintTo(const ExtraCase& c, std::ostream* os) { *os << c.name; }
+
 class TipoDeColiderExtrasTest : public LightObjectsTest, public ::testing::WithParamInterface<ExtraCase> {};
 
 TEST_P(TipoDeColiderExtrasTest, EnablesTheTypesCollidersWithTheirSizes) {
@@ -70,7 +73,7 @@ TEST_P(TipoDeColiderExtrasTest, EnablesTheTypesCollidersWithTheirSizes) {
 INSTANTIATE_TEST_SUITE_P(Types, TipoDeColiderExtrasTest,
                          ::testing::Values(ExtraCase{"None", false, false}, ExtraCase{"Circle", true, false},
                                            ExtraCase{"Box", false, true}, ExtraCase{"Both", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         PrintedName());
 
 // The pulse goes from 1 to 1.2 in a second and back in the next, for ever;
 // a faded, collected candy placed again starts it from scale 1 and opaque.

@@ -29,6 +29,7 @@ struct PopCase {
   const char* tag;   // else an overlap with a trigger of this tag
   bool pops;
 };
+void PrintTo(const PopCase& c, std::ostream* os) { *os << c.name; }
 
 class GlobosPopTest : public LightObjectsRulesTest, public ::testing::WithParamInterface<PopCase> {};
 

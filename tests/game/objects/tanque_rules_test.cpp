@@ -33,6 +33,7 @@ struct ImpactCase {
   float v2;
   bool explodes;
 };
+void PrintTo(const ImpactCase& c, std::ostream* os) { *os << c.name; }
 
 class TanqueImpactTest : public TanqueRulesTest, public ::testing::WithParamInterface<ImpactCase> {};
 

@@ -112,6 +112,7 @@ struct WaterCase {
   float speed2;
   bool splash;
 };
+void PrintTo(const WaterCase& c, std::ostream* os) { *os << c.name; }
 
 class FragmentWaterTest : public ThrownObjectsTest, public ::testing::WithParamInterface<WaterCase> {};
 

@@ -1,0 +1,26 @@
+// One skin's button on the skins screen (the catalogue's templates 6 and 7,
+// menu/templates/boton_skin_template.h): the button, the image that shows the
+// skin, a mark meant for the chosen skin and the skin's number. Nothing
+// selects a skin: no handler is attached to the button and the mark is never
+// shown or hidden by the code.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/scene.h"
+
+class Button;
+class Image;
+
+class BotonSkin : public Component {
+ public:
+  Button* boton = nullptr;
+  Image* imagenSkin = nullptr;
+  SceneObject* imagenSeleccionado = nullptr;
+  std::int32_t tipoSkin = 0;
+
+  Button*& Boton() { return boton; }
+  Image*& ImagenSkin() { return imagenSkin; }
+  SceneObject*& ImagenSeleccionado() { return imagenSeleccionado; }
+  std::int32_t& TipoSkin() { return tipoSkin; }
+};

@@ -1,0 +1,105 @@
+// The windowed frame loop on SDL's offscreen driver (Mesa's software GL, no
+// display): a run on the clock holds 60 frames a second without taking a
+// core, the window's close ends the run and shuts down at once, and memory
+// stays flat over thousands of frames.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "demo_scene.h"
+#include "engine/sdl/frame_pixels.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/windowed_runtime.h"
+#include "platform/material.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// CPU seconds of the whole process: the main thread and Mesa's threads.
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+class FrameLoopTest : public ::testing::Test {
+ protected:
+  void Open(float fixedFrameTime, int width = 640, int height = 360) {
+    AssetRegistry::Get().Clear();
+    Material::ResetAll();
+    RegisterDemoAssets();
+    engine::WindowedOptions options = testing_frames::TestWindowOptions(width, height);
+    options.fixedFrameTime = fixedFrameTime;
+    std::string error;
+    wr = engine::MakeWindowedRuntime(options, error);
+    ASSERT_TRUE(wr.runtime) << error;
+    BuildDemoScene(wr.runtime->Scenes().Active(), true);
+  }
+  void TearDown() override {
+    wr.runtime.reset();
+    AssetRegistry::Get().Clear();
+  }
+
+  engine::WindowedRuntime wr;
+};
+
+TEST_F(FrameLoopTest, RunOnTheClockHoldsSixtyFramesASecondWellUnderACore) {
+  Open(0);
+  wr.runtime->RunFrames(10);  // images uploaded, shaders compiled
+  const int frames = 120;
+  const double cpu0 = ProcessCpuSeconds();
+  const auto wall0 = Clock::now();
+  wr.runtime->RunFrames(frames);
+  const double wall = Seconds(Clock::now() - wall0);
+  const double cpu = ProcessCpuSeconds() - cpu0;
+  // Frames that already take nine tenths of a refresh run without a wait (a
+  // swap that paces looks so), which a machine under load may show: at most
+  // a ninth faster.
+  EXPECT_GT(wall, 0.9 * frames / 60.0) << "frames are not held to 60 a second";
+  EXPECT_LT(cpu, 0.5 * wall) << cpu << " s of CPU in " << wall << " s";
+}
+
+TEST_F(FrameLoopTest, ClosingTheWindowEndsTheRunAndShutsDownPromptly) {
+  Open(1.f / 60.f);
+  wr.runtime->RunFrames(120);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+  wr.runtime->RunFrame();
+  EXPECT_FALSE(wr.backend->KeepRunning());
+  const auto start = Clock::now();
+  wr.runtime.reset();
+  // A fraction of a second on a quiet machine; a queue of unflushed frames
+  // took many seconds.
+  EXPECT_LT(Seconds(Clock::now() - start), 3.0);
+}
+
+TEST_F(FrameLoopTest, MemoryStaysFlatOverThousandsOfFrames) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so resident memory grows by design";
+#endif
+  Open(1.f / 60.f, 320, 180);  // small: what grew was per frame, not per pixel
+  wr.runtime->RunFrames(300);
+  const double at300 = ResidentMegabytes();
+  wr.runtime->RunFrames(2700);
+  const double at3000 = ResidentMegabytes();
+  EXPECT_LT(at3000 - at300, 8.0) << at300 << " MB at frame 300, " << at3000 << " MB at frame 3000";
+}
+
+}  // namespace
