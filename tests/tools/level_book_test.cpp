@@ -113,8 +113,11 @@ TEST(LevelBook, APitCutsTheGroundAndItsWaterLiesBetweenTheCliffs) {
     for (std::size_t i = 1; i < edge.size(); ++i) EXPECT_GE((edge[i] - edge[i - 1]).Length(), 0.005f);
   }
   // The tower's posts stand on the dune's flat top, 2 above the ground.
-  for (const levels::Block& b : l.blocks)
-    if (b.rotation == 90) EXPECT_NEAR(b.position.y, -4 + 0.015f + 1.5f, 1e-4f);
+  for (const levels::Block& b : l.blocks) {
+    if (b.rotation == 90) {
+      EXPECT_NEAR(b.position.y, -4 + 0.015f + 1.5f, 1e-4f);
+    }
+  }
   EXPECT_FLOAT_EQ(l.honda.y, -6);
 }
 

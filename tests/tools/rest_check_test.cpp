@@ -1,6 +1,6 @@
-// The at-rest check, on levels written by the tool: one as built stands
-// still; the same level with an enemy lifted into the air, or a block
-// tipped, is caught and named.
+// The at-rest check, on a level written by the tool: as built it stands
+// still; with an enemy or a tank lifted into the air, what the fall does is
+// caught and named.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,15 +36,17 @@ class RestCheck : public ::testing::Test {
 
 TEST_F(RestCheck, ALevelAsBuiltStandsStill) { EXPECT_EQ(Check(), ""); }
 
+// Enemy 0 stands in the tower's first floor; the tank on the ground.
 TEST_F(RestCheck, AnEnemyPlacedInTheAirIsCaught) {
-  level["posicionesEnemigos"][2]["posicionesEnemigos"][1] = level["posicionesEnemigos"][2]["posicionesEnemigos"][1].get<float>() + 1.5f;
-  const std::string problem = Check();
-  EXPECT_TRUE(problem == "an enemy died" || problem.starts_with("enemy 2 moved")) << problem;
+  auto& y = level["posicionesEnemigos"][0]["posicionesEnemigos"][1];
+  y = y.get<float>() + 1.2f;
+  EXPECT_EQ(Check(), "an enemy died");
 }
 
-TEST_F(RestCheck, ATippedPostIsCaught) {
-  level["posicionesBloques"][0]["rotacionesObjectosZ"] = 80;
-  EXPECT_NE(Check(), "");
+TEST_F(RestCheck, ATankThatDropsGoesOff) {
+  auto& y = level["posicionesTanques"][0]["posicionesTanques"][1];
+  y = y.get<float>() + 0.5f;
+  EXPECT_EQ(Check(), "tank 0 went off");
 }
 
 }  // namespace

@@ -105,50 +105,52 @@ int Build(const std::string& bookPath, const std::string& content, std::string o
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"tirachinas-levels: builds, checks and draws the game's levels."};
-  app.require_subcommand(1);
+  CommandLine cl("tirachinas-levels", "Builds, checks and draws the game's levels (one command of build, check, sheet).");
   std::string book = TIRACHINAS_LEVEL_BOOK, content = TIRACHINAS_CONTENT_DIR, out;
   bool noRest = false;
-  int jobs = 0;
+  int jobs = 0, first = 1, last = 0;
 
-  CLI::App* build = app.add_subcommand("build", "Build every level of the book, check them and write them");
-  build->add_option("--book", book, "The level book (default: tools/levels/levels.txt)")->check(CLI::ExistingFile);
-  build->add_option("--content", content, "The content folder (default: the source tree's content/)")
-      ->check(CLI::ExistingDirectory);
-  build->add_option("--out", out,
-                    "Write the level files here instead of the content's levels/ (the catalogue's candy total "
-                    "is then left alone)");
-  build->add_flag("--no-rest-check", noRest, "Skip the check that every level stands still with no shot");
-  build->add_option("--jobs", jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
+  CommandLine build = cl.Command("build", "Build every level of the book, check them and write them");
+  build.InputFile("--book", book, "The level book (default: tools/levels/levels.txt)");
+  build.Folder("--content", content, "The content folder (default: the source tree's content/)");
+  build.DataFolder("--out", out,
+                   "Write the level files here instead of the content's levels/ (the catalogue's candy total is "
+                   "then left alone)");
+  build.Flag("--no-rest-check", noRest, "Skip the check that every level stands still with no shot");
+  build.Integer("--jobs", jobs, 1, 256, "Worker processes (default: one per core)");
 
-  std::vector<int> only;
-  CLI::App* check = app.add_subcommand("check", "Check that the content's levels stand still with no shot");
-  check->add_option("--content", content, "The content folder (default: the source tree's content/)")
-      ->check(CLI::ExistingDirectory);
-  check->add_option("--level", only, "Only these levels (repeatable)")->check(CLI::PositiveNumber);
-  check->add_option("--jobs", jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
+  CommandLine check = cl.Command("check", "Check that the content's levels stand still with no shot");
+  check.Folder("--content", content, "The content folder (default: the source tree's content/)");
+  check.Integer("--from", first, 1, 9999, "The first level to check (default 1)");
+  check.Integer("--to", last, 1, 9999, "The last level to check (default: the content's last)");
+  check.Integer("--jobs", jobs, 1, 256, "Worker processes (default: one per core)");
 
   levels::SheetOptions sheet;
-  CLI::App* sheetCommand = app.add_subcommand("sheet", "Draw every level of a map at its start into one picture");
-  sheetCommand->add_option("--map", sheet.map, "The map, from 1")->required()->check(CLI::PositiveNumber);
-  sheetCommand->add_option("--out", sheet.out, "The PNG file to write")->required();
-  sheetCommand->add_option("--content", content, "The content folder (default: the source tree's content/)")
-      ->check(CLI::ExistingDirectory);
-  sheetCommand->add_option("--tile-width", sheet.tileWidth, "Width of one level's picture in pixels (height: 9/16 of it)")
-      ->check(CLI::Range(64, 1920));
-  sheetCommand->add_option("--columns", sheet.columns, "Pictures per row")->check(CLI::Range(1, 42));
-  sheetCommand->add_option("--jobs", sheet.jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
+  CommandLine draw = cl.Command("sheet", "Draw every level of a map at its start into one picture");
+  draw.Integer("--map", sheet.map, 1, 99, "The map (default 1)");
+  draw.OutputFile("--out", sheet.out, "The PNG file to write (required)");
+  draw.Folder("--content", content, "The content folder (default: the source tree's content/)");
+  draw.Integer("--tile-width", sheet.tileWidth, 64, 1920, "Width of one level's picture in pixels, 16:9 (default 320)");
+  draw.Integer("--columns", sheet.columns, 1, 42, "Pictures per row (default 6)");
+  draw.Integer("--jobs", sheet.jobs, 1, 256, "Worker processes (default: one per core)");
 
-  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
+  if (auto code = cl.Parse(argc, argv)) return *code;
   try {
-    if (*build) return Build(book, content, out, !noRest, jobs);
-    if (*check) {
-      std::vector<int> levels = only.empty() ? AllLevels(content) : only;
-      tools::StagedContent scratch(content, true);
+    if (build.Given()) return Build(book, content, out, !noRest, jobs);
+    if (check.Given()) {
+      std::vector<int> levels;
+      for (int n : AllLevels(content))
+        if (n >= first && (last == 0 || n <= last)) levels.push_back(n);
+      if (levels.empty()) return Fail(content + ": no level from " + std::to_string(first) + " to " + std::to_string(last));
+      tools::StagedContent scratch(content, false);
       if (int failed = CheckLevels(content, levels, jobs, scratch.Scratch()))
         return Fail(std::to_string(failed) + " of " + std::to_string(levels.size()) + " levels do not stand still");
       std::printf("tirachinas-levels: %zu levels stand still\n", levels.size());
       return 0;
+    }
+    if (sheet.out.empty()) {
+      std::fprintf(stderr, "%s\n", CommandLine::Refusal("--out", "the PNG file to write", "").c_str());
+      return 2;
     }
     sheet.content = content;
     std::string error;

@@ -78,23 +78,23 @@ std::string Cards(const std::vector<solver::Shot>& shots) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"tirachinas-solve: finds winning shot sequences for the levels and stores them as runner events."};
-  std::vector<int> only;
-  std::string deck = "new", content = TIRACHINAS_CONTENT_DIR, out;
-  int jobs = 0, beam = 3;
-  bool noWrite = false;
-  app.add_option("--level", only, "Solve only these levels (repeatable; default: every level)")
-      ->check(CLI::PositiveNumber);
-  app.add_option("--deck", deck, "new: four cards of type 0 (default); abilities: also one card of types 1 to 4")
-      ->check(CLI::IsMember({"new", "abilities"}));
-  app.add_option("--content", content, "The content folder (default: the source tree's content/)")
-      ->check(CLI::ExistingDirectory);
-  app.add_option("--out", out, "Where to write the solutions (default: the content's solutions/, abilities/ below it)");
-  app.add_flag("--no-write", noWrite, "Print the table only");
-  app.add_option("--jobs", jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
-  app.add_option("--beam", beam, "Sequences kept from one launch to the next (default 3)")->check(CLI::Range(1, 20));
-  if (auto code = ParseCommandLine(app, argc, argv)) return *code;
-  if (out.empty()) out = content + (deck == "new" ? "/solutions" : "/solutions/abilities");
+  CommandLine cl("tirachinas-solve", "Finds winning shot sequences for the levels and stores them as runner events.");
+  std::string content = TIRACHINAS_CONTENT_DIR, out;
+  int jobs = 0, beam = 3, first = 1, last = 0;
+  bool noWrite = false, abilities = false;
+  cl.Integer("--from", first, 1, 9999, "The first level to solve (default 1)");
+  cl.Integer("--to", last, 1, 9999, "The last level to solve (default: the content's last)");
+  cl.Flag("--abilities", abilities,
+          "Search with one card of each of types 1 to 4 beside the four of type 0, at player level 15 (default: a new "
+          "player's four cards of type 0)");
+  cl.Folder("--content", content, "The content folder (default: the source tree's content/)");
+  cl.DataFolder("--out", out, "Where to write the solutions (default: the content's solutions/, abilities/ below it)");
+  cl.Flag("--no-write", noWrite, "Print the table only");
+  cl.Integer("--jobs", jobs, 1, 256, "Worker processes (default: one per core)");
+  cl.Integer("--beam", beam, 1, 20, "Sequences kept from one launch to the next (default 3)");
+  if (auto code = cl.Parse(argc, argv)) return *code;
+  const std::string deck = abilities ? "abilities" : "new";
+  if (out.empty()) out = content + (abilities ? "/solutions/abilities" : "/solutions");
 
   try {
     const Clock::time_point start = Clock::now();
@@ -105,9 +105,9 @@ int main(int argc, char** argv) {
     options.beam = beam;
     tools::ProcessPool pool(jobs, [&](const std::string& job) { return solver::RunJob(job, content); });
 
-    std::vector<int> levels = only;
-    if (levels.empty())
-      for (int n = 1; fs::exists(LevelFile(content, n)); ++n) levels.push_back(n);
+    std::vector<int> levels;
+    for (int n = first; fs::exists(LevelFile(content, n)) && (last == 0 || n <= last); ++n) levels.push_back(n);
+    if (levels.empty()) throw std::runtime_error(content + ": no level from " + std::to_string(first));
     std::vector<solver::LevelSearch> searches;
     for (int n : levels) searches.emplace_back(n, dataDir, options);
     std::fprintf(stderr, "tirachinas-solve: %zu levels, deck %s, %d workers\n", levels.size(), deck.c_str(),
