@@ -13,6 +13,7 @@
 #include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
+#include "game_script.h"
 #include "open_match.h"
 #include "platform/time.h"
 
@@ -32,7 +33,13 @@ int main(int argc, char** argv) {
   cl.Integer("--frames", frames, 0, 100000000,
              "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)");
   cl.OutputFile("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
+  GameScript script;
+  script.AddOptions(cl);
   if (auto code = cl.Parse(argc, argv)) return *code;
+  if (demo && script.Active()) {
+    std::fprintf(stderr, "tirachinas: --events and --dump need a match, not --demo\n");
+    return 2;
+  }
 
   // Before SDL starts, so that SIGINT and SIGTERM come to the frame loop.
   engine::CatchQuitSignals();
@@ -44,7 +51,7 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   // A counted run (screenshots, checks) steps a fixed 1/60 s per frame, so
   // that frame N shows the same moment however fast the machine draws.
-  if (frames > 0) options.fixedFrameTime = 1.f / 60.f;
+  if (frames > 0 || script.Active()) options.fixedFrameTime = 1.f / 60.f;
   options.contentDir = contentDir;
   std::string error;
   std::unique_ptr<LoadedGame> game;
@@ -62,6 +69,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tirachinas: %s\n", CommandLine::Refusal("--level", takes, std::to_string(level)).c_str());
       return 2;
     }
+    if (std::string why = script.Read(*game, level, frames); !why.empty()) {
+      std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+      return 2;
+    }
   }
   if (int sig = engine::QuitSignal()) return 128 + sig;
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
@@ -74,6 +85,7 @@ int main(int argc, char** argv) {
     BuildDemoScene(rt.Scenes().Active(), true);
   } else {
     RegisterScenes(*game);
+    script.Start(rt, *game, contentDir);
     OpenMatch(rt, level);
   }
 
@@ -82,13 +94,19 @@ int main(int argc, char** argv) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
     if (!screenshot.empty() && frames > 0 && framesRun == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+    if (!script.AfterFrame()) {
+      std::fprintf(stderr, "tirachinas: %s\n", script.Refusal().c_str());
+      wr.runtime.reset();
+      return 2;
+    }
   }
   // A signal ends the run where it is: no screenshot of a moment that was
-  // not asked for.
+  // not asked for, but the dump of the state the run ended in.
   if (int sig = engine::QuitSignal()) {
     if (!screenshot.empty())
       std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n",
                    sig == SIGINT ? "SIGINT" : "SIGTERM", framesRun, screenshot.c_str());
+    if (std::string why = script.Finish(); !why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
     wr.runtime.reset();
     return 128 + sig;
   }
@@ -101,6 +119,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
       return 1;
     }
+  }
+  if (std::string why = script.Finish(); !why.empty()) {
+    std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+    return 1;
   }
   // The scenes point into the game: the runtime goes first.
   wr.runtime.reset();

@@ -5,8 +5,9 @@
 //
 // The match clock counts game seconds from the moment the match scene is
 // loaded; the first frame ends at 1/60 s and runs the match's start-up steps.
-// Each Step runs one frame and then every event whose time the clock has
-// reached (sim_events.h).
+// Each Step runs one frame and then the events player (event_player.h): the
+// scripted pointers' next steps and every event whose time the clock has
+// reached.
 //
 // One MatchSim at a time per process: the runtime, the template and asset
 // registries and the game's static fields (LevelManager::nivel,
@@ -22,7 +23,7 @@
 
 #include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
-#include "sim_card_camera_verbs.h"
+#include "event_player.h"
 #include "sim_events.h"
 
 struct SimOptions {
@@ -55,27 +56,25 @@ class MatchSim {
   // To the end of the run (options.seconds), or to an event that cannot run.
   void Run() { RunUntil(options_.seconds); }
   // "" or the message of the event that stopped the run ("events.txt:3: ...").
-  const std::string& EventError() const { return eventError_; }
+  const std::string& EventError() const;
 
   // Scene objects created since the match scene was loaded.
   std::uint64_t Instantiated() const;
   nlohmann::ordered_json Dump() const;
 
   engine::HeadlessRuntime& Headless() { return headless_; }
+  EventPlayer& Events() { return *player_; }
   LoadedGame& Game() { return *game_; }
   const SimOptions& Options() const { return options_; }
 
  private:
   MatchSim() = default;
-  void RunDueEvents();
 
   SimOptions options_;
   std::unique_ptr<LoadedGame> game_;  // outlives the runtime below
   engine::HeadlessRuntime headless_;
   double start_ = 0;
-  std::size_t nextEvent_ = 0;
-  SimCardCameraVerbs::Player pointer_;
-  std::string eventError_;
+  std::unique_ptr<EventPlayer> player_;
 };
 
 // The whole command line of tirachinas-sim; returns the exit status

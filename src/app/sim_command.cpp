@@ -1,62 +1,47 @@
 // The command line of tirachinas-sim (the options are written out in
-// kDescription and in the README).
+// Description() and in the README).
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 
 #include "command_line.h"
+#include "match_dump.h"
 #include "match_sim.h"
 #include "menu/level_manager.h"
+#include "sim_verbs.h"
 
 namespace {
 
-const char* const kDescription =
-    "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound)\n"
-    "and optionally writes its state as JSON at the end.\n"
-    "\n"
-    "Events file (--events): one event a line, a time in game seconds since the\n"
-    "match scene was loaded and a verb, e.g. \"2.8 restart\" or \"4 next-level\";\n"
-    "'#' starts a comment. Times go in file order. An event runs right after the\n"
-    "first frame that brings the match clock to its time.\n"
-    "  restart     tween sweep, every timed routine stopped, attempt reset\n"
-    "  next-level  terrain out and in, level number raised, level rebuilt\n"
-    "  pick T      tap the card of character type T (0-5); the other page's card\n"
-    "              after a tap on the page control\n"
-    "  press NAME  tap the centre of the interface element called NAME\n"
-    "  wheel D     turn the scroll wheel D notches (positive zooms in)\n"
-    "  pinch D0 D1 two fingers around the screen's centre, D0 to D1 pixels apart\n"
-    "A tap that cannot land (hidden, off the screen) stops the run with exit 2.\n"
-    "\n"
-    "Dump (--dump PATH, '-' for standard output): time, nivel, physics (\"fixed\" or\n"
-    "\"script\"), instantiated (scene objects created since the match scene\n"
-    "started), pools (each level-object pool: active, x, y, rotation, type),\n"
-    "terrain (active, y), edgeColliders (active, points), honda (x, y), dissolve,\n"
-    "score, sumarPuntos, enemies, cartas (cards left, page, bar, slots), camara\n"
-    "(x, y, fieldOfView, activador, activador2, activador3). See the README for\n"
-    "every field.\n"
-    "\n"
-    "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
-    "2 a wrong option or events file.";
-
-bool WriteDump(const std::string& path, const std::string& text, std::string& error) {
-  if (path == "-") {
-    std::cout << text << '\n';
-    return true;
-  }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text << '\n';
-  out.flush();
-  if (!out) {
-    error = path + ": the dump cannot be written";
-    return false;
-  }
-  return true;
+// The verbs' lines come from their table (sim_verbs.h).
+std::string Description() {
+  return "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound)\n"
+         "and optionally writes its state as JSON at the end.\n"
+         "\n"
+         "Events file (--events): one event a line, a time in game seconds since the\n"
+         "match scene was loaded, a verb and its arguments, e.g. \"2.8 restart\" or\n"
+         "\"3.1 drag -3 -1\"; '#' starts a comment. Times go in file order. An event runs\n"
+         "right after the first frame that brings the match clock to its time; one\n"
+         "that drives a pointer waits while that pointer still moves.\n" +
+         SimVerbsHelp() +
+         "A tap that cannot land (hidden, off the screen) stops the run with exit 2.\n"
+         "\n"
+         "Dump (--dump PATH, '-' for standard output): time, nivel, physics, instantiated\n"
+         "(scene objects created since the match scene started), pools (each\n"
+         "level-object pool: active, x, y, rotation, type), terrain, edgeColliders,\n"
+         "honda (position, force, size, radio, isPickable, anchor, pouch, screen),\n"
+         "dissolve, score, sumarPuntos, enemies, cartas (cards left, page, bar, slots),\n"
+         "camara (x, y, fieldOfView, activador, activador2, activador3), roster (the\n"
+         "five slots: type, active, position, velocity, sprite, activableHabilidad,\n"
+         "habilidadUsada), cantidadRestantePersonajes, contadorPersonajes, spawnScore,\n"
+         "effects (split fragments, scatter objects), sounds (time, list, number,\n"
+         "clip). See the README for every field.\n"
+         "\n"
+         "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
+         "2 a wrong option or events file, or an event that cannot run.";
 }
 
 }  // namespace
 
 int RunSimCommand(int argc, char** argv) {
-  CommandLine cl("tirachinas-sim", kDescription);
+  CommandLine cl("tirachinas-sim", Description());
   SimOptions options;
   std::string eventsPath, dumpPath;
   cl.Integer("--level", options.level, 1, 9999, "Level to play (default 1)");
@@ -89,8 +74,13 @@ int RunSimCommand(int argc, char** argv) {
     std::fprintf(stderr, "tirachinas-sim: %s\n", sim->EventError().c_str());
     return 2;
   }
-  if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump().dump(1), error)) {
+  if (!dumpPath.empty() && !WriteDump(dumpPath, sim->Dump(), error)) {
     std::fprintf(stderr, "tirachinas-sim: %s\n", error.c_str());
+    return 1;
+  }
+  // A dump verb whose file could not be written, after the end dump is out.
+  if (!sim->Events().Error().empty()) {
+    std::fprintf(stderr, "tirachinas-sim: %s\n", sim->Events().Error().c_str());
     return 1;
   }
   if (dumpPath != "-")

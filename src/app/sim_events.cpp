@@ -1,41 +1,28 @@
 #include "sim_events.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "sim_card_camera_verbs.h"
+#include "sim_verbs.h"
 
 namespace {
 
-const std::string kVerbs = "restart, next-level, pick, press, wheel or pinch";
-
 std::string At(const std::string& source, int line) { return source + ":" + std::to_string(line) + ": "; }
 
-bool ParseTime(const std::string& word, double& out) {
-  if (word.empty()) return false;
-  const char* begin = word.c_str();
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtod(begin, &end);
-  return errno == 0 && end == begin + word.size() && std::isfinite(out);
+// "" or what is wrong with the verb's arguments.
+std::string CheckArguments(const SimVerbDef& verb, const std::vector<std::string>& args) {
+  const int n = static_cast<int>(args.size());
+  if (n > verb.maxArgs) {
+    const std::string& extra = args[static_cast<std::size_t>(verb.maxArgs)];
+    if (verb.maxArgs == 0) return "unexpected \"" + extra + "\" after the verb (" + verb.name + " takes no arguments)";
+    return "unexpected \"" + extra + "\" (" + verb.usage + ")";
+  }
+  if (n < verb.minArgs) return std::string(verb.name) + " needs its arguments: " + verb.usage;
+  return verb.checkArgs ? verb.checkArgs(args) : "";
 }
 
 }  // namespace
-
-const char* VerbName(SimVerb verb) {
-  switch (verb) {
-    case SimVerb::kRestart: return "restart";
-    case SimVerb::kNextLevel: return "next-level";
-    case SimVerb::kPick: return "pick";
-    case SimVerb::kPress: return "press";
-    case SimVerb::kWheel: return "wheel";
-    case SimVerb::kPinch: return "pinch";
-  }
-  return "?";
-}
 
 SimEventsResult ParseEvents(const std::string& text, const std::string& source) {
   SimEventsResult result;
@@ -47,33 +34,26 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source) 
     ++line;
     if (std::size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
     std::istringstream words(raw);
-    std::string timeWord, verbWord, extra;
+    std::string timeWord;
     if (!(words >> timeWord)) continue;
     SimEvent e;
     e.line = line;
-    if (!ParseTime(timeWord, e.time) || e.time < 0) {
+    if (!ReadNumber(timeWord, e.time) || e.time < 0) {
       result.error = At(source, line) + "\"" + timeWord + "\" is not a time in seconds (0 or more)";
       return result;
     }
-    if (!(words >> verbWord)) {
-      result.error = At(source, line) + "a verb is missing after the time (" + kVerbs + ")";
+    if (!(words >> e.verb)) {
+      result.error = At(source, line) + "a verb is missing after the time (" + SimVerbNames() + ")";
       return result;
     }
-    if (verbWord == "restart") {
-      e.verb = SimVerb::kRestart;
-    } else if (verbWord == "next-level") {
-      e.verb = SimVerb::kNextLevel;
-    } else if (std::string bad; SimCardCameraVerbs::Parse(verbWord, words, e, bad)) {
-      if (!bad.empty()) {
-        result.error = At(source, line) + bad;
-        return result;
-      }
-    } else {
-      result.error = At(source, line) + "unknown verb \"" + verbWord + "\" (" + kVerbs + ")";
+    const SimVerbDef* verb = FindSimVerb(e.verb);
+    if (!verb) {
+      result.error = At(source, line) + "unknown verb \"" + e.verb + "\" (" + SimVerbNames() + ")";
       return result;
     }
-    if (words >> extra) {
-      result.error = At(source, line) + "unexpected \"" + extra + "\" after the verb";
+    for (std::string word; words >> word;) e.args.push_back(word);
+    if (std::string why = CheckArguments(*verb, e.args); !why.empty()) {
+      result.error = At(source, line) + why;
       return result;
     }
     if (!result.events.empty() && e.time < last) {
@@ -84,7 +64,7 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source) 
       return result;
     }
     last = e.time;
-    result.events.push_back(e);
+    result.events.push_back(std::move(e));
   }
   return result;
 }
@@ -101,21 +81,23 @@ SimEventsResult ReadEventsFile(const std::string& path) {
   return ParseEvents(text.str(), path);
 }
 
-std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& source, double seconds,
-                        int startLevel, int levelCount) {
-  int nivel = startLevel;
+std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& source, const SimRun& run) {
+  SimRun state = run;
   for (const SimEvent& e : events) {
-    if (e.time > seconds) {
+    if (e.time > run.seconds) {
       std::ostringstream msg;
-      msg << At(source, e.line) << e.time << " is after the end of the run (--seconds " << seconds << ")";
+      msg << At(source, e.line) << e.time << " is after the end of the run (";
+      if (run.lengthOption.empty()) {
+        msg << "--seconds " << run.seconds << ")";
+      } else {
+        msg << run.lengthOption << ")";
+      }
       return msg.str();
     }
-    if (e.verb == SimVerb::kNextLevel) {
-      if (nivel >= levelCount)
-        return At(source, e.line) + "next-level from level " + std::to_string(nivel) +
-               ", the last of the content's " + std::to_string(levelCount) + " levels";
-      ++nivel;
-    }
+    const SimVerbDef* verb = FindSimVerb(e.verb);
+    if (!verb) return At(source, e.line) + "unknown verb \"" + e.verb + "\" (" + SimVerbNames() + ")";
+    if (verb->checkRun)
+      if (std::string why = verb->checkRun(e, state); !why.empty()) return At(source, e.line) + why;
   }
   return "";
 }

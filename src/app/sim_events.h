@@ -1,42 +1,42 @@
-// The events file of tirachinas-sim: what happens to the match, and when.
+// The events file of tirachinas-sim (and of the game's --events): what
+// happens to the match, and when.
 //
 // One event a line: a time in game seconds since the match scene was
-// loaded, then a verb, separated by spaces or tabs:
-//   # restart twice, then go on
-//   2.8   restart
-//   4     next-level
+// loaded, a verb, and the verb's arguments, separated by spaces or tabs:
+//   # pick a character, pull, throw, fire its ability
+//   3     pick 0
+//   3.1   drag -3 -1
+//   3.5   release
+//   4.2   tap
 // Blank lines and everything after a '#' are ignored. Times are decimal
 // numbers of 0 or more, in the order of the file (equal times are allowed
-// and run in file order, in the same frame). Verbs:
-//   restart      the reset that restart and next level share: the tween
-//                sweep, every timed routine stopped, the attempt reset
-//   next-level   the next-level path: the enemies still alive out of the
-//                enemies group, terrain out and in, the level number raised,
-//                the level rebuilt twice
-//   pick T, press NAME, wheel D, pinch D0 D1: taps, the wheel and two
-//                fingers through the pointer input (sim_card_camera_verbs.h)
-// An event at time t runs right after the first frame that brings the match
-// clock to t or beyond (so an event at 0 runs after the first frame, whose
-// start-up steps it can rely on).
+// and run in file order, in the same frame). The verbs and their arguments
+// are the table of sim_verbs.h. An event at time t runs right after the
+// first frame that brings the match clock to t or beyond (so an event at 0
+// runs after the first frame, whose start-up steps it can rely on;
+// event_player.h).
 //
-// ParseEvents checks the text alone; CheckEvents checks it against the run:
-// no event after the end, no next-level from the last level.
-// Messages name the file and the line: "events.txt:3: ...".
+// ParseEvents checks the text alone (times, verbs, the number and form of
+// each verb's arguments); CheckEvents checks it against the run: no event
+// after the end, no next-level from the last level, no character type the
+// content lacks. Messages name the file and the line: "events.txt:3: ...".
 #pragma once
 
 #include <string>
 #include <vector>
 
-// pick, press, wheel, pinch: sim_card_camera_verbs.h.
-enum class SimVerb { kRestart, kNextLevel, kPick, kPress, kWheel, kPinch };
-
 struct SimEvent {
   double time = 0;
-  SimVerb verb = SimVerb::kRestart;
+  std::string verb;
   int line = 0;  // in the events file, for messages
-  std::vector<double> numbers;  // the verb's numbers, in order
-  std::string name;             // press: the element's name
+  std::vector<std::string> args;
 };
+
+// The names of the match's own verbs, for code that builds events.
+namespace SimVerb {
+inline constexpr const char* kRestart = "restart";
+inline constexpr const char* kNextLevel = "next-level";
+}  // namespace SimVerb
 
 struct SimEventsResult {
   std::vector<SimEvent> events;
@@ -49,10 +49,17 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source);
 // Reads and parses the file; a file that cannot be read is an error too.
 SimEventsResult ReadEventsFile(const std::string& path);
 
-// Returns "" or the message for the first event that cannot run: one after
-// `seconds`, or a next-level from the last of `levelCount` levels when the
-// run starts at level `startLevel`.
-std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& source,
-                        double seconds, int startLevel, int levelCount);
+// What the events are checked against: the run's length (seconds, infinite
+// for a run with no end), the level it starts at, and the content's level
+// and character type counts.
+struct SimRun {
+  double seconds = 0;
+  int startLevel = 1;
+  int levelCount = 1;
+  int characterTypes = 0;
+  // How the run's length was given, for messages ("" reads "--seconds T").
+  std::string lengthOption;
+};
 
-const char* VerbName(SimVerb verb);
+// Returns "" or the message for the first event that cannot run.
+std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& source, const SimRun& run);

@@ -1,6 +1,28 @@
 #include "flight/honda.h"
 
+#include <cmath>
+
+#include "core/tween_ids.h"
 #include "data/datos.h"
+#include "flight/ball.h"
+#include "flight/camara.h"
+#include "flight/efecto.h"
+#include "flight/game_manager.h"
+#include "hud/game_manager_cartas.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+
+namespace {
+constexpr float kRadioNormal = 3.5f;
+constexpr float kRadioAbajo = 0.43f;
+constexpr float kForceMinima = 5;
+constexpr float kReturnSeconds = 0.25f;
+constexpr float kRestAngle = -90;  // the pouch's rotation at rest
+// The camera stands 10 units in front of the play plane.
+constexpr float kPlaneDepth = 10;
+}  // namespace
 
 void Honda::OnCreate() { honda = this; }
 
@@ -37,4 +59,123 @@ void Honda::OnFirstFrame() {
 void Honda::ActualizarPosicionAnchor() {
   const Vec3 p = posicionAnchor->Position();
   anchorPos = {p.x, p.y};
+}
+
+Vec2 Honda::calculatePosition(float elapsedTime1) const {
+  const Vec2 p0 = Object().Position().xy();
+  const Vec2 u = (anchorPos - p0).Normalized();
+  const float t = elapsedTime1;
+  return p0 + u * force * t + Physics::Gravity() * (0.5f * t * t);
+}
+
+void Honda::OnDragStart(const PointerEvent&) {
+  // A drag whose steps all return at once (not pickable, game held) leaves
+  // size as the last aim left it; clearing it makes such a release cancel
+  // instead of throwing with an old aim.
+  size = 0;
+  if (isPickable) GameManagerCartas::gameManagerCartas->AnimacionHudPersonaje(-150, 0);
+}
+
+void Honda::OnDrag(const PointerEvent& e) {
+  if (!isPickable || !GameManager::juegoEstado) return;
+  Camara& camara = *Camara::camara;
+  camara.activador = false;
+  camara.activador2 = false;
+
+  const Vec3 p = camara.mainCamera->ScreenToWorldPoint({e.position.x, e.position.y, kPlaneDepth});
+  mousePos = {p.x, p.y};
+  direction = mousePos - anchorPos;
+  rotacion = std::atan2(direction.y, direction.x) * 57.29578f - 180;
+
+  // Measured before the pouch moves, and clamped with the radius the last
+  // step left: the release judges the pull by where this step found it.
+  SceneObject& cuero = Object();
+  size = (anchorPos - cuero.Position().xy()).SqrLength();
+  const Vec2 nueva =
+      direction.SqrLength() >= radio * radio ? anchorPos + direction.Normalized() * radio : mousePos;
+  cuero.SetPosition({nueva.x, nueva.y, 0});
+
+  if (rotacion >= -290 && rotacion <= -240) {
+    // Pulled down: the pouch stays at the anchor and the throw is weakest.
+    radio = kRadioAbajo;
+    cuero.SetRotation(0);
+    force = kForceMinima;
+  } else {
+    radio = kRadioNormal;
+    if (size > 0.1f) cuero.SetRotation(rotacion);
+    const float d2 = (anchorPos - nueva).SqrLength();
+    force = kForceMinima - (kForceMinima - potenciaHondaMaxima) / (kRadioNormal * kRadioNormal) * d2;
+  }
+
+  rotacionIzquierda->SetRotation(cuero.Rotation());
+  rotacionDerecha->SetRotation(cuero.Rotation());
+  if (direction.x <= 0.5f) rotacionHonda->SetLocalRotation(15 * Clamp(-0.35f * direction.x, 0, 1));
+
+  dots[0]->SetActive(false);
+  dots[1]->SetActive(false);
+  for (std::size_t k = 2; k < dots.size(); ++k) {
+    const Vec2 at = calculatePosition(0.1f * static_cast<float>(k));
+    dots[k]->SetPosition({at.x, at.y, 0});
+    dots[k]->SetActive(true);
+  }
+}
+
+void Honda::OnDragEnd(const PointerEvent&) {
+  if (!isPickable) return;
+  if (GameManager::juegoEstado && size > 2) {
+    Throw();
+  } else {
+    Cancel();
+  }
+}
+
+void Honda::Throw() {
+  GameManager& gm = *GameManager::gameManager;
+  isPickable = false;
+  // The launch itself spends the character and advances the roster slot.
+  Ball& b = *gm.pelotas[static_cast<std::size_t>(gm.contadorPersonajes)];
+  b.LanzarPersonaje(-direction.Normalized() * force);
+  HideDots();
+  AnimacionHonda();
+  ResetearPosiciones(false);
+  if (gm.cantidadRestantePersonajes > 0) {
+    GameManagerCartas::gameManagerCartas->AnimacionHudPersonaje(107.5f, 2);
+    GameManagerCartas::gameManagerCartas->ResetearBotones();
+  }
+  Camara::camara->activador = true;
+  Camara::camara->activador2 = false;
+}
+
+void Honda::Cancel() {
+  HideDots();
+  ResetearPosiciones(true);
+  if (GameManager::gameManager->cantidadRestantePersonajes > 0)
+    GameManagerCartas::gameManagerCartas->AnimacionHudPersonaje(107.5f, 0);
+  Camara::camara->activador = false;
+  Camara::camara->activador2 = true;
+}
+
+void Honda::HideDots() {
+  for (SceneObject* dot : dots) dot->SetActive(false);
+}
+
+void Honda::ResetearPosiciones(bool activarIsPickable) {
+  SceneObject& cuero = Object();
+  Tween::LocalMove(cuero, {cueroInicial.x, cueroInicial.y, 0}, kReturnSeconds)
+      .OnComplete([this, activarIsPickable] { isPickable = activarIsPickable; });
+  Tween::LocalRotate(*rotacionHonda, 0, kReturnSeconds);
+  Tween::LocalRotate(cuero, kRestAngle, kReturnSeconds);
+  rotacionIzquierda->SetRotation(0);
+  rotacionDerecha->SetRotation(0);
+}
+
+void Honda::AnimacionHonda() {
+  SceneObject& marco = *rotacionHonda;
+  animacion = Tween::Sequence();
+  for (float angle : {-10.f, 10.f, -5.f, 5.f, 0.f}) animacion.Append(Tween::LocalRotate(marco, angle, 0.15f));
+  animacion.SetId(TweenIds::kSlingshotWobble);
+}
+
+void Honda::OnTriggerBegin(Collider& other) {
+  if (other.CompareTag(GameManager::tagSonidoElastico)) flight::Efecto(0);
 }

@@ -6,7 +6,9 @@
 // score into textoScore and pulses the label (scale 1.1 and back over
 // 0.2 s); one pulse runs at a time, so a score change during a pulse only
 // changes the number. Not built yet: the first-frame step, the HUD slides,
-// pause, restart, exit, the common HUD reset and the win and loss screens.
+// pause, restart, exit, the common HUD reset and the win and loss screens;
+// PerdisteCorutina, which the last launch calls, is declared and does
+// nothing yet.
 //
 // Built for the level objects, ahead of the rest of the HUD: SumarExp (the
 // experience of a match, expTemporal) and Ganar (the win test). The win
@@ -42,6 +44,8 @@ class UIManager : public Component {
   void Ganar();
   // Not built yet: the win sequence's first step (the continue controls).
   TimedRoutine Ganaste();
+  // Starts the loss routine. Not built yet: does nothing.
+  void PerdisteCorutina() {}
 
  protected:
   void OnCreate() override;

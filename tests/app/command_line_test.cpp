@@ -159,6 +159,16 @@ const Refused kRefused[] = {
     {"game stray argument after dashes", "tirachinas", {"--", "3"}, "unexpected argument \"3\""},
     {"game flag with a value", "tirachinas", {"--fullscreen=2"}, "--fullscreen: takes no value"},
     {"game control bytes stay on one line", "tirachinas", {"--level", "1\n2"}, (kLevel + "\"1\\x0a2\"")},
+    {"game events missing", "tirachinas", {"--events", "{missing}"},
+     "--events: expected a readable file, got \"{missing}\" (no such file)"},
+    {"game events folder", "tirachinas", {"--events", "{folder}"},
+     "--events: expected a readable file, got \"{folder}\" (a folder)"},
+    {"game dump folder", "tirachinas", {"--dump", "{folder}"},
+     "--dump: expected a file to write, or - for standard output, got \"{folder}\" (a folder)"},
+    {"game dump no folder", "tirachinas", {"--dump", "{missing}/d.json"},
+     "--dump: expected a file to write, or - for standard output, got \"{missing}/d.json\" (no folder {missing})"},
+    {"game events with the demo", "tirachinas", {"--demo", "--events", "{file}"},
+     "--events and --dump need a match, not --demo"},
     // tirachinas-sim
     {"sim seconds nan", "tirachinas-sim", {"--seconds", "nan"}, (kSimSeconds + "\"nan\"")},
     {"sim seconds infinite", "tirachinas-sim", {"--seconds", "inf"}, (kSimSeconds + "\"inf\"")},
@@ -229,6 +239,23 @@ TEST_F(CommandLineTest, GoodValuesReachTheProgram) {
                                "--dump", "{folder}/dump.json", "--level", "1"});
   EXPECT_EQ(ran.status, 0) << ran.err;
   EXPECT_TRUE(std::filesystem::exists(Fill("{folder}/dump.json")));
+}
+
+// The game plays an events file in its window and writes the dump at the
+// end; an event that cannot run stops it there, naming the file and the
+// line, with no dump.
+TEST_F(CommandLineTest, GamePlaysEventsAndStopsAtOneThatCannotRun) {
+  Ran ran = Run("tirachinas", {"--frames", "90", "--events", "{file}", "--data-dir", "{folder}", "--dump",
+                               "{folder}/game.json"});
+  EXPECT_EQ(ran.status, 0) << ran.err;
+  EXPECT_NE(ReadFile(Fill("{folder}/game.json")).find("\"cartas\""), std::string::npos);
+
+  std::ofstream(Fill("{folder}/early.txt")) << "0.25 pick 0\n";
+  ran = Run("tirachinas", {"--frames", "60", "--events", "{folder}/early.txt", "--data-dir", "{folder}", "--dump",
+                           "{folder}/early.json"});
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.err, Fill("tirachinas: {folder}/early.txt:1: pick 0: the card of type 0 is outside the screen\n"));
+  EXPECT_FALSE(std::filesystem::exists(Fill("{folder}/early.json")));
 }
 
 TEST_F(CommandLineTest, HelpListsWhatEachOptionTakesAndExitsZero) {

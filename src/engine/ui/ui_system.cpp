@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/render_system.h"
+#include "engine/scene/component_cast.h"
 #include "engine/ui/text_renderer.h"
 #include "platform/ui.h"
 
@@ -97,7 +98,10 @@ std::vector<Canvas*> UiSystem::Canvases() const {
   if (!Runtime::HasCurrent()) return out;
   for (SceneObject* root : SceneManager::ActiveScene().Roots()) {
     if (!root->ActiveInHierarchy()) continue;
-    if (auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->Enabled()) out.push_back(canvas);
+    Canvas* canvas = nullptr;
+    for (const auto& c : root->Components())
+      if ((canvas = CastComponent<Canvas>(c.get()))) break;
+    if (canvas && canvas->Enabled()) out.push_back(canvas);
   }
   std::stable_sort(out.begin(), out.end(),
                    [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
@@ -175,8 +179,13 @@ void UiSystem::BeforeFreeComponent(Component& component) {
 }
 
 void UiSystem::AppendTo(DrawList& list) {
-  Layout();
-  for (Graphic* g : DrawOrder()) {
+  // Layout and DrawOrder in one pass over the canvases: finding them walks
+  // every root of the scene.
+  const std::vector<Canvas*> canvases = Canvases();
+  for (Canvas* canvas : canvases) SyncTree(canvas->Object());
+  std::vector<Graphic*> order;
+  for (Canvas* canvas : canvases) Walk(canvas->Object(), order);
+  for (Graphic* g : order) {
     ColorF color = g->DrawnColor();
     if (auto* image = dynamic_cast<Image*>(g)) {
       AppendImage(list, *image, color);

@@ -1,15 +1,19 @@
 #include "flight/templates/honda_template.h"
 
+#include "flight/game_manager.h"
 #include "flight/honda.h"
+#include "flight/slingshot_look.h"
 #include "platform/assets.h"
 #include "platform/collider.h"
+#include "platform/rigidbody.h"
 #include "platform/sprite.h"
 
 namespace {
-// The frame stands behind the loaded character, the pouch and bands over it.
+// The frame, the back band and the pouch stand behind the loaded character
+// (sorting order 20), the front band and the dots over it.
 constexpr int kSortingFrame = 15;
 constexpr int kSortingBandBack = 16;
-constexpr int kSortingPouch = 22;
+constexpr int kSortingPouch = 19;
 constexpr int kSortingBandFront = 23;
 constexpr int kSortingDot = 24;
 
@@ -21,6 +25,21 @@ constexpr Vec3 kProngRight{0.45f, 3.3f, 0};
 // The pouch rests at (1.4, 0.3) under its parent; the parent sits so that
 // this rest point is the anchor.
 constexpr Vec3 kPouchParent{kAnchor.x - 1.4f, kAnchor.y - 0.3f, 0};
+// The elastic sounds when the pouch is drawn back more than about 1.4 units
+// (its collider has radius 0.6): the zone covers the back half of the pull
+// circle, clear of the pouch at rest.
+constexpr float kZoneNear = 2.0f;
+constexpr float kZoneFar = 4.2f;
+constexpr float kZoneHalfHeight = 3.6f;
+
+SlingshotLook::Band MakeBand(Scene& scene, SceneObject& band, const char* name, int sorting) {
+  const SpriteRef sprite = AssetRegistry::Get().Sprite("honda_banda");
+  SceneObject& drawn = scene.CreateObject(name, &band);
+  auto& renderer = drawn.AddComponent<SpriteRenderer>();
+  renderer.SetSprite(sprite);
+  renderer.SetSortingOrder(sorting);
+  return {&drawn, SpriteMetricsOf(sprite).size.x};
+}
 }  // namespace
 
 ObjectTemplate TrajectoryDotTemplate() {
@@ -48,15 +67,18 @@ ObjectTemplate HondaTemplate() {
 
     SceneObject& izquierda = scene.CreateObject("BandaIzquierda", &marco);
     izquierda.SetLocalPosition(kProngLeft);
-    auto& bandaIzq = izquierda.AddComponent<SpriteRenderer>();
-    bandaIzq.SetSprite(assets.Sprite("honda_banda"));
-    bandaIzq.SetSortingOrder(kSortingBandBack);
-
     SceneObject& derecha = scene.CreateObject("BandaDerecha", &marco);
     derecha.SetLocalPosition(kProngRight);
-    auto& bandaDer = derecha.AddComponent<SpriteRenderer>();
-    bandaDer.SetSprite(assets.Sprite("honda_banda"));
-    bandaDer.SetSortingOrder(kSortingBandFront);
+
+    // Laid out before the pouch: where both lie under a press, the pouch
+    // (later in the tree) is the one picked.
+    SceneObject& zona = scene.CreateObject("SonidoElastic", &root);
+    zona.SetTag(GameManager::tagSonidoElastico);
+    zona.SetLocalPosition({kAnchor.x - (kZoneNear + kZoneFar) / 2, kAnchor.y, 0});
+    // Kinematic, so that the pouch's collider (which has no body) meets it.
+    zona.AddComponent<Rigidbody>().SetBodyType(BodyType::Kinematic);
+    auto& zonaBox = zona.AddComponent<BoxCollider>(Vec2{kZoneFar - kZoneNear, 2 * kZoneHalfHeight});
+    zonaBox.SetTrigger(true);
 
     SceneObject& soporte = scene.CreateObject("SoporteCuero", &root);
     soporte.SetLocalPosition(kPouchParent);
@@ -77,6 +99,12 @@ ObjectTemplate HondaTemplate() {
 
     SceneObject& respawn = scene.CreateObject("Respawn", &cuero);
     respawn.SetLocalPosition({0, 0, 0});
+
+    auto& look = root.AddComponent<SlingshotLook>();
+    look.cuero = &cuero;
+    look.asiento = &respawn;
+    look.izquierda = MakeBand(scene, izquierda, "BandaIzquierdaSprite", kSortingBandBack);
+    look.derecha = MakeBand(scene, derecha, "BandaDerechaSprite", kSortingBandFront);
 
     honda.posicionAnchor = &anchor;
     honda.posicionRespawn = &respawn;

@@ -6,6 +6,7 @@
 #include "platform/collider.h"
 #include "platform/force_field.h"
 #include "platform/particles.h"
+#include "platform/physics.h"
 #include "platform/rigidbody.h"
 #include "platform/sprite.h"
 #include "platform/trail.h"
@@ -13,6 +14,7 @@
 namespace {
 // Characters draw over the level's blocks and enemies.
 constexpr int kSortingOrderPersonaje = 20;
+constexpr float kTapTargetRadius = 1.2f;
 
 ParticleSettings FlightParticles() {
   ParticleSettings p;
@@ -62,8 +64,14 @@ ObjectTemplate PersonajeTemplate() {
     col.SetBounciness(0.2f);
     col.SetEnabled(false);
 
-    auto& colHabilidad = root.AddComponent<CircleCollider>(0.8f);
+    // The tap target: wider than the body, so a finger finds a character in
+    // full flight, and on a layer that meets nothing, so that it only takes
+    // taps and never reaches water, grass or bounds before the body does.
+    auto& colHabilidad = root.AddComponent<CircleCollider>(kTapTargetRadius);
     colHabilidad.SetTrigger(true);
+    colHabilidad.SetLayer(kTapTargetLayer);
+    for (int layer = 0; layer < Physics::kLayerCount; ++layer)
+      Physics::SetLayerCollision(kTapTargetLayer, layer, false);
     colHabilidad.SetEnabled(false);
 
     auto& field = root.AddComponent<ForceField>(60.f, ForceFalloff::InverseLinear);

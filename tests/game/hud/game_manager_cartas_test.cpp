@@ -217,4 +217,32 @@ TEST_F(DeckTest, WinWritesTheCountsLeftBack) {
   EXPECT_EQ(Progress().cantidadCartas[2], 2);
 }
 
+// A new player's four cards of type 0, each picked through its card and
+// thrown: after the last throw the bar stays out of view and no card can be
+// pressed, so a pick finds its card off the screen and stops the run.
+TEST_F(DeckTest, NoBarAfterTheLastCardIsLaunched) {
+  std::string events;
+  for (int k = 0; k < 4; ++k) {
+    const std::string t = std::to_string(3 + 3 * k);
+    events += t + " pick 0\n" + t + ".1 drag -2 0\n" + t + ".5 release\n";
+  }
+  events += "17 pick 0\n";
+  Open({}, 1, events, 18);
+  sim->RunUntil(12.4);
+  ASSERT_TRUE(sim->EventError().empty()) << sim->EventError();
+  ASSERT_EQ(Remaining(), 1);
+  // Well past the 2.2 s the bar takes to come back after a throw.
+  sim->RunUntil(16.9);
+  ASSERT_TRUE(sim->EventError().empty()) << sim->EventError();
+  const auto dump = sim->Dump();
+  EXPECT_EQ(dump["cantidadRestantePersonajes"], 0);
+  EXPECT_EQ(dump["contadorPersonajes"], 4);
+  EXPECT_GT(dump["enemies"].get<int>(), 0);  // no win took the bar away
+  EXPECT_EQ(dump["cartas"]["cantidadCartasPersonajes"][0], 0);
+  EXPECT_DOUBLE_EQ(dump["cartas"]["barY"].get<double>(), -150);
+  for (const auto& slot : dump["cartas"]["slots"]) EXPECT_FALSE(slot["pressable"].get<bool>());
+  sim->Run();
+  EXPECT_EQ(sim->EventError(), "ev:13: pick 0: the card of type 0 is outside the screen");
+}
+
 }  // namespace

@@ -21,15 +21,15 @@ struct Moment {
   const char* name;
   std::vector<SimEvent> before;
   double from;
-  SimVerb verb;
+  const char* verb;
   int endLevel;
 };
 
 const Moment kMoments[] = {
     {"RestartAfterTheStart", {}, 0, SimVerb::kRestart, 1},
     {"NextLevelAfterTheStart", {}, 0, SimVerb::kNextLevel, 2},
-    {"RestartAfterANextLevel", {{3, SimVerb::kNextLevel, 0}}, 3, SimVerb::kRestart, 2},
-    {"NextLevelAfterANextLevel", {{3, SimVerb::kNextLevel, 0}}, 3, SimVerb::kNextLevel, 3},
+    {"RestartAfterANextLevel", {{3, SimVerb::kNextLevel, 0, {}}}, 3, SimVerb::kRestart, 2},
+    {"NextLevelAfterANextLevel", {{3, SimVerb::kNextLevel, 0, {}}}, 3, SimVerb::kNextLevel, 3},
 };
 
 // The terrain routine ends 1.2 s after it starts; the frames tried reach a
@@ -99,9 +99,9 @@ TEST_P(CutTerrainTest, TheLevelEndsWholeWhateverTheFrame) {
   const Moment& m = GetParam();
   for (int frame = 0; frame <= kFramesTried; ++frame) {
     const double at = m.from + frame * kFrame;
-    SCOPED_TRACE(std::string(VerbName(m.verb)) + " at " + std::to_string(at) + " s");
+    SCOPED_TRACE(std::string(m.verb) + " at " + std::to_string(at) + " s");
     std::vector<SimEvent> events = m.before;
-    events.push_back({at, m.verb, 0});
+    events.push_back({at, m.verb, 0, {}});
     auto sim = Open(1, events, at + kSettle);
     ASSERT_TRUE(sim);
     sim->Run();

@@ -8,7 +8,7 @@
 
 namespace {
 
-SimEvent At(double time, SimVerb verb) { return SimEvent{time, verb, 0}; }
+SimEvent At(double time, const char* verb) { return SimEvent{time, verb, 0, {}}; }
 
 // Two rebuilds in the same frame, as the next-level path makes them (the
 // reset, then the attempt reset's own rebuild, with no sweep between), end

@@ -6,22 +6,25 @@
 
 namespace {
 
-TEST(SimCardCameraVerbs, RefusesWrongArgumentsNamingTheLine) {
+TEST(CardCameraVerbs, RefusesWrongArgumentsNamingTheLine) {
   struct Case {
     const char* text;
     const char* error;
   };
   const Case cases[] = {
-      {"1 pick\n", "ev:1: pick takes a character type, a whole number from 0 to 5"},
-      {"1 pick 6\n", "ev:1: pick takes a character type"},
+      {"1 pick\n", "ev:1: pick needs its arguments: pick T"},
+      {"1 pick 6\n", "ev:1: pick takes a character type, a whole number from 0 to 5"},
+      {"1 pick -1\n", "ev:1: pick takes a character type"},
       {"1 pick 1.5\n", "ev:1: pick takes a character type"},
-      {"1 pick 2 3\n", "ev:1: unexpected \"3\" after the verb"},
+      {"1 pick 2 3\n", "ev:1: unexpected \"3\" (pick T)"},
       {"1 wheel up\n", "ev:1: wheel takes a number of notches from -1000 to 1000"},
       {"1 wheel 2000\n", "ev:1: wheel takes a number of notches"},
-      {"\n1 pinch 300\n", "ev:2: pinch takes two distances in pixels, each from 0 to 100000"},
+      {"\n1 pinch 300\n", "ev:2: pinch needs its arguments: pinch D0 D1"},
+      {"1 pinch 300 100001\n", "ev:1: pinch takes two distances in pixels, each from 0 to 100000"},
       {"1 pinch -1 300\n", "ev:1: pinch takes two distances"},
       {"1 pinch 300 nan\n", "ev:1: pinch takes two distances"},
-      {"1 press\n", "ev:1: press takes the name of an interface element"},
+      {"1 press\n", "ev:1: press needs its arguments: press NAME"},
+      {"1 press A B\n", "ev:1: unexpected \"B\" (press NAME)"},
   };
   for (const Case& c : cases) {
     SimEventsResult r = ParseEvents(c.text, "ev");
@@ -30,10 +33,10 @@ TEST(SimCardCameraVerbs, RefusesWrongArgumentsNamingTheLine) {
   SimEventsResult ok = ParseEvents("1 pick 5\n2 wheel -2.5\n3 pinch 0 400\n4 press BotonSiguienteCartas\n", "ev");
   ASSERT_TRUE(ok.ok()) << ok.error;
   ASSERT_EQ(ok.events.size(), 4u);
-  EXPECT_EQ(ok.events[0].verb, SimVerb::kPick);
-  EXPECT_EQ(ok.events[1].numbers, (std::vector<double>{-2.5}));
-  EXPECT_EQ(ok.events[2].numbers, (std::vector<double>{0, 400}));
-  EXPECT_EQ(ok.events[3].name, "BotonSiguienteCartas");
+  EXPECT_EQ(ok.events[0].verb, "pick");
+  EXPECT_EQ(ok.events[1].args, (std::vector<std::string>{"-2.5"}));
+  EXPECT_EQ(ok.events[2].args, (std::vector<std::string>{"0", "400"}));
+  EXPECT_EQ(ok.events[3].args, (std::vector<std::string>{"BotonSiguienteCartas"}));
 }
 
 // A tap that cannot land stops the run at its frame with the file's line.

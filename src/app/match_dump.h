@@ -1,0 +1,40 @@
+// The match's state as JSON: what tirachinas-sim --dump, the game's --dump
+// and the dump verb write (the README lists every field). Sections: the
+// level build (match_dump.cpp), the card deck and the camera
+// (card_camera_dump.cpp), then the launch and flight (flight_dump.cpp). Figures are rounded to a millionth so that float noise
+// does not show; the same run gives the same text.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_driver.h"
+
+namespace engine { class Runtime; }
+struct LoadedGame;
+
+struct DumpInput {
+  const LoadedGame& game;
+  engine::Runtime& runtime;
+  double start = 0;  // the runtime's time when the match scene was loaded
+  // Every sound asked for since the start, or null where none are kept.
+  const std::vector<engine::SoundRecord>* sounds = nullptr;
+};
+
+nlohmann::ordered_json MatchDump(const DumpInput& in);
+// "cartas": cantidadCartasPersonajes (cards left by type), cantidadCartasMazo
+// (the page: 0 or 3), barY (the card bar's anchored y: 107.5 shown, -150
+// hidden), slots (each card slot's tipo, shown, y and whether a tap would
+// press it) and botonSiguienteCartas (the page control's x and whether it
+// can be pressed); null before the deck's first frame. "camara": x, y,
+// fieldOfView, activador, activador2, activador3.
+void AddCardCameraDump(nlohmann::ordered_json& out);
+// The roster, the launch counts, the slingshot, the abilities' objects and
+// the sounds, added to a dump that has the level build.
+void AddFlightDump(nlohmann::ordered_json& out, const DumpInput& in);
+
+double DumpRound(double v);
+// Writes the dump to `path` ("-": standard output); false with `error` set
+// when the file cannot be written.
+bool WriteDump(const std::string& path, const nlohmann::ordered_json& dump, std::string& error);

@@ -1,0 +1,56 @@
+// The verbs of the events file (sim_events.h), as one table: each verb's
+// name, its arguments as the README writes them, the checks of its
+// arguments, and what it does to the match. Groups of verbs live in their
+// own files (match_verbs.cpp, flight_verbs.cpp, card_camera_verbs.cpp) and
+// are joined once in SimVerbs() (sim_verbs.cpp), so a new group is a new
+// file and one line there.
+//
+// A verb runs on the main thread between two frames, right after the frame
+// that brings the match clock to its time (event_player.h). A verb that
+// drives a pointer (pointer_script.h) waits while that pointer is still
+// busy with an earlier verb (the moves of a drag, the lift of a tap), and
+// the events after it wait with it, so that file order is kept.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pointer_script.h"
+#include "sim_events.h"
+
+class EventPlayer;
+
+struct SimVerbDef {
+  const char* name = "";
+  const char* usage = "";  // the verb with its arguments: "drag DX DY [STEPS]"
+  const char* help = "";   // what it does, in one line for --help
+  int minArgs = 0;
+  int maxArgs = 0;
+  PointerScript::Hand pointer = PointerScript::Hand::kNone;
+  // "" or why the arguments cannot be used (the caller names file and line).
+  std::string (*checkArgs)(const std::vector<std::string>& args) = nullptr;
+  // "" or why the event cannot run in this run; `run` may be advanced (a
+  // level change moves its startLevel on).
+  std::string (*checkRun)(const SimEvent& event, SimRun& run) = nullptr;
+  // "" or why the event cannot run now (a tap that cannot land): the run
+  // stops there (event_player.h).
+  std::string (*perform)(EventPlayer& player, const SimEvent& event) = nullptr;
+};
+
+const std::vector<SimVerbDef>& SimVerbs();
+const SimVerbDef* FindSimVerb(std::string_view name);
+// "restart, next-level, ..." for messages.
+std::string SimVerbNames();
+// Every verb's usage and help, one a line, for --help.
+std::string SimVerbsHelp();
+
+// The groups joined by SimVerbs().
+std::vector<SimVerbDef> MatchVerbs();
+std::vector<SimVerbDef> FlightVerbs();
+std::vector<SimVerbDef> CardCameraVerbs();
+
+// Argument readers for the checks and the verbs: a finite decimal number,
+// an integer within [lo, hi].
+bool ReadNumber(const std::string& word, double& out);
+bool ReadInteger(const std::string& word, long lo, long hi, long& out);

@@ -1,0 +1,111 @@
+# The game in a real X window, worked with real pointer events: the events
+# file picks a character (a tap of the scripted finger on its card, through
+# the window's input) and writes a dump once the view has settled; then
+# xdotool presses the pouch where that
+# dump puts it on screen, drags it back, holds it while the screen is taken
+# (the aim: dots and stretched bands), and lets go. The game is then asked
+# to quit (SIGTERM, which SDL turns into a window close) and its final dump
+# must show the character thrown and flying, and its card spent.
+# Run under xvfb-run. -DGAME=<tirachinas> -DWORK=<a scratch folder>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+set(width 1280)
+set(height 720)
+
+function(fail what)
+  if(DEFINED pid)
+    execute_process(COMMAND kill -9 ${pid} ERROR_QUIET)
+  endif()
+  file(READ ${WORK}/game.log log)
+  message(FATAL_ERROR "${what}\ngame output:\n${log}")
+endfunction()
+
+function(xdo)
+  execute_process(COMMAND xdotool ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    fail("xdotool ${ARGN}: ${rc} ${err}")
+  endif()
+  string(STRIP "${out}" out)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# Waits up to `seconds` for a file that parses as JSON; sets `doc`.
+function(wait_for_json path seconds)
+  math(EXPR tries "${seconds} * 10")
+  foreach(i RANGE ${tries})
+    if(EXISTS ${path})
+      file(READ ${path} text)
+      string(JSON t ERROR_VARIABLE bad GET "${text}" time)
+      if(NOT bad)
+        set(doc "${text}" PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+  endforeach()
+  fail("${path} did not appear within ${seconds} s")
+endfunction()
+
+file(WRITE ${WORK}/events.txt "3 pick 0\n5 dump ${WORK}/ready.json\n")
+execute_process(
+  COMMAND bash -c "'${GAME}' --data-dir '${WORK}/data' --width ${width} --height ${height} \
+--events '${WORK}/events.txt' --dump '${WORK}/final.json' >'${WORK}/game.log' 2>&1 & echo $!"
+  OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+
+wait_for_json(${WORK}/ready.json 120)
+string(JSON px GET "${doc}" honda screen x)
+string(JSON py GET "${doc}" honda screen y)
+string(JSON seated GET "${doc}" roster 0 kinematic)
+if(NOT seated)
+  fail("the picked character is not in the pouch: ${doc}")
+endif()
+# Window pixels: x from the left, y from the top (the game's y is up).
+string(REGEX REPLACE "\\..*" "" x0 "${px}")
+string(REGEX REPLACE "\\..*" "" y0 "${py}")
+math(EXPR y0 "${height} - ${y0}")
+
+xdo(search --sync --onlyvisible --pid ${pid})
+string(REGEX MATCH "[0-9]+" window "${out}")
+xdo(mousemove --window ${window} ${x0} ${y0})
+xdo(mousedown 1)
+# The press is read where the pointer stands at the end of a frame, and a
+# frame of the software renderer takes a while: the first move waits so
+# that it does not land in the frame of the press.
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.5)
+# Back and a little down, well past the full pull, in small moves.
+foreach(step RANGE 1 12)
+  math(EXPR x "${x0} - 15 * ${step}")
+  math(EXPR y "${y0} + 5 * ${step}")
+  xdo(mousemove --window ${window} ${x} ${y})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.05)
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.5)
+execute_process(COMMAND import -window root ${WORK}/aim.png RESULT_VARIABLE shot)
+if(NOT shot EQUAL 0 OR NOT EXISTS ${WORK}/aim.png)
+  fail("no screenshot of the aim")
+endif()
+xdo(mouseup 1)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 3)
+execute_process(COMMAND kill -TERM ${pid})
+wait_for_json(${WORK}/final.json 60)
+foreach(i RANGE 100)
+  execute_process(COMMAND kill -0 ${pid} RESULT_VARIABLE alive ERROR_QUIET)
+  if(NOT alive EQUAL 0)
+    break()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+endforeach()
+
+string(JSON counter GET "${doc}" contadorPersonajes)
+string(JSON kinematic GET "${doc}" roster 0 kinematic)
+string(JSON bx GET "${doc}" roster 0 x)
+string(JSON ax GET "${doc}" honda anchor x)
+string(JSON sounds GET "${doc}" sounds)
+string(FIND "${sounds}" "efecto_01_lanzamiento" armed)
+string(JSON left GET "${doc}" cartas cantidadCartasPersonajes 0)
+if(NOT counter EQUAL 1 OR kinematic OR armed EQUAL -1 OR bx LESS ax OR NOT left EQUAL 3)
+  fail("no throw: contadorPersonajes ${counter}, kinematic ${kinematic}, x ${bx} (anchor ${ax}), "
+       "cards of type 0 left ${left}, sounds ${sounds}")
+endif()
+message(STATUS "thrown: x ${bx} from the anchor at ${ax}; the aim is in ${WORK}/aim.png")
