@@ -14,6 +14,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "game_script.h"
+#include "match_recorder.h"
 #include "open_match.h"
 #include "platform/time.h"
 
@@ -35,9 +36,12 @@ int main(int argc, char** argv) {
   cl.OutputFile("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
   GameScript script;
   script.AddOptions(cl);
+  std::string recordPath;
+  cl.OutputFile("--record", recordPath,
+                "Write the match's input to this file as an events file of tirachinas-sim, on fixed 1/60 s frames");
   if (auto code = cl.Parse(argc, argv)) return *code;
-  if (demo && script.Active()) {
-    std::fprintf(stderr, "tirachinas: --events and --dump need a match, not --demo\n");
+  if (demo && (script.Active() || !recordPath.empty())) {
+    std::fprintf(stderr, "tirachinas: --events, --dump and --record need a match, not --demo\n");
     return 2;
   }
 
@@ -51,10 +55,11 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   // A counted run (screenshots, checks) steps a fixed 1/60 s per frame, so
   // that frame N shows the same moment however fast the machine draws.
-  if (frames > 0 || script.Active()) options.fixedFrameTime = 1.f / 60.f;
+  if (frames > 0 || script.Active() || !recordPath.empty()) options.fixedFrameTime = 1.f / 60.f;
   options.contentDir = contentDir;
   std::string error;
   std::unique_ptr<LoadedGame> game;
+  MatchRecorder recorder;
   if (demo) {
     RegisterDemoAssets();
   } else {
@@ -73,6 +78,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
       return 2;
     }
+    if (!recordPath.empty())
+      if (std::string why = recorder.Open(recordPath, level, *game, width, height); !why.empty()) {
+        std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+        return 1;
+      }
   }
   if (int sig = engine::QuitSignal()) return 128 + sig;
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
@@ -86,6 +96,7 @@ int main(int argc, char** argv) {
   } else {
     RegisterScenes(*game);
     script.Start(rt, *game, contentDir);
+    recorder.Start(rt);
     OpenMatch(rt, level);
   }
 
@@ -94,8 +105,10 @@ int main(int argc, char** argv) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
     if (!screenshot.empty() && frames > 0 && framesRun == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+    recorder.AfterFrame();
     if (!script.AfterFrame()) {
       std::fprintf(stderr, "tirachinas: %s\n", script.Refusal().c_str());
+      recorder.Finish();
       wr.runtime.reset();
       return 2;
     }
@@ -106,7 +119,8 @@ int main(int argc, char** argv) {
     if (!screenshot.empty())
       std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n",
                    sig == SIGINT ? "SIGINT" : "SIGTERM", framesRun, screenshot.c_str());
-    if (std::string why = script.Finish(); !why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+    for (const std::string& why : {recorder.Finish(), script.Finish()})
+      if (!why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
     wr.runtime.reset();
     return 128 + sig;
   }
@@ -120,6 +134,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (std::string why = recorder.Finish(); !why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
   if (std::string why = script.Finish(); !why.empty()) {
     std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
     return 1;

@@ -1,0 +1,118 @@
+# The game in a real 1920 x 1080 X window with --record: the events file picks
+# a character (the scripted finger on its card) and dumps the match at 4 s
+# and at 14 s; xdotool presses the pouch where the first dump puts it, pulls
+# it back in small moves, lets go, and turns the wheel. The recording is then
+# replayed by tirachinas-sim for 14 s: its dump must equal the window's dump
+# at 14 s, field for field (the thrown character, the blocks, the score, the
+# camera, the sounds).
+# Run under xvfb-run. -DGAME=<tirachinas> -DSIM=<tirachinas-sim> -DWORK=<a scratch folder>
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data ${WORK}/replay-data)
+set(width 1920)
+set(height 1080)
+set(level 2)
+
+function(fail what)
+  if(DEFINED pid)
+    execute_process(COMMAND kill -9 ${pid} ERROR_QUIET)
+  endif()
+  file(READ ${WORK}/game.log log)
+  message(FATAL_ERROR "${what}\ngame output:\n${log}")
+endfunction()
+
+function(xdo)
+  execute_process(COMMAND xdotool ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    fail("xdotool ${ARGN}: ${rc} ${err}")
+  endif()
+  string(STRIP "${out}" out)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+# Waits up to `seconds` for a file that parses as JSON; sets `doc`.
+function(wait_for_json path seconds)
+  math(EXPR tries "${seconds} * 10")
+  foreach(i RANGE ${tries})
+    if(EXISTS ${path})
+      file(READ ${path} text)
+      string(JSON t ERROR_VARIABLE bad GET "${text}" time)
+      if(NOT bad)
+        set(doc "${text}" PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+  endforeach()
+  fail("${path} did not appear within ${seconds} s")
+endfunction()
+
+file(WRITE ${WORK}/events.txt "2.6 pick 0\n4 dump ${WORK}/ready.json\n14 dump ${WORK}/window.json\n")
+execute_process(
+  COMMAND bash -c "'${GAME}' --level ${level} --data-dir '${WORK}/data' --width ${width} --height ${height} \
+--events '${WORK}/events.txt' --dump '${WORK}/final.json' --record '${WORK}/recorded.events' \
+>'${WORK}/game.log' 2>&1 & echo $!"
+  OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+
+wait_for_json(${WORK}/ready.json 150)
+string(JSON px GET "${doc}" honda screen x)
+string(JSON py GET "${doc}" honda screen y)
+# Window pixels: x from the left, y from the top (the game's y is up).
+string(REGEX REPLACE "\\..*" "" x0 "${px}")
+string(REGEX REPLACE "\\..*" "" y0 "${py}")
+math(EXPR y0 "${height} - ${y0}")
+
+xdo(search --sync --onlyvisible --pid ${pid})
+string(REGEX MATCH "[0-9]+" window "${out}")
+xdo(mousemove --window ${window} ${x0} ${y0})
+xdo(mousedown 1)
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.5)
+foreach(step RANGE 1 10)
+  math(EXPR x "${x0} - 14 * ${step}")
+  math(EXPR y "${y0} + 4 * ${step}")
+  xdo(mousemove --window ${window} ${x} ${y})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.05)
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.5)
+xdo(mouseup 1)
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+# Two notches of the wheel away from the player (button 4): the zoom in.
+xdo(click --repeat 2 4)
+
+wait_for_json(${WORK}/window.json 200)
+execute_process(COMMAND kill -TERM ${pid})
+foreach(i RANGE 100)
+  execute_process(COMMAND kill -0 ${pid} RESULT_VARIABLE alive ERROR_QUIET)
+  if(NOT alive EQUAL 0)
+    break()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+endforeach()
+set(windowDoc "${doc}")
+
+file(STRINGS ${WORK}/recorded.events moves REGEX "^[0-9.]+ mouse-move ")
+file(STRINGS ${WORK}/recorded.events picks REGEX "^[0-9.]+ pick 0$")
+file(STRINGS ${WORK}/recorded.events ups REGEX "^[0-9.]+ mouse-up ")
+file(STRINGS ${WORK}/recorded.events wheels REGEX "^[0-9.]+ wheel ")
+list(LENGTH moves moveCount)
+if(NOT picks OR NOT ups OR NOT wheels OR moveCount LESS 3)
+  file(READ ${WORK}/recorded.events recorded)
+  fail("the recording misses the pick, the drag's moves, the release or the wheel:\n${recorded}")
+endif()
+
+execute_process(
+  COMMAND ${SIM} --level ${level} --seconds 14 --events ${WORK}/recorded.events --data-dir ${WORK}/replay-data
+          --dump ${WORK}/replay.json
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  fail("the replay: tirachinas-sim exit ${rc}\n${out}\n${err}")
+endif()
+file(READ ${WORK}/replay.json replayDoc)
+string(JSON thrown GET "${windowDoc}" contadorPersonajes)
+if(NOT thrown EQUAL 1)
+  fail("the window run threw no character: ${windowDoc}")
+endif()
+string(JSON same EQUAL "${windowDoc}" "${replayDoc}")
+if(NOT same)
+  fail("the replay's dump differs from the window's:\nwindow ${windowDoc}\nreplay ${replayDoc}")
+endif()
+message(STATUS "the recording replays to the window's dump (${WORK}/recorded.events)")
