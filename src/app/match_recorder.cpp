@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
 #include "core/game_setup.h"
 #include "engine/scene/runtime.h"
@@ -13,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui_controls.h"
+#include "progress_json.h"
 
 namespace {
 
@@ -162,17 +162,7 @@ void MatchRecorder::Fingers(double at) {
 // The progress decides the deck and the abilities; the menu scene has read
 // the player's files by the end of the first frame.
 void MatchRecorder::WriteProgress() {
-  const DatosManager& d = game_->datosSO.datosManager;
-  nlohmann::ordered_json j;
-  j["coins"] = d.coins;
-  j["diamantes"] = d.diamantes;
-  j["nivelHonda"] = d.nivelHonda;
-  j["nivel"] = d.nivel;
-  j["expActual"] = d.expActual;
-  j["expSiguienteNivel"] = d.expSiguienteNivel;
-  j["nivelPersonaje"] = d.nivelPersonaje;
-  j["cantidadCartas"] = d.cantidadCartas;
-  std::fprintf(file_, "# progress %s\n", j.dump().c_str());
+  std::fprintf(file_, "# progress %s\n", ProgressJson(game_->datosSO.datosManager).dump().c_str());
   progressWritten_ = true;
 }
 

@@ -18,6 +18,7 @@
 #include "data/progress_file.h"
 #include "evaluate.h"
 #include "process_pool.h"
+#include "progress_json.h"
 #include "search.h"
 #include "solution_file.h"
 #include "staged_content.h"
@@ -54,19 +55,25 @@ std::string Elapsed(Clock::time_point since) {
   return out;
 }
 
+struct Deck {
+  std::vector<int> cards;  // by type, 0 to 4
+  std::string progress;    // the progress JSON the solutions carry, or ""
+};
+
 // The deck's player files: none for a new player; for the abilities deck a
 // progress file at player level 15 with one card of each of types 1 to 4.
-std::vector<int> PrepareDeck(const std::string& deck, const std::string& dataDir) {
+Deck PrepareDeck(bool abilities, const std::string& dataDir) {
   fs::create_directories(dataDir);
-  std::vector<int> cards(5, 0);  // types 0 to 4
-  cards[0] = 4;
-  if (deck == "new") return cards;
+  Deck deck{std::vector<int>(5, 0), ""};
+  deck.cards[0] = 4;
+  if (!abilities) return deck;
   DatosManager record;
   record.nivel = 15;
-  for (int t = 1; t <= 4; ++t) record.cantidadCartas[static_cast<std::size_t>(t)] = cards[static_cast<std::size_t>(t)] = 1;
+  for (std::size_t t = 1; t <= 4; ++t) record.cantidadCartas[t] = deck.cards[t] = 1;
   const FileStatus saved = ProgressFile::Save(dataDir + "/12122222.json", record);
   if (!saved) throw std::runtime_error(saved.error);
-  return cards;
+  deck.progress = ProgressJson(record).dump();
+  return deck;
 }
 
 std::string Cards(const std::vector<solver::Shot>& shots) {
@@ -100,8 +107,9 @@ int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     tools::StagedContent scratch(content, false);
     const std::string dataDir = scratch.Scratch() + "/" + deck;
+    const Deck cards = PrepareDeck(abilities, dataDir);
     solver::SearchOptions options;
-    options.cards = PrepareDeck(deck, dataDir);
+    options.cards = cards.cards;
     options.beam = beam;
     tools::ProcessPool pool(jobs, [&](const std::string& job) { return solver::RunJob(job, content); });
 
@@ -147,13 +155,14 @@ int main(int argc, char** argv) {
       sol.level = s.Level();
       sol.shots = s.Best()->shots;
       sol.seconds = solver::ReleaseTime(static_cast<int>(sol.shots.size()) - 1) + solver::kAfterLast;
+      sol.progress = cards.progress;
       finals.push_back(solver::EvaluateJob(sol.level, dataDir, sol.seconds, false, sol.shots));
       solutions.push_back(sol);
     }
     const std::vector<std::string> replayed = pool.Run(finals);
 
-    std::printf("%-6s %-6s %-4s %-9s %-6s %-6s %-6s %-6s %-7s %-10s %-8s\n", "level", "label", "won", "launches",
-                "score", "stars", "tried", "wins", "win %", "difficulty", "candies");
+    std::printf("%-6s %-6s %-4s %-9s %-6s %-6s %-6s %-6s %-7s %-10s %-8s %s\n", "level", "label", "won", "launches",
+                "score", "stars", "tried", "wins", "win %", "difficulty", "candies", "candy %");
     std::size_t k = 0;
     int won = 0, threeStars = 0;
     for (const solver::LevelSearch& s : searches) {
@@ -161,6 +170,7 @@ int main(int argc, char** argv) {
       int reached = 0;
       for (int bits = s.CandiesReached(); bits; bits >>= 1) reached += bits & 1;
       const double rate = s.Tried() ? 100.0 * s.Won() / s.Tried() : 0;
+      const double candyRate = s.Tried() ? 100.0 * s.CandyShots() / s.Tried() : 0;
       if (s.Best()) {
         solver::Solution& sol = solutions[k];
         const solver::Outcome o = solver::ParseOutcome(replayed[k++]);
@@ -169,17 +179,19 @@ int main(int argc, char** argv) {
         const bool ok = o.ok && o.enemies == 0;
         won += ok ? 1 : 0;
         threeStars += ok && solver::Stars(o.score) == 3 ? 1 : 0;
-        std::printf("%-6d %-6s %-4s %-9s %-6d %-6d %-6d %-6d %-7.2f %-10.2f %d/%d\n", s.Level(), info.label.c_str(),
-                    ok ? "yes" : "LOST", (std::to_string(sol.shots.size()) + " (" + Cards(sol.shots) + ")").c_str(),
-                    o.score, solver::Stars(o.score), s.Tried(), s.Won(), rate, s.Difficulty(), reached, info.candies);
+        std::printf("%-6d %-6s %-4s %-9s %-6d %-6d %-6d %-6d %-7.2f %-10.2f %d/%-6d %.2f\n", s.Level(),
+                    info.label.c_str(), ok ? "yes" : "LOST",
+                    (std::to_string(sol.shots.size()) + " (" + Cards(sol.shots) + ")").c_str(), o.score,
+                    solver::Stars(o.score), s.Tried(), s.Won(), rate, s.Difficulty(), reached, info.candies, candyRate);
         if (ok && !noWrite) {
           fs::create_directories(out);
           std::ofstream(out + "/" + solver::SolutionFileName(sol.level), std::ios::trunc) << solver::SolutionText(sol);
         }
       } else {
         const std::string why = s.FirstError().empty() ? "" : "  (" + s.FirstError() + ")";
-        std::printf("%-6d %-6s %-4s %-9s %-6s %-6s %-6d %-6d %-7.2f %-10s %d/%d%s\n", s.Level(), info.label.c_str(), "no",
-                    "-", "-", "-", s.Tried(), s.Won(), rate, "-", reached, info.candies, why.c_str());
+        std::printf("%-6d %-6s %-4s %-9s %-6s %-6s %-6d %-6d %-7.2f %-10s %d/%-6d %.2f%s\n", s.Level(),
+                    info.label.c_str(), "no", "-", "-", "-", s.Tried(), s.Won(), rate, "-", reached, info.candies,
+                    candyRate, why.c_str());
       }
     }
     std::printf("won %d of %zu levels, %d with three stars; deck %s; %s on %d workers\n", won, searches.size(),

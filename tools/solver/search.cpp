@@ -109,6 +109,7 @@ void LevelSearch::Take(const std::vector<std::string>& results) {
       ++lastWon_;
     }
     candies_ |= c.outcome.candies;
+    if (c.outcome.candies) ++candyShots_;
     round_.push_back(std::move(c));
   }
   pending_.clear();

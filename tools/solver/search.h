@@ -55,7 +55,9 @@ class LevelSearch {
   // 0.3 is a first shot that wins seven times in ten, 1.9 a level that
   // needs a second shot and wins with one in ten of them.
   double Difficulty() const;
+  // Bit i: some shot tried took candy i; and how many shots took one.
   int CandiesReached() const { return candies_; }
+  int CandyShots() const { return candyShots_; }
   int Launch() const { return launch_; }
   // The first error a job gave (events the match could not run), if any.
   const std::string& FirstError() const { return firstError_; }
@@ -75,7 +77,7 @@ class LevelSearch {
   bool refining_ = false, done_ = false;
   int launch_ = 0;  // 0-based launch being searched
   std::optional<Candidate> best_;
-  int tried_ = 0, won_ = 0, candies_ = 0;
+  int tried_ = 0, won_ = 0, candies_ = 0, candyShots_ = 0;
   int lastTried_ = 0, lastWon_ = 0;  // of the launch being searched
   std::string firstError_;
 };

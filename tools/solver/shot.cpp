@@ -10,6 +10,8 @@ namespace {
 double PickTime(int index) { return kFirstPick + index * (kPickToDrag + kDragToRelease + kSettle); }
 
 std::string Fixed(double v, int decimals) {
+  // No "-0.0000" for a value that rounds to nothing.
+  if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals)) v = 0;
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", decimals, v);
   return text;

@@ -20,7 +20,8 @@ std::string SolutionText(const Solution& s) {
                 "# expect won score=%d seconds=%.2f\n",
                 s.level, s.label.c_str(), s.shots.size(), s.shots.size() == 1 ? "" : "es", s.score,
                 Stars(s.score), Stars(s.score) == 1 ? "" : "s", s.score, s.seconds);
-  return head + EventsText(s.shots);
+  const std::string progress = s.progress.empty() ? "" : "# progress " + s.progress + "\n";
+  return head + progress + EventsText(s.shots);
 }
 
 }  // namespace solver

@@ -3,7 +3,10 @@
 // runner ignores:
 //   # expect won score=52140 seconds=18.40
 // The replay runs the match for `seconds` and must end with no enemy left
-// and exactly that score (tests/solutions.cmake).
+// and exactly that score (tests/solutions.cmake). A solution for a deck
+// other than a new player's also carries the progress it was found with,
+//   # progress {"coins":0, ..., "cantidadCartas":[0,1,1,1,1,0,...]}
+// which the replay writes first (tirachinas-save write).
 #pragma once
 
 #include <string>
@@ -19,6 +22,7 @@ struct Solution {
   std::vector<Shot> shots;
   int score = 0;
   double seconds = 0;
+  std::string progress;  // the progress JSON, or "" for a new player's
 };
 
 int Stars(int score);
