@@ -8,14 +8,14 @@
 
 #include "ground.h"
 #include "level_maker.h"
-#include "level_spec.h"
+#include "level_book.h"
 #include "level_view.h"
 
 namespace {
 
 using levels::BuildLevels;
 using levels::ParseLevelBook;
-using levels::SpecError;
+using levels::BookError;
 
 const std::string kMap = "map 1 profile=terreno_pasto rock=1 dunes=terreno_arena\n";
 
@@ -23,7 +23,7 @@ const std::string kMap = "map 1 profile=terreno_pasto rock=1 dunes=terreno_arena
 std::string BuildError(const std::string& text) {
   try {
     BuildLevels(ParseLevelBook(text, "book.txt"));
-  } catch (const SpecError& e) {
+  } catch (const BookError& e) {
     return e.what();
   }
   return "";

@@ -15,7 +15,7 @@
 
 #include "ground.h"
 #include "level_layout.h"
-#include "level_spec.h"
+#include "level_book.h"
 
 namespace levels {
 

@@ -11,7 +11,7 @@ namespace levels {
 
 namespace {
 
-GroundLook LookOf(const MapSpec& map) {
+GroundLook LookOf(const MapEntry& map) {
   GroundLook look;
   const Params& p = map.options;
   if (!p.Has("profile")) p.Fail("profile", "missing: the map's terrain profile");
@@ -39,12 +39,12 @@ void ScatterGrass(Builder& b, int count) {
   }
 }
 
-Layout BuildLevel(const LevelSpec& spec, const GroundLook& look) {
-  const Params& o = spec.options;
+Layout BuildLevel(const LevelEntry& entry, const GroundLook& look) {
+  const Params& o = entry.options;
   Layout level;
-  level.number = spec.number;
-  level.nivelMapa = std::to_string(spec.map) + "-" + std::to_string(spec.numberInMap);
-  const auto seed = static_cast<std::uint64_t>(o.Int("seed", spec.number, 0, 1 << 30));
+  level.number = entry.number;
+  level.nivelMapa = std::to_string(entry.map) + "-" + std::to_string(entry.numberInMap);
+  const auto seed = static_cast<std::uint64_t>(o.Int("seed", entry.number, 0, 1 << 30));
   const float height = o.Number("ground", kWaterLine, kWaterLine, 0);
   const float hondaX = o.Number("honda", -10, -16, -4);
   const int grass = o.Int("grass", 2, 0, 8);
@@ -55,7 +55,7 @@ Layout BuildLevel(const LevelSpec& spec, const GroundLook& look) {
   o.Done();
 
   Ground ground(height, look);
-  for (const PieceSpec& piece : spec.pieces)
+  for (const PieceEntry& piece : entry.pieces)
     if (IsTerrainPiece(piece.kind)) AddTerrainPiece(piece, ground);
   ground.Build(level);
 
@@ -64,14 +64,14 @@ Layout BuildLevel(const LevelSpec& spec, const GroundLook& look) {
   if (!hondaY) o.Fail("honda", "the slingshot needs flat ground 3 wide");
   level.honda = {hondaX, *hondaY};
   b.footprints.emplace_back(hondaX - 1.5f, hondaX + 1.5f);
-  for (const PieceSpec& piece : spec.pieces)
+  for (const PieceEntry& piece : entry.pieces)
     if (!IsTerrainPiece(piece.kind)) AddStructure(piece, b);
   ScatterGrass(b, grass);
 
   std::string problem = FitView(level, fov, maxX);
   if (problem.empty()) problem = CheckPlacement(level, ground);
   if (problem.empty() && level.maxX <= level.minX + 1) problem = "maxX must be greater than minX + 1";
-  if (!problem.empty()) throw SpecError(o.Where() + ": " + problem);
+  if (!problem.empty()) throw BookError(o.Where() + ": " + problem);
   return level;
 }
 
@@ -79,9 +79,9 @@ Layout BuildLevel(const LevelSpec& spec, const GroundLook& look) {
 
 std::vector<Layout> BuildLevels(const LevelBook& book) {
   std::vector<GroundLook> looks;
-  for (const MapSpec& map : book.maps) looks.push_back(LookOf(map));
+  for (const MapEntry& map : book.maps) looks.push_back(LookOf(map));
   std::vector<Layout> out;
-  for (const LevelSpec& spec : book.levels) out.push_back(BuildLevel(spec, looks[static_cast<std::size_t>(spec.map - 1)]));
+  for (const LevelEntry& entry : book.levels) out.push_back(BuildLevel(entry, looks[static_cast<std::size_t>(entry.map - 1)]));
   out.back().ultimoNivel = true;
   return out;
 }

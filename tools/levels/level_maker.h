@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "level_layout.h"
-#include "level_spec.h"
+#include "level_book.h"
 
 namespace levels {
 
-// Builds every level; throws SpecError naming the line and the problem
+// Builds every level; throws BookError naming the line and the problem
 // ("levels.txt:40: level 7: block 3 overlaps enemy 0").
 std::vector<Layout> BuildLevels(const LevelBook& book);
 

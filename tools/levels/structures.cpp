@@ -185,7 +185,7 @@ void GrassTuft(const Params& p, Builder& b) {
 
 bool IsTerrainPiece(const std::string& kind) { return kind == "hill" || kind == "pit"; }
 
-void AddTerrainPiece(const PieceSpec& piece, Ground& ground) {
+void AddTerrainPiece(const PieceEntry& piece, Ground& ground) {
   const Params& p = piece.params;
   const float x = X(p);
   std::string problem;
@@ -207,7 +207,7 @@ void AddTerrainPiece(const PieceSpec& piece, Ground& ground) {
   if (!problem.empty()) p.Fail("x", problem);
 }
 
-void AddStructure(const PieceSpec& piece, Builder& b) {
+void AddStructure(const PieceEntry& piece, Builder& b) {
   const Params& p = piece.params;
   const std::string& k = piece.kind;
   if (k == "tower") Tower(p, b);
@@ -223,7 +223,7 @@ void AddStructure(const PieceSpec& piece, Builder& b) {
   else if (k == "candy") CandyAt(p, b);
   else if (k == "grass") GrassTuft(p, b);
   else
-    throw SpecError(p.Where() + ": unknown piece (hill, pit, tower, pyramid, stack, shelter, bridge, wall, tank, "
+    throw BookError(p.Where() + ": unknown piece (hill, pit, tower, pyramid, stack, shelter, bridge, wall, tank, "
                                 "enemy, float, balloons, candy, grass)");
 }
 

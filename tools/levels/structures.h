@@ -27,12 +27,12 @@
 #pragma once
 
 #include "builder.h"
-#include "level_spec.h"
+#include "level_book.h"
 
 namespace levels {
 
 bool IsTerrainPiece(const std::string& kind);
-void AddTerrainPiece(const PieceSpec& piece, Ground& ground);
-void AddStructure(const PieceSpec& piece, Builder& b);
+void AddTerrainPiece(const PieceEntry& piece, Ground& ground);
+void AddStructure(const PieceEntry& piece, Builder& b);
 
 }  // namespace levels

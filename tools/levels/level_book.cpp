@@ -1,4 +1,4 @@
-#include "level_spec.h"
+#include "level_book.h"
 
 #include <charconv>
 #include <cmath>
@@ -34,9 +34,9 @@ Params ParamsOf(const std::vector<std::string>& tokens, std::size_t first, const
     const std::string& t = tokens[i];
     const std::size_t eq = t.find('=');
     if (eq == std::string::npos || eq == 0 || eq + 1 == t.size())
-      throw SpecError(where + ": \"" + t + "\" is not key=value");
+      throw BookError(where + ": \"" + t + "\" is not key=value");
     for (const auto& [key, value] : items)
-      if (key == t.substr(0, eq)) throw SpecError(where + ": " + key + " is given twice");
+      if (key == t.substr(0, eq)) throw BookError(where + ": " + key + " is given twice");
     items.emplace_back(t.substr(0, eq), t.substr(eq + 1));
   }
   return Params(where, std::move(items));
@@ -46,7 +46,7 @@ int WholeNumber(const std::string& text, const std::string& where, const char* w
   int v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size() || v < 1)
-    throw SpecError(where + ": " + what + " \"" + text + "\" is not a number from 1");
+    throw BookError(where + ": " + what + " \"" + text + "\" is not a number from 1");
   return v;
 }
 
@@ -62,7 +62,7 @@ const std::string* Params::Find(const std::string& key) const {
 bool Params::Has(const std::string& key) const { return Find(key) != nullptr; }
 
 void Params::Fail(const std::string& key, const std::string& problem) const {
-  throw SpecError(where_ + ": " + key + ": " + problem);
+  throw BookError(where_ + ": " + key + ": " + problem);
 }
 
 float Params::Number(const std::string& key, float fallback, float min, float max) const {
@@ -117,7 +117,7 @@ void Params::Done() const {
   for (const auto& [key, value] : items_)
     if (!asked_.contains(key)) {
       std::vector<std::string> known(asked_.begin(), asked_.end());
-      throw SpecError(where_ + ": unknown key \"" + key + "\"" +
+      throw BookError(where_ + ": unknown key \"" + key + "\"" +
                       (known.empty() ? std::string() : " (" + Join(known) + ")"));
     }
 }
@@ -135,39 +135,39 @@ LevelBook ParseLevelBook(const std::string& text, const std::string& source) {
     if (tokens.empty()) continue;
     const bool indented = content[0] == ' ' || content[0] == '\t';
     if (indented) {
-      if (book.levels.empty()) throw SpecError(where + ": a piece of a level comes before any level line");
-      LevelSpec& level = book.levels.back();
+      if (book.levels.empty()) throw BookError(where + ": a piece of a level comes before any level line");
+      LevelEntry& level = book.levels.back();
       level.pieces.push_back(
           {tokens[0], ParamsOf(tokens, 1, where + ": level " + std::to_string(level.number) + ": " + tokens[0])});
       continue;
     }
     if (tokens[0] == "map") {
-      if (tokens.size() < 2) throw SpecError(where + ": map needs its number (map 1)");
+      if (tokens.size() < 2) throw BookError(where + ": map needs its number (map 1)");
       const int number = WholeNumber(tokens[1], where, "map");
       if (number != static_cast<int>(book.maps.size()) + 1)
-        throw SpecError(where + ": maps are numbered 1, 2, ... in order; expected map " +
+        throw BookError(where + ": maps are numbered 1, 2, ... in order; expected map " +
                         std::to_string(book.maps.size() + 1));
       book.maps.push_back({number, ParamsOf(tokens, 2, where + ": map")});
       inMap = 0;
     } else if (tokens[0] == "level") {
-      if (book.maps.empty()) throw SpecError(where + ": a level comes before any map line");
-      if (tokens.size() < 2) throw SpecError(where + ": level needs its number (level 1)");
+      if (book.maps.empty()) throw BookError(where + ": a level comes before any map line");
+      if (tokens.size() < 2) throw BookError(where + ": level needs its number (level 1)");
       const int number = WholeNumber(tokens[1], where, "level");
       if (number != static_cast<int>(book.levels.size()) + 1)
-        throw SpecError(where + ": levels are numbered 1, 2, ... in order over all maps; expected level " +
+        throw BookError(where + ": levels are numbered 1, 2, ... in order over all maps; expected level " +
                         std::to_string(book.levels.size() + 1));
-      LevelSpec level;
+      LevelEntry level;
       level.number = number;
       level.map = static_cast<int>(book.maps.size());
       level.numberInMap = ++inMap;
       level.options = ParamsOf(tokens, 2, where + ": level " + tokens[1]);
       book.levels.push_back(std::move(level));
     } else {
-      throw SpecError(where + ": unknown line \"" + tokens[0] +
+      throw BookError(where + ": unknown line \"" + tokens[0] +
                       "\" (map, level, or an indented piece of the level above)");
     }
   }
-  if (book.levels.empty()) throw SpecError(source + ": no levels");
+  if (book.levels.empty()) throw BookError(source + ": no levels");
   return book;
 }
 

@@ -26,7 +26,7 @@
 namespace levels {
 
 // An error in the level book or in a level it describes, with its place.
-struct SpecError : std::runtime_error {
+struct BookError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
@@ -58,30 +58,30 @@ class Params {
   mutable std::set<std::string> asked_;
 };
 
-struct PieceSpec {
+struct PieceEntry {
   std::string kind;
   Params params;
 };
 
-struct LevelSpec {
+struct LevelEntry {
   int number = 0;      // 1-based, over all maps
   int map = 0;         // 1-based
   int numberInMap = 0; // 1-based
   Params options;
-  std::vector<PieceSpec> pieces;
+  std::vector<PieceEntry> pieces;
 };
 
-struct MapSpec {
+struct MapEntry {
   int number = 0;
   Params options;
 };
 
 struct LevelBook {
-  std::vector<MapSpec> maps;
-  std::vector<LevelSpec> levels;
+  std::vector<MapEntry> maps;
+  std::vector<LevelEntry> levels;
 };
 
-// `source` names the file in messages. Throws SpecError.
+// `source` names the file in messages. Throws BookError.
 LevelBook ParseLevelBook(const std::string& text, const std::string& source);
 
 }  // namespace levels
