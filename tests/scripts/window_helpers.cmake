@@ -7,6 +7,7 @@
 #                              `doc` puts it on screen; sets `window`, `x0`,
 #                              `y0` (window pixels, y from the top)
 #   pull(steps dx dy)          moves the held mouse `steps` times by (dx, dy)
+#   wait_for_exit()            waits up to 10 s for the game (pid) to end
 # They read the caller's WORK, pid and height.
 function(fail what)
   if(DEFINED pid)
@@ -68,5 +69,15 @@ function(pull steps dx dy)
     math(EXPR y "${y0} + ${dy} * ${step}")
     xdo(mousemove --window ${window} ${x} ${y})
     execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.05)
+  endforeach()
+endfunction()
+
+function(wait_for_exit)
+  foreach(i RANGE 100)
+    execute_process(COMMAND kill -0 ${pid} RESULT_VARIABLE alive ERROR_QUIET)
+    if(NOT alive EQUAL 0)
+      break()
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
   endforeach()
 endfunction()
