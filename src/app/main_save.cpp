@@ -21,13 +21,13 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "progress_json.h"
 
 #include "data/content_loader.h"
 #include "data/datos_manager.h"
 #include "data/level_file.h"
 #include "data/progress_file.h"
 #include "platform/files.h"
-#include "progress_json.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ int ReadProgress(const std::string& path) {
     std::fprintf(stderr, "tirachinas-save: %s\n", loaded.error.c_str());
     return 1;
   }
-  std::cout << ProgressJson(d).dump() << "\n";
+  std::cout << ProgressToJson(d).dump() << "\n";
   return 0;
 }
 

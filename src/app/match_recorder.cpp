@@ -162,7 +162,7 @@ void MatchRecorder::Fingers(double at) {
 // The progress decides the deck and the abilities; the menu scene has read
 // the player's files by the end of the first frame.
 void MatchRecorder::WriteProgress() {
-  std::fprintf(file_, "# progress %s\n", ProgressJson(game_->datosSO.datosManager).dump().c_str());
+  std::fprintf(file_, "# progress %s\n", ProgressToJson(game_->datosSO.datosManager).dump().c_str());
   progressWritten_ = true;
 }
 

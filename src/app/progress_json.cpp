@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/level_file.h"
+
 namespace {
 
-// The shortest decimal that reads back as the same float, so that 0.1f
-// prints as 0.1 rather than as the digits of its double widening.
 double ShortestDecimal(float v) {
   char text[32];
   for (int digits = 1; digits <= 9; ++digits) {
@@ -18,7 +18,7 @@ double ShortestDecimal(float v) {
 
 }  // namespace
 
-nlohmann::ordered_json ProgressJson(const DatosManager& d) {
+nlohmann::ordered_json ProgressToJson(const DatosManager& d) {
   nlohmann::ordered_json j;
   j["coins"] = d.coins;
   j["diamantes"] = d.diamantes;
@@ -29,4 +29,8 @@ nlohmann::ordered_json ProgressJson(const DatosManager& d) {
   j["nivelPersonaje"] = d.nivelPersonaje;
   j["cantidadCartas"] = d.cantidadCartas;
   return j;
+}
+
+nlohmann::ordered_json LevelsToJson(const NivelesCargados& n) {
+  return nlohmann::ordered_json::parse(LevelFile::Encode(n));
 }

@@ -15,11 +15,7 @@ set(level 2)
 include(${CMAKE_CURRENT_LIST_DIR}/window_helpers.cmake)
 
 file(WRITE ${WORK}/events.txt "2.6 pick 0\n4 dump ${WORK}/ready.json\n14 dump ${WORK}/window.json\n")
-execute_process(
-  COMMAND bash -c "'${GAME}' --level ${level} --data-dir '${WORK}/data' --width ${width} --height ${height} \
---events '${WORK}/events.txt' --dump '${WORK}/final.json' --record '${WORK}/recorded.events' \
->'${WORK}/game.log' 2>&1 & echo $!"
-  OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+start_game(--level ${level} --record '${WORK}/recorded.events')
 
 wait_for_json(${WORK}/ready.json 150)
 press_pouch("${doc}")
@@ -31,9 +27,8 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
 xdo(click --repeat 2 4)
 
 wait_for_json(${WORK}/window.json 200)
-execute_process(COMMAND kill -TERM ${pid})
-wait_for_exit()
 set(windowDoc "${doc}")
+end_game()
 
 file(STRINGS ${WORK}/recorded.events moves REGEX "^[0-9.]+ mouse-move ")
 file(STRINGS ${WORK}/recorded.events picks REGEX "^[0-9.]+ pick 0$")

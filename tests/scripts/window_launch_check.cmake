@@ -15,10 +15,7 @@ set(height 720)
 include(${CMAKE_CURRENT_LIST_DIR}/window_helpers.cmake)
 
 file(WRITE ${WORK}/events.txt "3 pick 0\n5 dump ${WORK}/ready.json\n")
-execute_process(
-  COMMAND bash -c "'${GAME}' --data-dir '${WORK}/data' --width ${width} --height ${height} \
---events '${WORK}/events.txt' --dump '${WORK}/final.json' >'${WORK}/game.log' 2>&1 & echo $!"
-  OUTPUT_VARIABLE pid OUTPUT_STRIP_TRAILING_WHITESPACE)
+start_game()
 
 wait_for_json(${WORK}/ready.json 120)
 string(JSON seated GET "${doc}" roster 0 kinematic)
@@ -36,9 +33,7 @@ endif()
 xdo(mouseup 1)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 3)
-execute_process(COMMAND kill -TERM ${pid})
-wait_for_json(${WORK}/final.json 60)
-wait_for_exit()
+end_game()
 
 string(JSON counter GET "${doc}" contadorPersonajes)
 string(JSON kinematic GET "${doc}" roster 0 kinematic)

@@ -72,7 +72,7 @@ Deck PrepareDeck(bool abilities, const std::string& dataDir) {
   for (std::size_t t = 1; t <= 4; ++t) record.cantidadCartas[t] = deck.cards[t] = 1;
   const FileStatus saved = ProgressFile::Save(dataDir + "/12122222.json", record);
   if (!saved) throw std::runtime_error(saved.error);
-  deck.progress = ProgressJson(record).dump();
+  deck.progress = ProgressToJson(record).dump();
   return deck;
 }
 
