@@ -25,13 +25,13 @@ std::string CheckPixel(const std::vector<std::string>& args, std::size_t first, 
   return "";
 }
 
-std::string CheckMouse(const std::vector<std::string>& args) { return CheckPixel(args, 0, "mouse-down X Y"); }
+std::string CheckMouse(const std::vector<std::string>& args) { return CheckPixel(args, 0, "mouse-... X Y"); }
 
 std::string CheckFinger(const std::vector<std::string>& args) {
   long finger = 0;
   if (!ReadInteger(args[0], 0, kFingers - 1, finger))
-    return "\"" + args[0] + "\" is not a finger from 0 to " + std::to_string(kFingers - 1) + " (finger-down F X Y)";
-  return CheckPixel(args, 1, "finger-down F X Y");
+    return "\"" + args[0] + "\" is not a finger from 0 to " + std::to_string(kFingers - 1) + " (finger-... F X Y)";
+  return CheckPixel(args, 1, "finger-... F X Y");
 }
 
 Vec2 PixelOf(const SimEvent& e, std::size_t first) {

@@ -40,8 +40,12 @@ int main(int argc, char** argv) {
   cl.OutputFile("--record", recordPath,
                 "Write the match's input to this file as an events file of tirachinas-sim, on fixed 1/60 s frames");
   if (auto code = cl.Parse(argc, argv)) return *code;
-  if (demo && (script.Active() || !recordPath.empty())) {
-    std::fprintf(stderr, "tirachinas: --events, --dump and --record need a match, not --demo\n");
+  if (demo && !recordPath.empty()) {
+    std::fprintf(stderr, "tirachinas: --record needs a match, not --demo\n");
+    return 2;
+  }
+  if (demo && script.Active()) {
+    std::fprintf(stderr, "tirachinas: --events and --dump need a match, not --demo\n");
     return 2;
   }
 
