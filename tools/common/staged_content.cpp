@@ -35,20 +35,51 @@ StagedContent::~StagedContent() {
   fs::remove_all(root_, ec);
 }
 
-void WriteCandyTotal(const std::string& catalogueFile, int total) {
-  std::ifstream in(catalogueFile, std::ios::binary);
-  if (!in) throw std::runtime_error(catalogueFile + ": cannot be read");
+namespace {
+
+std::string ReadText(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file + ": cannot be read");
   std::stringstream text;
   text << in.rdbuf();
-  static const std::regex kField(R"("cantidaCaramelosTotal":\s*-?\d+)");
-  const std::string before = text.str();
-  if (!std::regex_search(before, kField)) throw std::runtime_error(catalogueFile + ": has no cantidaCaramelosTotal");
-  const std::string after =
-      std::regex_replace(before, kField, "\"cantidaCaramelosTotal\": " + std::to_string(total),
-                         std::regex_constants::format_first_only);
+  return text.str();
+}
+
+void WriteIfChanged(const std::string& file, const std::string& before, const std::string& after) {
   if (after == before) return;
-  std::ofstream out(catalogueFile, std::ios::binary | std::ios::trunc);
-  if (!(out << after)) throw std::runtime_error(catalogueFile + ": cannot be written");
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!(out << after)) throw std::runtime_error(file + ": cannot be written");
+}
+
+}  // namespace
+
+void WriteCandyTotal(const std::string& catalogueFile, int total) {
+  static const std::regex kField(R"("cantidaCaramelosTotal":\s*-?\d+)");
+  const std::string before = ReadText(catalogueFile);
+  if (!std::regex_search(before, kField)) throw std::runtime_error(catalogueFile + ": has no cantidaCaramelosTotal");
+  WriteIfChanged(catalogueFile, before,
+                 std::regex_replace(before, kField, "\"cantidaCaramelosTotal\": " + std::to_string(total),
+                                    std::regex_constants::format_first_only));
+}
+
+bool WriteMapRequirements(const std::string& levelSelectFile, const std::vector<int>& stars) {
+  if (!fs::exists(levelSelectFile)) return false;
+  static const std::regex kField(R"("requisitoStarts":\s*-?\d+)");
+  const std::string before = ReadText(levelSelectFile);
+  std::string after;
+  std::size_t map = 0;
+  auto from = before.cbegin();
+  for (std::sregex_iterator i(before.begin(), before.end(), kField), end; i != end && map < stars.size(); ++i, ++map) {
+    after.append(from, before.cbegin() + i->position());
+    after += "\"requisitoStarts\": " + std::to_string(stars[map]);
+    from = before.cbegin() + i->position() + i->length();
+  }
+  if (map < stars.size())
+    throw std::runtime_error(levelSelectFile + ": holds " + std::to_string(map) + " maps' requisitoStarts, the book " +
+                             std::to_string(stars.size()));
+  after.append(from, before.cend());
+  WriteIfChanged(levelSelectFile, before, after);
+  return true;
 }
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace tools {
 
@@ -33,5 +34,11 @@ class StagedContent {
 // of the file as it is; throws std::runtime_error when the file cannot be
 // read or written or has no such field.
 void WriteCandyTotal(const std::string& catalogueFile, int total);
+
+// Sets the `requisitoStarts` of each map's entry, in order, in the level
+// select's file (content/level_select.json), leaving the rest as it is;
+// false when the file does not exist. Throws std::runtime_error when it
+// cannot be read or written or holds fewer maps.
+bool WriteMapRequirements(const std::string& levelSelectFile, const std::vector<int>& stars);
 
 }  // namespace tools

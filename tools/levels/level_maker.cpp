@@ -19,6 +19,7 @@ GroundLook LookOf(const MapEntry& map) {
   look.rockEdge = p.Int("rock", -1, -1, 4);
   look.duneProfile = p.Word("dunes", "", {"terreno_pasto", "terreno_arena", "terreno_nevado"});
   look.waterProfile = p.Word("water", "agua", {"agua"});
+  p.Int("stars", 0, 0, 1 << 20);  // read by MapRequirements
   p.Done();
   return look;
 }
@@ -84,6 +85,12 @@ std::vector<Layout> BuildLevels(const LevelBook& book) {
   for (const LevelEntry& entry : book.levels) out.push_back(BuildLevel(entry, looks[static_cast<std::size_t>(entry.map - 1)]));
   out.back().ultimoNivel = true;
   return out;
+}
+
+std::vector<int> MapRequirements(const LevelBook& book) {
+  std::vector<int> stars;
+  for (const MapEntry& map : book.maps) stars.push_back(map.options.Int("stars", 0, 0, 1 << 20));
+  return stars;
 }
 
 }  // namespace levels

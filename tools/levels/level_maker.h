@@ -11,7 +11,8 @@
 //   minX=, maxX=  the camera's pan bounds (default -5; maxX fitted)
 // Map options (the `map N` line): profile= the ground's terrain profile,
 // rock= its rock edge index (-1 none), dunes= the profile of dune hills,
-// water= the profile of a pit's water.
+// water= the profile of a pit's water, stars= the stars a player needs to
+// open the map (the level select's requisitoStarts).
 #pragma once
 
 #include <vector>
@@ -24,5 +25,7 @@ namespace levels {
 // Builds every level; throws BookError naming the line and the problem
 // ("levels.txt:40: level 7: block 3 overlaps enemy 0").
 std::vector<Layout> BuildLevels(const LevelBook& book);
+// Each map's stars= (default 0), in map order.
+std::vector<int> MapRequirements(const LevelBook& book);
 
 }  // namespace levels

@@ -75,7 +75,8 @@ std::vector<int> AllLevels(const std::string& content) {
 int Build(const std::string& bookPath, const std::string& content, std::string out, bool restCheck, int jobs) {
   const bool intoContent = out.empty();
   if (intoContent) out = content + "/levels";
-  std::vector<levels::Layout> built = levels::BuildLevels(levels::ParseLevelBook(ReadFile(bookPath), bookPath));
+  const levels::LevelBook book = levels::ParseLevelBook(ReadFile(bookPath), bookPath);
+  std::vector<levels::Layout> built = levels::BuildLevels(book);
   int candies = 0;
   for (const levels::Layout& l : built) candies += static_cast<int>(l.candies.size());
 
@@ -97,7 +98,12 @@ int Build(const std::string& bookPath, const std::string& content, std::string o
   }
   for (const levels::Layout& l : built)
     fs::copy_file(stage.Content() + "/levels/" + levels::LevelFileName(l.number), out + "/" + levels::LevelFileName(l.number));
-  if (intoContent) tools::WriteCandyTotal(content + "/contenedor_datos.json", candies);
+  if (intoContent) {
+    tools::WriteCandyTotal(content + "/contenedor_datos.json", candies);
+    if (!tools::WriteMapRequirements(content + "/level_select.json", levels::MapRequirements(book)))
+      std::printf("tirachinas-levels: no level_select.json in %s: the maps' star requirements are not written\n",
+                  content.c_str());
+  }
   std::printf("tirachinas-levels: %zu levels, %d candies, written to %s\n", built.size(), candies, out.c_str());
   return 0;
 }
