@@ -1,7 +1,7 @@
 # tirachinas-levels build, into a scratch folder: the files must be
 # byte for byte those of content/levels; a book with a broken level must be
 # refused (exit 1, one line naming the file, the line and the level) with
-# nothing written.
+# nothing written; the level select's star requirements are the book's.
 # -DTOOL=<tirachinas-levels> -DSOURCE=<the source tree> -DWORK=<a scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -25,6 +25,27 @@ foreach(name ${built})
     message(FATAL_ERROR "content/levels/${name} is not what tools/levels/levels.txt builds (run tirachinas-levels build)")
   endif()
 endforeach()
+
+# The maps' star requirements of the menu's level select must be the book's
+# (a map line's stars=), when the content has that file.
+if(EXISTS ${SOURCE}/content/level_select.json)
+  file(STRINGS ${SOURCE}/tools/levels/levels.txt maps REGEX "^map [0-9]+ ")
+  file(READ ${SOURCE}/content/level_select.json select)
+  set(index 0)
+  foreach(line ${maps})
+    string(REGEX REPLACE "^map ([0-9]+) .*" "\\1" map "${line}")
+    set(stars 0)
+    if(line MATCHES " stars=([0-9]+)")
+      set(stars ${CMAKE_MATCH_1})
+    endif()
+    string(JSON held ERROR_VARIABLE missing GET "${select}" botonesMenuNiveles ${index} requisitoStarts)
+    if(missing OR NOT held EQUAL stars)
+      message(FATAL_ERROR "content/level_select.json: map ${map} asks for ${held} stars, the book for ${stars} "
+                          "(run tirachinas-levels build)")
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+endif()
 
 file(WRITE ${WORK}/broken.txt "map 1 profile=terreno_pasto\nlevel 1\n  tower x=20 in=s\n  stack x=21 n=2\n  candy x=10 h=5\n")
 execute_process(COMMAND ${TOOL} build --book ${WORK}/broken.txt --out ${WORK}/refused
