@@ -5,7 +5,8 @@
 //                 is reached by a tap on the page control first, then the
 //                 tap on the card two frames later;
 //   press NAME    a tap at the centre of the interface element whose scene
-//                 object is called NAME (the first one, depth first);
+//                 object is called NAME (the first one, depth first), in
+//                 whichever scene is shown (FindControl, session_verbs.h);
 //   wheel D       the scroll wheel turned D notches (positive away from the
 //                 player: zooms in);
 //   pinch D0 D1   two fingers put down D0 pixels apart, level, around the
@@ -23,6 +24,7 @@
 #include "hud/ui_manager.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
+#include "session_verbs.h"
 #include "sim_verbs.h"
 
 namespace {
@@ -126,7 +128,7 @@ std::string Pick(EventPlayer& player, const SimEvent& e) {
 
 // The element called `name`, or why there is none to tap.
 std::string Element(const std::string& name, const RectTransform*& rect) {
-  SceneObject* object = SceneManager::ActiveScene().Find(name);
+  SceneObject* object = FindControl(name);
   if (object == nullptr) return "no scene object is called \"" + name + "\"";
   rect = object->GetComponent<RectTransform>();
   if (rect == nullptr) return "\"" + name + "\" is not an interface element";

@@ -1,5 +1,6 @@
-// The game executable. Until the menu exists it opens the match scene of the
-// level given with --level (default 1); --demo opens the engine demo instead.
+// The game executable: the whole game from its start scene (the menu, then
+// the matches the player picks); --level N opens the match of one level
+// directly, for testers; --demo opens the engine demo instead.
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "game_script.h"
+#include "match_recorder.h"
 #include "open_match.h"
 #include "platform/time.h"
 
@@ -21,10 +23,11 @@ int main(int argc, char** argv) {
   CommandLine cl("tirachinas", "Tirachinas: a slingshot physics game.");
   bool demo = false;
   bool fullScreen = false;
-  int width = 1280, height = 720, frames = 0, level = 1;
+  int width = 1280, height = 720, frames = 0, level = 0;
   std::string dataDir, screenshot, contentDir = TIRACHINAS_CONTENT_DIR;
   cl.Flag("--demo", demo, "Open the engine demo scene");
-  cl.Integer("--level", level, 1, 9999, "Level to play (default 1)");
+  cl.Integer("--level", level, 1, 9999,
+             "Open the match of this level directly, past the menu (for testers; default: start at the menu)");
   cl.Folder("--content", contentDir, "Content folder (default: the build's content/)");
   cl.DataFolder("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
   cl.Integer("--width", width, 64, 16384, "Window width in pixels (default 1280)");
@@ -33,9 +36,24 @@ int main(int argc, char** argv) {
   cl.Integer("--frames", frames, 0, 100000000,
              "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)");
   cl.OutputFile("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
+  bool traceScenes = false;
+  cl.Flag("--trace-scenes", traceScenes, "Print \"scene: NAME\" on standard output as each scene is shown");
   GameScript script;
   script.AddOptions(cl);
+  std::string recordPath;
+  cl.OutputFile("--record", recordPath,
+                "Write the input of the match of --level to this file as an events file of tirachinas-sim, on fixed 1/60 s frames");
   if (auto code = cl.Parse(argc, argv)) return *code;
+  if (demo && !recordPath.empty()) {
+    std::fprintf(stderr, "tirachinas: --record needs a match, not --demo\n");
+    return 2;
+  }
+  // A recording is replayed by the runner from a match's start, so it records
+  // a match opened directly, not a session through the menu.
+  if (!recordPath.empty() && level == 0) {
+    std::fprintf(stderr, "tirachinas: --record needs the match to record: add --level N\n");
+    return 2;
+  }
   if (demo && script.Active()) {
     std::fprintf(stderr, "tirachinas: --events and --dump need a match, not --demo\n");
     return 2;
@@ -51,10 +69,11 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   // A counted run (screenshots, checks) steps a fixed 1/60 s per frame, so
   // that frame N shows the same moment however fast the machine draws.
-  if (frames > 0 || script.Active()) options.fixedFrameTime = 1.f / 60.f;
+  if (frames > 0 || script.Active() || !recordPath.empty()) options.fixedFrameTime = 1.f / 60.f;
   options.contentDir = contentDir;
   std::string error;
   std::unique_ptr<LoadedGame> game;
+  MatchRecorder recorder;
   if (demo) {
     RegisterDemoAssets();
   } else {
@@ -73,6 +92,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
       return 2;
     }
+    if (!recordPath.empty())
+      if (std::string why = recorder.Open(recordPath, level, *game, width, height); !why.empty()) {
+        std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+        return 1;
+      }
   }
   if (int sig = engine::QuitSignal()) return 128 + sig;
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
@@ -86,16 +110,28 @@ int main(int argc, char** argv) {
   } else {
     RegisterScenes(*game);
     script.Start(rt, *game, contentDir);
-    OpenMatch(rt, level);
+    recorder.Start(rt);
+    if (level > 0)
+      OpenMatch(rt, level);
+    else
+      OpenGame(rt);
   }
 
+  std::string shown;
   int framesRun = 0;
   for (; frames == 0 || framesRun < frames; ++framesRun) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
     if (!screenshot.empty() && frames > 0 && framesRun == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+    recorder.AfterFrame();
+    if (traceScenes && SceneManager::ActiveScene().Name() != shown) {
+      shown = SceneManager::ActiveScene().Name();
+      std::printf("scene: %s\n", shown.c_str());
+      std::fflush(stdout);
+    }
     if (!script.AfterFrame()) {
       std::fprintf(stderr, "tirachinas: %s\n", script.Refusal().c_str());
+      recorder.Finish();
       wr.runtime.reset();
       return 2;
     }
@@ -106,7 +142,8 @@ int main(int argc, char** argv) {
     if (!screenshot.empty())
       std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n",
                    sig == SIGINT ? "SIGINT" : "SIGTERM", framesRun, screenshot.c_str());
-    if (std::string why = script.Finish(); !why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+    for (const std::string& why : {recorder.Finish(), script.Finish()})
+      if (!why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
     wr.runtime.reset();
     return 128 + sig;
   }
@@ -120,6 +157,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (std::string why = recorder.Finish(); !why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
   if (std::string why = script.Finish(); !why.empty()) {
     std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
     return 1;

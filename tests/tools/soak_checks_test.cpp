@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "case_name.h"
+#include "core/game_setup.h"
 #include "core/match_scene.h"
 #include "flight/game_manager.h"
 #include "game/match/match_fixture.h"
@@ -92,12 +93,11 @@ TEST_F(SoakChecksTest, HoldWhenAPauseHoldsTheStartUp) {
   EXPECT_EQ(SceneManager::ActiveScene().Find("BackgroundCam"), nullptr);
 }
 
-// An exit empties the pools and loads the match scene again, which opens
-// the first level afresh: the checks follow the new scene from its start.
-TEST_F(SoakChecksTest, HoldWhenAnExitLoadsTheMatchAgain) {
-  EXPECT_EQ(RunEventsChecked(2, "4 press Pause\n4.5 press Exit\n12 pick 0\n12.5 drag -3 -1\n13 release\n", 16), "");
-  EXPECT_EQ(LevelManager::nivel, 2);
-  EXPECT_EQ(checked->Ledger().LaunchesInMatch(), 1);
+// An exit empties the pools while the menu comes in: the checks hold over
+// the frames it takes, and the soak's match ends with the menu.
+TEST_F(SoakChecksTest, HoldWhileAnExitLeavesForTheMenu) {
+  EXPECT_EQ(RunEventsChecked(2, "4 press Pause\n4.5 press Exit\n", 8), "");
+  EXPECT_NE(SceneManager::ActiveScene().Name(), kMatchSceneName);
 }
 
 // What the random player asks before it taps: a control or a card it may

@@ -125,9 +125,9 @@ std::vector<const SceneObject*> SoakChecks::PoolEntries(std::size_t pool, std::s
 std::string SoakChecks::Check() {
   gameTime_ += Time::DeltaTime();
   if (GameManager::gameManager == nullptr || UIManager::uIManager == nullptr) return "";
-  // An exit (a tap that lands on one) empties the pools and loads the match
-  // scene again, which starts a level afresh: the checks start over with
-  // the new scene, as at a match's start.
+  // An exit empties the pools and sets no level while the menu comes in;
+  // a match scene loaded after it starts afresh: the checks start over with
+  // it, as at a match's start.
   if (LevelManager::nivel == 0 || GameManager::gameManager != manager_) {
     manager_ = GameManager::gameManager;
     started_ = false;

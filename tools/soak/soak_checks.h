@@ -27,8 +27,8 @@
 // time (scaled: a pause holds it), when the first build's physics starts: the start-up before
 // it makes the slingshot, the roster, the effect pools and their parts over
 // the first frames, places the level at 0.1 s and lets the camera's
-// background camera go at 2 s. An exit loads the match scene again: the
-// checks then start over as at a match's start.
+// background camera go at 2 s. While an exit leaves (no level set) nothing
+// is checked; a match scene loaded again starts the checks over.
 #pragma once
 
 #include <cstdint>

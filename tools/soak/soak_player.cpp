@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "flight/honda.h"
@@ -19,8 +20,8 @@ using Hand = PointerScript::Hand;
 // The card bar's two pages show types 0 to 5: what `pick` can reach.
 constexpr int kCardTypes = 6;
 
-// The match interface's controls a player may tap (an exit loads the match
-// scene again on the first level the match opened).
+// The match interface's controls a player may tap (an exit ends the soak's
+// match: the menu comes).
 const char* const kControls[] = {"Pause",   "Resume", "PauseRestart", "Continue", "NextLevel",
                                  "Restart", "Exit",   "LossExit",     "WinExit"};
 
@@ -91,9 +92,13 @@ std::string SoakPlayer::Choose() {
 
 // One of the controls shown now, at random; "" when none is.
 std::string SoakPlayer::Press() {
+  // An exit ends the match, so it is kept for one choice in five.
+  const bool exits = Chance(0.2);
   std::vector<std::string> shown;
-  for (const char* name : kControls)
-    if (steady_.count(std::string("press ") + name)) shown.emplace_back(std::string("press ") + name);
+  for (const char* name : kControls) {
+    const std::string words = std::string("press ") + name;
+    if (steady_.count(words) && (exits || !std::string_view(name).ends_with("Exit"))) shown.push_back(words);
+  }
   if (shown.empty()) return "";
   return shown[static_cast<std::size_t>(Between(0, static_cast<int>(shown.size()) - 1))];
 }
@@ -123,6 +128,8 @@ void SoakPlayer::AfterStep(MatchSim& sim) {
   else
     targets_.clear();
   EventPlayer& events = sim.Events();
+  // An exit has begun (the menu comes in a later frame): nothing more.
+  if (LevelManager::nivel == 0) return;
   if (events.Pending() > 0) return;
   const PointerScript& pointer = events.Pointer();
   if (pointer.Busy(Hand::kMouse) || pointer.Busy(Hand::kFinger) || pointer.Busy(Hand::kPinch)) return;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/game_setup.h"
+#include "platform/scene.h"
 #include "hud/ui_manager.h"
 #include "match_sim.h"
 #include "menu/level_manager.h"
@@ -71,6 +72,11 @@ SoakResult Drive(MatchSim& sim, SoakPlayer* player, double seconds, double deadl
     }
     if (std::string why = checks.Check(); !why.empty()) {
       r.failure = why;
+      break;
+    }
+    // An exit leaves for the menu: the match is over.
+    if (SceneManager::ActiveScene().Name() != kMatchSceneName) {
+      r.exits = 1;
       break;
     }
     // Only events the match will still run, within its length as the
@@ -244,6 +250,7 @@ int RunSoak(const SoakOptions& o) {
     sum.restarts += r.restarts;
     sum.nextLevels += r.nextLevels;
     sum.presses += r.presses;
+    sum.exits += r.exits;
     sum.launches += r.launches;
     sum.kills += r.kills;
     sum.breaks += r.breaks;
@@ -257,9 +264,9 @@ int RunSoak(const SoakOptions& o) {
   for (const auto& [level, n] : byLevel) perLevel += (perLevel.empty() ? "" : ", ") + std::to_string(level) + ": " + std::to_string(n);
   std::printf(
       "tirachinas-soak: seed %d, %s minutes: %d matches (by starting level %s), %d events (%d restarts, %d next "
-      "levels, %d interface presses), %ld frames, %s game seconds; %d throws, %d enemies killed, %d blocks broken, %d wins; every check "
+      "levels, %d interface presses, %d left by an exit), %ld frames, %s game seconds; %d throws, %d enemies killed, %d blocks broken, %d wins; every check "
       "held\n",
       o.seed, Fixed((Now() - start) / 60, 2).c_str(), matches, perLevel.c_str(), sum.events, sum.restarts,
-      sum.nextLevels, sum.presses, frames, Fixed(gameSeconds, 1).c_str(), sum.launches, sum.kills, sum.breaks, sum.wins);
+      sum.nextLevels, sum.presses, sum.exits, frames, Fixed(gameSeconds, 1).c_str(), sum.launches, sum.kills, sum.breaks, sum.wins);
   return 0;
 }

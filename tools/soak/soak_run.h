@@ -50,6 +50,7 @@ struct SoakResult {
   double clock = 0;     // the match clock when it failed or stopped
   long frames = 0;
   int events = 0, restarts = 0, nextLevels = 0, presses = 0;
+  int exits = 0;  // 1 when an exit ended the match (the menu shown)
   // What the match came to: throws, deaths, breaks and wins.
   int launches = 0, kills = 0, breaks = 0, wins = 0;
   std::string eventsText;  // the events given, one a line, without the header
