@@ -5,13 +5,14 @@
 // Five rounds per level, with a restart between them.
 //
 // Printed per level: CPU time per frame over the five rounds, median and
-// worst, and the shares of the physics step (Box2D and the delivery of its
-// events to the objects' rules), of the game's own phases (per-frame steps,
-// routines, tweens) and of the end of the frame (destructions and drawing);
-// then what the last round left (blocks broken and set moving, enemies
-// dead, points), which shows the collapse happened. The last line names the
-// heaviest level (most objects) and its game share; the target is at most
-// 25% of the frame.
+// worst, and the shares of the physics step (Box2D and the engine's work
+// around it, without the deliveries) and of the game's own share, which is
+// everything else: the objects' contact and trigger hooks, the phases from
+// input to tweens, destructions and drawing (frame_phases.h); then what the
+// last round left (blocks broken and set moving, enemies dead, points),
+// which shows the collapse happened. The last line names the heaviest level
+// (most objects) and its game's own share; the target is at most 25% of
+// the frame.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -176,7 +177,7 @@ int main() {
   for (const LevelResult& r : results)
     if (r.objects > heaviest->objects) heaviest = &r;
   std::printf("heaviest: %s (%zu objects): median %.1f us, worst %.1f us per frame; physics step %.0f%%, "
-              "game %.0f%% (target at most 25%%)\n",
+              "game's own share %.0f%% (target at most 25%%)\n",
               heaviest->name.c_str(), heaviest->objects, heaviest->summary.median, heaviest->summary.worst,
               100 * heaviest->summary.physicsShare, 100 * heaviest->summary.gameShare);
   return 0;
