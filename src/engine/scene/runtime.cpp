@@ -19,8 +19,10 @@ Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)
 }
 
 Runtime::~Runtime() {
-  // Objects go first, while the modules can still drop what they hold on them;
-  // then the modules, last added first.
+  // Objects go first, while the modules can still drop what they hold on them
+  // (and while hooks run by the freeing can still reach the scenes); then the
+  // modules, last added first.
+  scenes_->FreeAll();
   scenes_.reset();
   while (!modules_.empty()) modules_.pop_back();
   if (gCurrent == this) gCurrent = nullptr;

@@ -154,9 +154,13 @@ class SceneSystem {
   void RequestDestroy(SceneObject& object, double at);
   void MakePersistent(SceneObject& object);
   std::uint64_t NextObjectId() { return ++lastObjectId_; }
+  // Component ids grow with creation, so they give the phases' order.
   std::uint64_t NextComponentId() { return ++lastComponentId_; }
-  // Every live component in creation order (for the frame phases).
-  void Track(Component& component);
+  // A component not yet started was activated: its first-frame step is due
+  // in the next first-frame phase it is still active at.
+  void AwaitFirstFrame(Component& component);
+  // Frees every object (the runtime does it while its modules still exist).
+  void FreeAll();
 
  private:
   struct Registered {
@@ -164,12 +168,23 @@ class SceneSystem {
     SceneManager::SceneBuilder build;
   };
   void FreeObject(SceneObject& object);
+  void Forget(Component& component);
   void SwapScene(int buildIndex);
 
   Runtime& runtime_;
   std::map<int, Registered> builders_;
   std::unique_ptr<Scene> active_;
-  std::vector<Component*> components_;  // creation order; null once freed
+  // The phases walk these instead of every component: most components of a
+  // match (pooled objects, drawables, colliders) never start or keep the
+  // base's empty per-frame step.
+  // Activated and not started, by id; an entry goes when its component
+  // starts or is found deactivated (its next activation brings it back).
+  std::map<std::uint64_t, Component*> awaitingStart_;
+  // Started components whose per-frame step may be their own, by id; the
+  // pointer is null once the component is freed or has shown that its step
+  // is the base's, and such entries go at the end of the frame.
+  std::vector<std::pair<std::uint64_t, Component*>> frameSteps_;
+  bool frameStepHoles_ = false;
   std::vector<std::pair<double, SceneObject*>> pendingDestroy_;
   int pendingLoad_ = -1;
   int pendingLoadFrame_ = 0;

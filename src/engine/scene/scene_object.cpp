@@ -158,6 +158,7 @@ void SceneObject::ActivateComponent(Component& c) {
   }
   if (c.enabled_ && !c.activeCalled_ && c.object_->activeInHierarchy_) {
     c.activeCalled_ = true;
+    if (!c.started_) engine::Runtime::Current().Scenes().AwaitFirstFrame(c);
     c.OnActivate();
   }
 }
@@ -191,14 +192,11 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   engine::SceneSystem& scenes = engine::Runtime::Current().Scenes();
   c.id_ = scenes.NextComponentId();
   components_.push_back(std::move(component));
-  scenes.Track(c);
   if (activeInHierarchy_)
     ActivateComponent(c);
 }
 
 // ---- Component ----
-
-bool Component::IsActive() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
