@@ -1,5 +1,6 @@
 #include "engine/scene/runtime.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace engine {
@@ -8,6 +9,11 @@ namespace {
 Runtime* gCurrent = nullptr;
 std::uint64_t gHierarchyVersion = 0;
 }  // namespace
+
+std::size_t NewModuleSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 std::uint64_t HierarchyVersion() { return gHierarchyVersion; }
 void MarkHierarchyChanged() { ++gHierarchyVersion; }
