@@ -78,11 +78,17 @@ class RectTransform : public Component {
   // before it draws or hit-tests.
   void Sync() const;
 
+  RectTransform() = default;
+
  protected:
+  struct CanvasTag {};
+  explicit RectTransform(CanvasTag) : canvas_(true) {}
   void OnCreate() override;
 
  private:
   Vec2 ReferenceOffset() const;  // the anchors' reference point from the parent's pivot
+
+  const bool canvas_ = false;  // this element is a Canvas
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -99,6 +105,7 @@ class RectTransform : public Component {
 // hit-testing goes the other way.
 class Canvas : public RectTransform {
  public:
+  Canvas() : RectTransform(CanvasTag{}) {}
   Vec2 ReferenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vec2 r);
   // 0 fits the width, 1 the height, in between a geometric blend.

@@ -13,16 +13,16 @@ namespace {
 void Walk(SceneObject& object, std::vector<Graphic*>& out) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& c : object.Components()) {
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) out.push_back(g);
+    if (auto* g = CastComponent<Graphic>(c.get()); g && g->Enabled()) out.push_back(g);
     // Resolves a control's default target so its tint shows from the start.
-    if (auto* s = dynamic_cast<Selectable*>(c.get())) s->TargetGraphic();
+    if (auto* s = CastComponent<Selectable>(c.get())) s->TargetGraphic();
   }
   for (SceneObject* child : object.Children()) Walk(*child, out);
 }
 
 void SyncTree(SceneObject& object) {
   if (!object.ActiveInHierarchy()) return;
-  if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
+  if (auto* rect = FindComponent<RectTransform>(object)) rect->Sync();
   for (SceneObject* child : object.Children()) SyncTree(*child);
 }
 
@@ -133,7 +133,7 @@ Graphic* UiSystem::HitTest(Vec2 screen) {
 Selectable* UiSystem::ControlFor(const Graphic& graphic) {
   for (SceneObject* o = &graphic.Object(); o; o = o->Parent())
     for (const auto& c : o->Components())
-      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->Enabled()) return s;
+      if (auto* s = CastComponent<Selectable>(c.get()); s && s->Enabled()) return s;
   return nullptr;
 }
 
@@ -187,9 +187,9 @@ void UiSystem::AppendTo(DrawList& list) {
   for (Canvas* canvas : canvases) Walk(canvas->Object(), order);
   for (Graphic* g : order) {
     ColorF color = g->DrawnColor();
-    if (auto* image = dynamic_cast<Image*>(g)) {
+    if (auto* image = CastComponent<Image>(g)) {
       AppendImage(list, *image, color);
-    } else if (auto* text = dynamic_cast<::Text*>(g)) {
+    } else if (auto* text = CastComponent<::Text>(g)) {
       RectTransform* rect = text->Rect();
       if (!rect) continue;
       std::array<Vec2, 4> c = rect->ScreenCorners();
