@@ -149,6 +149,19 @@ class SceneObject {
   void RefreshActive(bool parentActive);
   void MarkTransformChanged();
   static void ActivateComponent(Component& c);
+  // World values, composed once for each TransformVersion they stand for
+  // and kept until it changes: an object read many times a frame (a deep
+  // interface element, a body's child) is not composed again through every
+  // ancestor on each read. The turn is made when a point is mapped.
+  struct World {
+    std::uint64_t version = 0;  // none yet: stamps start at 1
+    Vec3 position{};
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    std::uint64_t turnVersion = 0;
+    Rotation2 turn{0.f};
+  };
+  const World& WorldNow() const;
 
   Scene* scene_;
   std::uint64_t id_;
@@ -158,6 +171,7 @@ class SceneObject {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   std::uint64_t transformVersion_ = 0;
+  mutable World world_;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
