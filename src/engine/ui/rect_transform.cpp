@@ -116,6 +116,10 @@ void RectTransform::Sync() const {
 
 std::array<Vec2, 4> RectTransform::ScreenCorners() const {
   SyncChain(*this);
+  return LaidOutCorners();
+}
+
+std::array<Vec2, 4> RectTransform::LaidOutCorners() const {
   RectF r = LocalRect();
   const SceneObject& o = Object();
   return {o.TransformPoint({r.x, r.y, 0}).xy(), o.TransformPoint({r.x + r.width, r.y, 0}).xy(),
@@ -125,6 +129,10 @@ std::array<Vec2, 4> RectTransform::ScreenCorners() const {
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   SyncChain(*this);
+  return LaidOutContains(screen);
+}
+
+bool RectTransform::LaidOutContains(Vec2 screen) const {
   Vec3 scale = Object().LossyScale();
   if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
   Vec2 p = Object().InverseTransformPoint({screen, 0}).xy();
@@ -149,7 +157,14 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
 }
 
 float Canvas::ScaleFactor() const {
-  return ScaleFactorFor(engine::UiScreenSize(), referenceResolution_, match_);
+  const Vec2 screen = engine::UiScreenSize();
+  if (!(screen == factorScreen_ && referenceResolution_ == factorReference_ && match_ == factorMatch_)) {
+    factor_ = ScaleFactorFor(screen, referenceResolution_, match_);
+    factorScreen_ = screen;
+    factorReference_ = referenceResolution_;
+    factorMatch_ = match_;
+  }
+  return factor_;
 }
 
 void Canvas::FitToScreen() const {

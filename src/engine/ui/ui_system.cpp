@@ -26,12 +26,10 @@ void SyncTree(SceneObject& object) {
   for (SceneObject* child : object.Children()) SyncTree(*child);
 }
 
-void AppendImage(DrawList& list, const Image& image, ColorF color) {
-  RectTransform* rect = image.Rect();
-  if (!rect) return;
+// `corners`: the image's rectangle on the screen; some of it shows (a fill
+// above 0, a colour not transparent).
+void AppendImage(DrawList& list, const Image& image, ColorF color, std::array<Vec2, 4> corners) {
   float fill = image.FillAmount();
-  if (fill <= 0 || color.a <= 0) return;
-  std::array<Vec2, 4> corners = rect->ScreenCorners();
   RectF uv{0, 0, 1, 1};
   if (fill < 1) {
     // The kept part of the rectangle is a sub-rectangle with the same share
@@ -118,6 +116,8 @@ std::vector<Graphic*> UiSystem::DrawOrder() {
   return out;
 }
 
+// Every element is laid out first, so each test reads its rectangle as it
+// stands.
 Graphic* UiSystem::HitTest(Vec2 screen) {
   Layout();
   std::vector<Graphic*> order = DrawOrder();
@@ -125,7 +125,7 @@ Graphic* UiSystem::HitTest(Vec2 screen) {
     Graphic* g = *it;
     if (!g->RaycastTarget() || !CanvasGroup::BlocksRaycastsAt(g->Object())) continue;
     RectTransform* rect = g->Rect();
-    if (rect && rect->ContainsScreenPoint(screen)) return g;
+    if (rect && rect->LaidOutContains(screen)) return g;
   }
   return nullptr;
 }
@@ -180,7 +180,8 @@ void UiSystem::BeforeFreeComponent(Component& component) {
 
 void UiSystem::AppendTo(DrawList& list) {
   // Layout and DrawOrder in one pass over the canvases: finding them walks
-  // every root of the scene.
+  // every root of the scene. Every element drawn is then laid out, so its
+  // corners are read as they stand.
   const std::vector<Canvas*> canvases = Canvases();
   for (Canvas* canvas : canvases) SyncTree(canvas->Object());
   std::vector<Graphic*> order;
@@ -188,11 +189,12 @@ void UiSystem::AppendTo(DrawList& list) {
   for (Graphic* g : order) {
     ColorF color = g->DrawnColor();
     if (auto* image = CastComponent<Image>(g)) {
-      AppendImage(list, *image, color);
+      RectTransform* rect = image->Rect();
+      if (rect && image->FillAmount() > 0 && color.a > 0) AppendImage(list, *image, color, rect->LaidOutCorners());
     } else if (auto* text = CastComponent<::Text>(g)) {
       RectTransform* rect = text->Rect();
       if (!rect) continue;
-      std::array<Vec2, 4> c = rect->ScreenCorners();
+      std::array<Vec2, 4> c = rect->LaidOutCorners();
       float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
       for (Vec2 p : c) {
         x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
