@@ -12,7 +12,7 @@ EventPlayer::EventPlayer(engine::Runtime& runtime, LoadedGame& game, std::vector
       start_(start),
       dump_(std::move(dump)) {}
 
-double EventPlayer::Clock() const { return runtime_.Time().time - start_; }
+double EventPlayer::Clock() const { return runtime_.Time().unscaledTime - start_; }
 
 std::string EventPlayer::Where(const SimEvent& e) const {
   std::string words = e.verb;

@@ -3,8 +3,10 @@
 // runtime, with the same verbs (sim_verbs.h) and the same scripted pointers
 // (pointer_script.h).
 //
-// The match clock counts game seconds from `start`, the runtime's time when
-// the match scene was loaded. After each frame, in this order: the scripted
+// The match clock counts the seconds of frames from `start`, the runtime's
+// unscaled time when the match scene was loaded: it goes on while the game
+// is paused (game time then stands still), so the events that resume it
+// still come. After each frame, in this order: the scripted
 // pointers hand out their next steps (for the next frame's input phase),
 // then every event whose time the clock has reached runs, in file order; an
 // event that drives a pointer while it is busy waits, and holds the events

@@ -94,7 +94,7 @@ json Sounds(const DumpInput& in) {
   json out = json::array();
   if (!in.sounds) return out;
   for (const engine::SoundRecord& r : *in.sounds) {
-    json e = {{"time", DumpRound(r.time - in.start)}, {"list", ""}, {"number", -1}, {"clip", r.clip}};
+    json e = {{"time", DumpRound(r.unscaledTime - in.start)}, {"list", ""}, {"number", -1}, {"clip", r.clip}};
     const ClipRef clip = AssetRegistry::Get().Clip(r.clip);
     for (const List& l : lists) {
       auto it = std::find(l.clips->begin(), l.clips->end(), clip);

@@ -31,7 +31,7 @@ std::string GameScript::Read(const LoadedGame& game, int level, int frames) {
 void GameScript::Start(engine::Runtime& runtime, LoadedGame& game, const std::string& contentDir) {
   runtime_ = &runtime;
   game_ = &game;
-  start_ = runtime.Time().time;
+  start_ = runtime.Time().unscaledTime;
   if (!dumpPath_.empty()) sounds_ = &InstallSoundLog(runtime, contentDir);
   player_ = std::make_unique<EventPlayer>(runtime, game, std::move(events_), eventsPath_, start_, [this] {
     return MatchDump({*game_, *runtime_, start_, sounds_ ? &sounds_->Records() : nullptr});

@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line.h"
+#include "progress_json.h"
 
 #include "data/content_loader.h"
 #include "data/datos_manager.h"
@@ -42,30 +43,6 @@ int Fail(const std::string& where, const std::string& problem) {
 
 std::string ReadStdin() {
   return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-}
-
-// The shortest decimal that reads back as the same float, so that 0.1f
-// prints as 0.1 rather than as the digits of its double widening.
-double ShortestDecimal(float v) {
-  char text[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
-    if (std::strtof(text, nullptr) == v) break;
-  }
-  return std::strtod(text, nullptr);
-}
-
-Json ToJson(const DatosManager& d) {
-  Json j;
-  j["coins"] = d.coins;
-  j["diamantes"] = d.diamantes;
-  j["nivelHonda"] = d.nivelHonda;
-  j["nivel"] = d.nivel;
-  j["expActual"] = ShortestDecimal(d.expActual);
-  j["expSiguienteNivel"] = ShortestDecimal(d.expSiguienteNivel);
-  j["nivelPersonaje"] = d.nivelPersonaje;
-  j["cantidadCartas"] = d.cantidadCartas;
-  return j;
 }
 
 bool Int32(const Json& v, std::int32_t& out) {
@@ -125,7 +102,7 @@ int ReadProgress(const std::string& path) {
     std::fprintf(stderr, "tirachinas-save: %s\n", loaded.error.c_str());
     return 1;
   }
-  std::cout << ToJson(d).dump() << "\n";
+  std::cout << ProgressToJson(d).dump() << "\n";
   return 0;
 }
 

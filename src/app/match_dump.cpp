@@ -74,7 +74,7 @@ json MatchDump(const DumpInput& in) {
     edges.push_back({{"active", e->Object().ActiveSelf()}, {"points", e->Points().size()}});
 
   json out;
-  out["time"] = DumpRound(in.runtime.Time().time - in.start);
+  out["time"] = DumpRound(in.runtime.Time().unscaledTime - in.start);
   out["nivel"] = LevelManager::nivel;
   switch (Physics::GetSimulationMode()) {
     case SimulationMode::Fixed: out["physics"] = "fixed"; break;
@@ -102,6 +102,7 @@ json MatchDump(const DumpInput& in) {
   }
   AddCardCameraDump(out);
   AddFlightDump(out, in);
+  AddOutcomeDump(out);
   return out;
 }
 

@@ -1,8 +1,10 @@
 // The match's state as JSON: what tirachinas-sim --dump, the game's --dump
 // and the dump verb write (the README lists every field). Sections: the
 // level build (match_dump.cpp), the card deck and the camera
-// (card_camera_dump.cpp), then the launch and flight (flight_dump.cpp). Figures are rounded to a millionth so that float noise
-// does not show; the same run gives the same text.
+// (card_camera_dump.cpp), the launch and flight (flight_dump.cpp), then the
+// match interface and the player's files (outcome_dump.cpp). Figures are
+// rounded to a millionth so that float noise does not show; the same run
+// gives the same text.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -17,7 +19,7 @@ struct LoadedGame;
 struct DumpInput {
   const LoadedGame& game;
   engine::Runtime& runtime;
-  double start = 0;  // the runtime's time when the match scene was loaded
+  double start = 0;  // the runtime's unscaled time when the match scene was loaded
   // Every sound asked for since the start, or null where none are kept.
   const std::vector<engine::SoundRecord>* sounds = nullptr;
 };
@@ -33,6 +35,16 @@ void AddCardCameraDump(nlohmann::ordered_json& out);
 // The roster, the launch counts, the slingshot, the abilities' objects and
 // the sounds, added to a dump that has the level build.
 void AddFlightDump(nlohmann::ordered_json& out, const DumpInput& in);
+// "outcome": juegoEstado, timeScale, the panels (shown, anchored x and y),
+// the controls by name (shown, anchored x, y, onScreen, pressable: a tap at
+// its centre would press it, and screen: that centre in screen pixels,
+// origin bottom-left), the stars and coins the last win screen paid and the
+// filled stars shown, the labels (score, winScore, coins, level name) and
+// the experience bar (fill, levelShown, expTemporal); null with no match
+// interface. "files": progress and levels, what the two files in the data
+// folder hold, as tirachinas-save reads them, or null for a file that is
+// missing or cannot be read.
+void AddOutcomeDump(nlohmann::ordered_json& out);
 
 double DumpRound(double v);
 // Writes the dump to `path` ("-": standard output); false with `error` set

@@ -34,7 +34,7 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   sim->headless_ = engine::MakeHeadlessRuntime();
   RegisterScenes(*sim->game_);
   OpenMatch(*sim->headless_, options.level);
-  sim->start_ = sim->headless_->Time().time;
+  sim->start_ = sim->headless_->Time().unscaledTime;
   MatchSim* self = sim.get();
   sim->player_ = std::make_unique<EventPlayer>(*sim->headless_, *sim->game_, options.events, options.eventsSource,
                                                sim->start_, [self] { return self->Dump(); });
@@ -49,7 +49,7 @@ MatchSim::~MatchSim() {
 
 const std::string& MatchSim::EventError() const { return player_->Refusal(); }
 
-double MatchSim::Clock() const { return headless_.runtime->Time().time - start_; }
+double MatchSim::Clock() const { return headless_.runtime->Time().unscaledTime - start_; }
 
 void MatchSim::Step() {
   headless_->RunFrame();

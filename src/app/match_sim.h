@@ -3,8 +3,10 @@
 // (fixed 1/60 s frames), the events of an events file run on the match
 // clock, and the state written as JSON at the end.
 //
-// The match clock counts game seconds from the moment the match scene is
-// loaded; the first frame ends at 1/60 s and runs the match's start-up steps.
+// The match clock counts the seconds of frames from the moment the match
+// scene is loaded, unscaled: while the game is paused (time scale 0) it goes
+// on, so that the events that resume it still come. The first frame ends at
+// 1/60 s and runs the match's start-up steps.
 // Each Step runs one frame and then the events player (event_player.h): the
 // scripted pointers' next steps and every event whose time the clock has
 // reached.
@@ -47,7 +49,7 @@ class MatchSim {
   MatchSim(const MatchSim&) = delete;
   MatchSim& operator=(const MatchSim&) = delete;
 
-  // Game seconds since the match scene was loaded.
+  // Seconds of frames since the match scene was loaded (unscaled).
   double Clock() const;
   // One frame, then the events that are due.
   void Step();

@@ -38,11 +38,11 @@ std::vector<SimVerbDef> MatchVerbs() {
   return {
       {.name = SimVerb::kRestart,
        .usage = "restart",
-       .help = "tween sweep, every timed routine stopped, attempt reset",
+       .help = "the interface's restart: tween sweep, routines stopped, score, HUD, deck and attempt reset",
        .perform = Restart},
       {.name = SimVerb::kNextLevel,
        .usage = "next-level",
-       .help = "terrain out and in, level number raised, level rebuilt",
+       .help = "the interface's next level: terrain out and in, level raised, rebuilt, score, HUD, deck reset",
        .checkRun = CheckNextLevel,
        .perform = NextLevel},
       {.name = "dump",

@@ -15,8 +15,8 @@ std::string Description() {
   return "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound)\n"
          "and optionally writes its state as JSON at the end.\n"
          "\n"
-         "Events file (--events): one event a line, a time in game seconds since the\n"
-         "match scene was loaded, a verb and its arguments, e.g. \"2.8 restart\" or\n"
+         "Events file (--events): one event a line, a time on the match clock (seconds\n"
+         "of frames since the match scene was loaded, going on while paused), a verb and its arguments, e.g. \"2.8 restart\" or\n"
          "\"3.1 drag -3 -1\"; '#' starts a comment. Times go in file order. An event runs\n"
          "right after the first frame that brings the match clock to its time; one\n"
          "that drives a pointer waits while that pointer still moves.\n" +
@@ -32,7 +32,9 @@ std::string Description() {
          "five slots: type, active, position, velocity, sprite, activableHabilidad,\n"
          "habilidadUsada), cantidadRestantePersonajes, contadorPersonajes, spawnScore,\n"
          "effects (split fragments, scatter objects), sounds (time, list, number,\n"
-         "clip). See the README for every field.\n"
+         "clip), outcome (juegoEstado, timeScale, panels, controls, stars, coins,\n"
+         "texts, experience), files (the two progress files). See the README for\n"
+         "every field.\n"
          "\n"
          "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
          "2 a wrong option or events file, or an event that cannot run.";
@@ -47,7 +49,7 @@ int RunSimCommand(int argc, char** argv) {
   cl.Integer("--level", options.level, 1, 9999, "Level to play (default 1)");
   cl.DataFolder("--data-dir", options.dataDir, "Folder of the player's files (default: the game's persistent folder)");
   cl.Folder("--content", options.contentDir, "Content folder (default: the build's content/)");
-  cl.Number("--seconds", options.seconds, 0, 86400, "Game seconds to run from the match's start (default 3)",
+  cl.Number("--seconds", options.seconds, 0, 86400, "Seconds of the match clock to run (default 3)",
             CommandLine::Lower::kExcluded);
   cl.InputFile("--events", eventsPath, "Events file (see above)");
   cl.OutputFile("--dump", dumpPath, "Write the state at the end as JSON to this file", true);

@@ -1,8 +1,8 @@
 // The events file of tirachinas-sim (and of the game's --events): what
 // happens to the match, and when.
 //
-// One event a line: a time in game seconds since the match scene was
-// loaded, a verb, and the verb's arguments, separated by spaces or tabs:
+// One event a line: a time on the match clock (seconds of frames since the
+// match scene was loaded, going on through a pause), a verb, and the verb's arguments, separated by spaces or tabs:
 //   # pick a character, pull, throw, fire its ability
 //   3     pick 0
 //   3.1   drag -3 -1

@@ -5,21 +5,20 @@
 #include <vector>
 
 #include "core/game_setup.h"
-#include "core/tween_sweep.h"
 #include "flight/aspect_utility.h"
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/leave_match.h"
 #include "hud/templates/hud_personajes_layout.h"
+#include "hud/templates/match_interface.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "level/parallax_backdrop.h"
 #include "menu/level_manager.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
-#include "platform/routine.h"
 #include "platform/scene.h"
-#include "platform/time.h"
 #include "platform/ui.h"
 
 namespace {
@@ -86,16 +85,6 @@ void AddTrigger(Scene& scene, SceneObject& parent, const char* name, const char*
   box.SetTrigger(true);
 }
 
-RectTransform& AddRect(Scene& scene, SceneObject& parent, const char* name, Vec2 anchor, Vec2 size,
-                       Vec2 anchored) {
-  SceneObject& o = scene.CreateObject(name, &parent);
-  RectTransform& rect = o.AddComponent<RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(anchored);
-  return rect;
-}
-
 // The scenery stands on the play plane, 10 ahead of the camera.
 void AddBackdrop(Scene& scene, Camera& camera, const std::vector<BackdropMap>& maps) {
   SceneObject& fondo = scene.CreateObject("Fondo", &camera.Object());
@@ -129,19 +118,8 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   canvas.SetMatchWidthOrHeight(0.5f);
   root.AddComponent<CanvasGroup>();
 
-  RectTransform& hud = AddRect(scene, root, "Hud", {0, 1}, {200, 110}, {-116.5f, -125});
-  hud.Object().AddComponent<Image>().SetColor({1, 1, 1, 0.35f});
-
-  RectTransform& score = AddRect(scene, root, "HudScore", {1, 1}, {230, 90}, {128, -60});
-  score.Object().AddComponent<Image>().SetColor({0, 0, 0, 0.3f});
-  RectTransform& label = AddRect(scene, score.Object(), "TextoScore", {0.5f, 0.5f}, {220, 80}, {0, 0});
-  Text& text = label.Object().AddComponent<Text>();
-  text.SetText("0");
-  text.SetFontSize(48);
-  text.SetColor({1, 1, 1, 1});
-  ui.textoScore = &text;
-
   BuildHudPersonajes(root, cartas);
+  BuildMatchInterface(root, ui);
 }
 
 // The enemies still alive leave the group as their deaths would make them
@@ -169,30 +147,18 @@ PlayArea PlayAreaOf(const LoadedGame& game) {
   return a;
 }
 
-void Restart() {
-  GameManager::juegoEstado = true;
-  Time::SetTimeScale(1);
-  TweenSweep();
-  Routines::StopAll();
-  GameManager::gameManager->ReiniciarPelotas();
-}
+void Restart() { UIManager::uIManager->Reiniciar(); }
 
 void NextLevel() {
-  GameManager::juegoEstado = true;
-  Routines::StopAll();
-  TweenSweep();
   if (GameManager::gameManager->enemigos) LeaveEnemiesGroup(*GameManager::gameManager->enemigos);
-  ObjectPollingSO& builder = *GameManager::gameManager->objectPollingSO;
-  builder.AnimacionesSpriteShapeArriba();
-  LevelManager::nivel += 1;
-  builder.ResetearTodos();
-  GameManager::gameManager->ReiniciarPelotas();
+  UIManager::uIManager->SiguienteNivel();
 }
 
 }  // namespace MatchScene
 
 void BuildMatchScene(Scene& scene, LoadedGame& game) {
   Content& c = *game.content;
+  if (LevelManager::nivel < 1) LevelManager::nivel = LeaveMatch::firstLevel;
 
   SceneObject& gmObject = scene.CreateObject("GameManager");
   GameManager& gm = gmObject.AddComponent<GameManager>();
@@ -215,6 +181,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
 
   SceneObject& uiObject = scene.CreateObject("UIManager");
   UIManager& ui = uiObject.AddComponent<UIManager>();
+  ui.contenedorDatos = &c.contenedorDatos;
   SceneObject& cartasObject = scene.CreateObject("GameManagerCartas");
   GameManagerCartas& cartas = cartasObject.AddComponent<GameManagerCartas>();
   cartas.contenedorDatos = &c.contenedorDatos;

@@ -1,6 +1,8 @@
 // The match scene (build index 1): its authored objects, and the two resets
-// that the match's controls will call (restart and going on to the next
-// level), for the tools that drive a match without its interface.
+// that the match's controls call (restart and going on to the next level),
+// for the tools that drive a match without pressing them. Built with no
+// level chosen (LevelManager::nivel 0, as leaving a match leaves it), the
+// scene opens the level the application opened first (hud/leave_match.h).
 //
 // Layout, in this order (the creation steps run in it once the whole layout
 // exists):
@@ -16,14 +18,14 @@
 //                  catalogue
 //   "Water"        a trigger strip tagged "Water" across the play area,
 //                  below the lowest ground, above the bottom bound
-//   "UIManager"    UIManager, with the score label
+//   "UIManager"    UIManager, with the catalogue
 //   "GameManagerCartas"  GameManagerCartas, with the card bar
-//   "Canvas"       the match interface (1920 x 1080 reference):
-//     "Hud"            the HUD panel, top-left, parked at (-116.5, -125)
-//     "HudScore"       the score panel, top-right, parked at x 128
-//       "TextoScore"     the score label (UIManager::textoScore)
+//   "Canvas"       the match interface (1920 x 1080 reference), its group
+//                  gating all input on it:
 //     "HudPersonajes"  the card bar, bottom-centre, hidden at y -150, with
 //                      the page control (hud/templates/hud_personajes_layout.h)
+//     then the HUD, the controls, the win and loss screens and the pause
+//     panel (hud/templates/match_interface.h), wired into UIManager
 // The panels stand where the HUD's slides start from; the slides move them.
 //
 // The scene keeps pointers into `game`, which must outlive it.
@@ -47,19 +49,23 @@ PlayArea PlayAreaOf(const LoadedGame& game);
 
 // Both resets need a match scene whose first frame has run (the match
 // controller exists and has built the level); call them on the main thread,
-// between frames or from a control's listener.
+// between frames or from a control's listener. They are the interface's own
+// (UIManager), for the tools that drive a match without pressing controls.
 //
-// The reset shared by restart and next level: the tween sweep, every timed
-// routine stopped, then the attempt reset (GameManager::ReiniciarPelotas).
-// The game is running afterwards and the time scale is 1.
+// Restart (UIManager::Reiniciar): the game running and the time scale 1,
+// the attempt's experience dropped, the tween sweep, every timed routine
+// stopped, the score and the HUD reset, the deck dealt again, then the
+// attempt reset (GameManager::ReiniciarPelotas).
 void Restart();
 
-// Going on to the next level: every routine stopped and the tween sweep, the
-// enemies still alive taken out of the enemies group (as after a win, when
-// every one has died), the terrain routine started while LevelManager::nivel
-// names the level being left, nivel raised, the level rebuilt, then the
-// attempt reset (which rebuilds once more, in the same frame). So it may also
-// be taken without a win. The caller makes sure a next level exists.
+// Going on to the next level (UIManager::SiguienteNivel), after the enemies
+// still alive are taken out of the enemies group (as after a win, when every
+// one has died; so it may also be taken without a win): every routine
+// stopped and the tween sweep, the terrain routine started while
+// LevelManager::nivel names the level being left, nivel raised, the level
+// rebuilt, the score reset, the attempt reset (which rebuilds once more, in
+// the same frame), the HUD reset and the deck dealt again. The caller makes
+// sure a next level exists.
 //
 // Whenever either reset comes, also while the terrain still moves in, the
 // level ends whole: its terrain shown, its colliders laid and the slingshot

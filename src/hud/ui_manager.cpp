@@ -1,16 +1,55 @@
+// UIManager's lifecycle, the score display and the desktop habits of the
+// pause. The HUD, pause, restart and exit are in ui_manager_hud.cpp, the
+// experience in ui_manager_exp.cpp, the win and loss screens in
+// ui_manager_outcome.cpp.
 #include "hud/ui_manager.h"
 
+#include <cassert>
 #include <string>
 
+#include "data/contenedor_datos.h"
 #include "data/datos.h"
 #include "flight/game_manager.h"
+#include "menu/level_manager.h"
+#include "platform/input.h"
 #include "platform/tween.h"
-#include "platform/ui_graphics.h"
+#include "platform/ui.h"
 
 void UIManager::OnCreate() { uIManager = this; }
 
 void UIManager::OnDestroy() {
   if (uIManager == this) uIManager = nullptr;
+}
+
+RectTransform& UIManager::Control(int i) const {
+  assert(i >= 0 && static_cast<std::size_t>(i) < botonActivables.size());
+  return *botonActivables[static_cast<std::size_t>(i)]->Object().GetComponent<RectTransform>();
+}
+
+void UIManager::OnFirstFrame() {
+  HudAnimacion();
+  // Shows 0 and, since activadorScore starts true, pulses once.
+  ActualizarTextoScore();
+  ActualizarDatosExp();
+  coinsText->SetText(std::to_string(Datos::datos->datosSO->datosManager.coins));
+  MostrarNombreNivel();
+}
+
+void UIManager::MostrarNombreNivel() {
+  textoMapaNivel->SetText(
+      contenedorDatos->niveles[static_cast<std::size_t>(LevelManager::nivel - 1)].nivelMapa);
+}
+
+// Escape and a lost focus do what the pause control would do, only when it
+// could be pressed and the game runs: not on the outcome screens, where
+// juegoEstado is false and resuming would set the game running under them.
+void UIManager::OnFrame() {
+  if (pause->ActiveSelf()) {
+    if (Input::GetKeyDown(Key::kEscape) && botonReanudar->IsUsable()) PauseSalir();
+    return;
+  }
+  const bool asked = Input::GetKeyDown(Key::kEscape) || Input::WindowFocusLost();
+  if (asked && GameManager::juegoEstado && botonActivables[1]->IsUsable()) PauseEntrar();
 }
 
 void UIManager::ActualizarTextoScore() {
@@ -27,16 +66,10 @@ void UIManager::AnimarTextoScore() {
       .OnComplete([this] { activadorScore = true; });
 }
 
-void UIManager::SumarExp(int sumarExp) {
-  const bool conProgreso = Datos::datos != nullptr && Datos::datos->datosSO != nullptr;
-  if (conProgreso && Datos::datos->datosSO->datosManager.nivel > 14) return;
-  expTemporal += static_cast<float>(sumarExp);
+void UIManager::ResetearScore() {
+  GameManager::gameManager->score = 0;
+  textoScore->SetText("0");
+  textoScoreMenuGanaste->SetText("0");
+  activadorScore = true;
+  textoScore->Object().SetLocalScale({1, 1, 1});
 }
-
-void UIManager::Ganar() {
-  if (GameManager::gameManager->enemigos->ChildCount() != 0) return;
-  ++winRoutinesStarted;
-  StartRoutine(Ganaste());
-}
-
-TimedRoutine UIManager::Ganaste() { co_await Wait(1.0f); }

@@ -14,7 +14,14 @@ const NivelesSo& ObjectPollingSO::CurrentLevel() const {
   return contenedorDatos->niveles[static_cast<std::size_t>(LevelManager::nivel - 1)];
 }
 
+std::function<void()> ObjectPollingSO::WhileRemembered(std::function<void()> step) {
+  return [this, step = std::move(step), at = forgetCount] {
+    if (forgetCount == at) step();
+  };
+}
+
 void ObjectPollingSO::VaciarVariables() {
+  ++forgetCount;
   listaBloques.clear();
   listaEnemigos.clear();
   listaTanques.clear();
@@ -42,7 +49,7 @@ void ObjectPollingSO::IniciarStart() {
   posicionRespawn = &SceneManager::ActiveScene().CreateObject("Bloques");
   Tween::MaterialFloat(shadersSo.materialSpriteDesaparecer, shadersSo.spriteDesaparecerID, 1, 1)
       .SetDelay(1.5f)
-      .OnComplete([] { Physics::SetSimulationMode(SimulationMode::Fixed); });
+      .OnComplete(WhileRemembered([] { Physics::SetSimulationMode(SimulationMode::Fixed); }));
   Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID,
                        1, 1)
       .SetDelay(1.5f);
@@ -75,7 +82,7 @@ void ObjectPollingSO::DesactivarTodo() {
   Tween::MaterialFloat(shadersSo.materialSpriteDesaparecer, shadersSo.spriteDesaparecerID, 1,
                        0.7f)
       .SetDelay(0.5f)
-      .OnComplete([] { Physics::SetSimulationMode(SimulationMode::Fixed); });
+      .OnComplete(WhileRemembered([] { Physics::SetSimulationMode(SimulationMode::Fixed); }));
   Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID,
                        1, 0.3f)
       .SetDelay(0.5f);
@@ -90,7 +97,7 @@ void ObjectPollingSO::ResetearTodos() {
   Physics::SetSimulationMode(SimulationMode::Script);
   Tween::MaterialFloat(shadersSo.materialSpriteDesaparecer, shadersSo.spriteDesaparecerID, 0,
                        0.7f)
-      .OnComplete([this] { DesactivarTodo(); });
+      .OnComplete(WhileRemembered([this] { DesactivarTodo(); }));
   Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID,
                        0, 0.3f);
   PoolingParticulasBloques();

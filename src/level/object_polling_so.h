@@ -37,7 +37,9 @@
 // match scene is loaded.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -100,6 +102,13 @@ struct ObjectPollingSO {
   // it from here.
   int terrainNextStep = 0;
   RoutineHandle terrainRoutine;
+
+  // Counts the times the pools were forgotten (VaciarVariables). What a
+  // dissolve of a forgotten level would still do on completing (clear the
+  // pools, place them again, switch the physics back to the fixed step) is
+  // dropped: leaving the match forgets the pools and then completes every
+  // tween, a rebuild's dissolve among them, and the world must stay held.
+  std::uint64_t forgetCount = 0;
 
   // ---- run time: effect pools by tag, first in first out ----
   // Tags: 0 water splash, 1 block debris, 2 character burst, 3 split
@@ -180,4 +189,6 @@ struct ObjectPollingSO {
 
   // The layout that LevelManager::nivel names now.
   const NivelesSo& CurrentLevel() const;
+  // `step`, made to do nothing once the pools have been forgotten since.
+  std::function<void()> WhileRemembered(std::function<void()> step);
 };

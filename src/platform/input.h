@@ -44,6 +44,13 @@
 // Pointer hooks run in the input phase, one at a time: fingers in the order
 // they touched down, then the mouse. Everything may be done inside them
 // (moving, activating, destroying with Destroy()).
+//
+// Keys and the window: only the keys the game reads are named. Escape is
+// also a phone's back key. A key pressed and released between two frames
+// still reads as pressed on one frame. WindowFocusLost is true on the one
+// frame after the window lost the keyboard focus or was minimised (never
+// on the headless backend unless its script says so); nothing reports the
+// focus coming back, since what paused waits for the player.
 #pragma once
 
 #include <optional>
@@ -51,6 +58,8 @@
 #include "platform/math.h"
 
 class Collider;
+
+enum class Key { kEscape };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -94,6 +103,10 @@ Vec2 MouseScrollDelta();
 // The scroll wheel as an input axis: a tenth per notch, positive away from
 // the user (MouseScrollDelta().y / 10).
 float ScrollWheelAxis();
+// Held this frame / pressed since the last frame.
+bool GetKey(Key key);
+bool GetKeyDown(Key key);
+bool WindowFocusLost();
 // Whether the press of this pointer (a touch's id, or
 // PointerEvent::kMousePointer for the mouse's primary button) landed on the
 // interface, which keeps it until it is lifted; false when that pointer is

@@ -1,5 +1,5 @@
-// The raw input a backend hands to the input facility: the touch, mouse and
-// wheel events that arrived since the last frame, in the order they arrived.
+// The raw input a backend hands to the input facility: the touch, mouse,
+// wheel, key and window-focus events that arrived since the last frame, in the order they arrived.
 //
 // Positions are screen pixels with the origin at the bottom-left corner and
 // y up (platform/input.h); a backend converts from its platform's own
@@ -9,16 +9,21 @@
 
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/math.h"
 
 namespace engine {
 
 struct InputEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, MouseMove, MouseButtonDown, MouseButtonUp, Wheel };
+  enum class Kind {
+    TouchDown, TouchMove, TouchUp, MouseMove, MouseButtonDown, MouseButtonUp, Wheel,
+    KeyDown, KeyUp, FocusLost,
+  };
 
   Kind kind = Kind::MouseMove;
-  // The finger (touch events; 0 or more, unique while it is down) or the
-  // button (0 primary, 1 secondary, 2 middle).
+  // The finger (touch events; 0 or more, unique while it is down), the
+  // button (0 primary, 1 secondary, 2 middle) or the key (the value of its
+  // platform/input.h Key).
   int id = 0;
   Vec2 position;    // touch and mouse events
   Vec2 wheel;       // Wheel: notches, y away from the user, x to the right
@@ -33,6 +38,10 @@ struct InputEvent {
   static InputEvent MouseDown(int button, Vec2 at) { return {Kind::MouseButtonDown, button, at, {}, false}; }
   static InputEvent MouseUp(int button, Vec2 at) { return {Kind::MouseButtonUp, button, at, {}, false}; }
   static InputEvent Scroll(Vec2 notches) { return {Kind::Wheel, 0, {}, notches, false}; }
+  static InputEvent KeyDown(Key key) { return {Kind::KeyDown, static_cast<int>(key), {}, {}, false}; }
+  static InputEvent KeyUp(Key key) { return {Kind::KeyUp, static_cast<int>(key), {}, {}, false}; }
+  // The window lost the keyboard focus or was minimised.
+  static InputEvent FocusLost() { return {Kind::FocusLost, 0, {}, {}, false}; }
   // Marks a mouse event as made up from a touch.
   InputEvent FromTouch() const {
     InputEvent copy = *this;

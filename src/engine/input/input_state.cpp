@@ -17,6 +17,9 @@ void InputState::Advance(const std::vector<InputEvent>& events) {
   realReleased_.fill(false);
   realPositionBefore_ = realPosition_;
   wheel_ = {};
+  keyPressed_.fill(false);
+  keyReleased_.fill(false);
+  focusLost_ = false;
   // 3. events, the held-back ones first
   std::vector<InputEvent> pending;
   pending.swap(heldBack_);
@@ -117,6 +120,25 @@ bool InputState::Apply(const InputEvent& e) {
       return true;
     case Kind::Wheel:
       wheel_ += e.wheel;
+      return true;
+    case Kind::KeyDown:
+      if (!ValidKey(e.id)) return true;
+      if (keyReleased_[e.id]) return false;
+      if (!keyHeld_[e.id]) {
+        keyHeld_[e.id] = true;
+        keyPressed_[e.id] = true;
+      }
+      return true;
+    case Kind::KeyUp:
+      if (!ValidKey(e.id)) return true;
+      if (keyPressed_[e.id]) return false;
+      if (keyHeld_[e.id]) {
+        keyHeld_[e.id] = false;
+        keyReleased_[e.id] = true;
+      }
+      return true;
+    case Kind::FocusLost:
+      focusLost_ = true;
       return true;
   }
   return true;

@@ -1,16 +1,19 @@
-// The per-frame state of touches, mouse buttons, pointer position and wheel,
+// The per-frame state of touches, mouse buttons, pointer position, wheel,
+// keys and the window's focus,
 // built from the raw events of each frame (platform/input.h describes what
 // the state means to game code).
 //
 // Advance(events) makes the next frame's state, in this order:
 //   1. touches that ended last frame are dropped; the others keep their
 //      position as the start of this frame's movement;
-//   2. the button edges and the wheel of last frame are cleared;
+//   2. the button and key edges, the wheel and the focus loss of last frame
+//      are cleared;
 //   3. the events held back last frame, then the new ones, are applied in
 //      order. An event that would undo, within one frame, a change made in
 //      that frame (the lift of a finger that touched down this frame, the
-//      release of a button pressed this frame, a new touch with the id of a
-//      finger lifted this frame, a press of a button released this frame) is
+//      release of a button or key pressed this frame, a new touch with the id
+//      of a finger lifted this frame, a press of a button or key released
+//      this frame) is
 //      held back, with every event after it, for the next frame, so that no
 //      press or release goes unseen. Mouse events made up from touches are
 //      dropped;
@@ -39,6 +42,9 @@ class InputState {
   bool Pressed(int button) const { return Valid(button) && held_[button] && !wasHeld_[button]; }
   bool Released(int button) const { return Valid(button) && !held_[button] && wasHeld_[button]; }
   Vec2 Wheel() const { return wheel_; }
+  bool KeyHeld(Key key) const { return keyHeld_[KeyIndex(key)]; }
+  bool KeyPressed(Key key) const { return keyPressed_[KeyIndex(key)]; }
+  bool FocusLost() const { return focusLost_; }
 
   // The real mouse alone, for pointer events: its position and the primary
   // button's state and edges this frame.
@@ -57,7 +63,10 @@ class InputState {
     bool began = false;
     bool ended = false;
   };
+  static constexpr int kKeys = 1;
   static bool Valid(int button) { return button >= 0 && button < kButtons; }
+  static bool ValidKey(int key) { return key >= 0 && key < kKeys; }
+  static std::size_t KeyIndex(Key key) { return static_cast<std::size_t>(key); }
   // Applies one event; false if it must wait for the next frame.
   bool Apply(const InputEvent& e);
   TouchRecord* FindTouch(int id);
@@ -74,6 +83,10 @@ class InputState {
   Vec2 realPositionBefore_;
   Vec2 mousePosition_;
   Vec2 wheel_;
+  std::array<bool, kKeys> keyHeld_{};
+  std::array<bool, kKeys> keyPressed_{};   // this frame
+  std::array<bool, kKeys> keyReleased_{};  // this frame
+  bool focusLost_ = false;
 };
 
 }  // namespace engine

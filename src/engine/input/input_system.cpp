@@ -89,6 +89,21 @@ Vec2 MouseScrollDelta() {
 
 float ScrollWheelAxis() { return MouseScrollDelta().y / 10.f; }
 
+bool GetKey(Key key) {
+  const engine::InputState* s = State();
+  return s && s->KeyHeld(key);
+}
+
+bool GetKeyDown(Key key) {
+  const engine::InputState* s = State();
+  return s && s->KeyPressed(key);
+}
+
+bool WindowFocusLost() {
+  const engine::InputState* s = State();
+  return s && s->FocusLost();
+}
+
 bool PressTakenByInterface(int pointerId) {
   engine::InputSystem* input = engine::InputSystem::Find();
   return input && input->Pointers().BlockedByInterface(pointerId);

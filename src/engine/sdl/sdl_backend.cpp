@@ -67,6 +67,9 @@ int SdlBackend::FingerId(std::int64_t finger) {
   return id;
 }
 
+// A phone's back key reads as Escape.
+static bool IsEscape(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
 static int ButtonIndex(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return 0;
@@ -88,8 +91,14 @@ void SdlBackend::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
         UpdateScreen();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        queue(InputEvent::FocusLost(), false);
+      break;
+    case SDL_KEYUP:
+      if (IsEscape(e.key.keysym.sym)) queue(InputEvent::KeyUp(Key::kEscape), false);
       break;
     case SDL_KEYDOWN:
+      if (e.key.repeat == 0 && IsEscape(e.key.keysym.sym)) queue(InputEvent::KeyDown(Key::kEscape), false);
       if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_F11 ||
                                 (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
         window_->SetFullScreen(!window_->FullScreen());

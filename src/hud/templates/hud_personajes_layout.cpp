@@ -1,10 +1,13 @@
 #include "hud/templates/hud_personajes_layout.h"
 
 #include "hud/game_manager_cartas.h"
+#include "hud/templates/widgets.h"
 #include "platform/assets.h"
 #include "platform/ui.h"
 
 namespace {
+
+using Widgets::Element;
 
 constexpr Vec2 kBarSize{620, 190};
 constexpr float kHidden = -150;
@@ -13,15 +16,6 @@ constexpr Vec2 kControlSize{76, 76};
 constexpr float kBesideCard = 115;
 constexpr ColorF kControlColor{0.98f, 0.55f, 0.16f, 1};
 constexpr ColorF kControlRing{0.55f, 0.24f, 0.05f, 1};
-
-RectTransform& Element(SceneObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 at) {
-  SceneObject& o = parent.GetScene().CreateObject(name, &parent);
-  RectTransform& rect = o.AddComponent<RectTransform>();
-  rect.SetAnchors(anchor, anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(at);
-  return rect;
-}
 
 }  // namespace
 

@@ -177,4 +177,29 @@ TEST(InputWithoutFacility, ReadsAsNothingPressed) {
   EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{}));
 }
 
+TEST_F(InputStateTest, EscapeTappedBetweenTwoFramesIsSeenOnceAndFocusLossForOneFrame) {
+  Frame({InputEvent::KeyDown(Key::kEscape), InputEvent::KeyUp(Key::kEscape), InputEvent::FocusLost()});
+  EXPECT_TRUE(Input::GetKeyDown(Key::kEscape));
+  EXPECT_TRUE(Input::GetKey(Key::kEscape));
+  // The focus loss came after the held-back release, so it waits with it.
+  EXPECT_FALSE(Input::WindowFocusLost());
+
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown(Key::kEscape));
+  EXPECT_FALSE(Input::GetKey(Key::kEscape));
+  EXPECT_TRUE(Input::WindowFocusLost());
+
+  Frame();
+  EXPECT_FALSE(Input::WindowFocusLost());
+
+  // Held over frames, pressed only on the first.
+  Frame({InputEvent::KeyDown(Key::kEscape)});
+  EXPECT_TRUE(Input::GetKeyDown(Key::kEscape));
+  Frame();
+  EXPECT_FALSE(Input::GetKeyDown(Key::kEscape));
+  EXPECT_TRUE(Input::GetKey(Key::kEscape));
+  Frame({InputEvent::KeyUp(Key::kEscape)});
+  EXPECT_FALSE(Input::GetKey(Key::kEscape));
+}
+
 }  // namespace

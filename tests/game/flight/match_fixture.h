@@ -1,6 +1,6 @@
 // A headless runtime with the authored content and every template
 // registered, and the match controller's neighbours laid out as the match
-// scene has them: the camera with Camara, the score label with UIManager,
+// scene has them: the camera with Camara, the match interface with UIManager,
 // the card bar with GameManagerCartas, the audio player, and GameManager
 // itself. The progress asset is the game's own; Datos::datos points at it
 // without reading any file.
@@ -21,6 +21,7 @@
 #include "flight/game_manager.h"
 #include "flight/honda.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/templates/match_interface.h"
 #include "hud/ui_manager.h"
 #include "menu/audio_manager.h"
 #include "menu/level_manager.h"
@@ -67,14 +68,13 @@ class MatchTest : public ::testing::Test {
     SceneObject& canvasObject = scene.CreateObject("Canvas");
     canvasObject.SetActive(false);
     canvasObject.AddComponent<Canvas>();
-    SceneObject& label = scene.CreateObject("TextoScore", &canvasObject);
-    label.AddComponent<RectTransform>();
-    textoScore = &label.AddComponent<Text>();
     SceneObject& bar = scene.CreateObject("HudPersonajes", &canvasObject);
     barra = &bar.AddComponent<RectTransform>();
     barra->SetAnchoredPosition({0, -150});
     ui = &canvasObject.AddComponent<UIManager>();
-    ui->textoScore = textoScore;
+    ui->contenedorDatos = &content().contenedorDatos;
+    BuildMatchInterface(canvasObject, *ui);
+    textoScore = ui->textoScore;
     cartas = &canvasObject.AddComponent<GameManagerCartas>();
     cartas->hudPersonajes = barra;
 

@@ -2,6 +2,7 @@
 
 #include "hud/ui_manager.h"
 #include "match_fixture.h"
+#include "platform/physics.h"
 
 namespace flight_test {
 namespace {
@@ -13,6 +14,12 @@ float LabelScale(const Text* label) { return label->Object().LocalScale().x; }
 TEST_F(UIManagerTest, ScoreTextAndOnePulseAtATime) {
   StartMatch();
   ASSERT_EQ(UIManager::uIManager, ui);
+  // Nothing may score on its own meanwhile: the world is held (this match
+  // has no start-up configuration holding it), and the first frame's own
+  // pulse (the score shown at 0) is over by 0.2 s.
+  Physics::SetSimulationMode(SimulationMode::Script);
+  RunFrames(12);
+  ASSERT_TRUE(ui->activadorScore);
   gm->score = 4321;
   const double t0 = Now();
   ui->ActualizarTextoScore();

@@ -1,6 +1,6 @@
 // A headless match-like setting for the level objects: the authored content
 // loaded, the object and effect templates registered, the audio player, the
-// score label with UIManager, a progress record (Datos, reading no file) and
+// match interface with UIManager, a progress record (Datos, reading no file) and
 // a match controller (its creation step fills the effect pools; it is then
 // switched off so that it never builds a level); helpers that pool and place
 // objects the way the level builder does, deliver physics events directly
@@ -20,6 +20,7 @@
 #include "data/datos.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/game_manager.h"
+#include "hud/templates/match_interface.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "level/templates/level_templates.h"
@@ -66,8 +67,15 @@ class ObjectsTest : public ::testing::Test {
     SceneObject& uiObject = scene().CreateObject("UIManager");
     uiObject.SetActive(false);
     ui = &uiObject.AddComponent<UIManager>();
-    ui->textoScore = &scene().CreateObject("TextoScore", &uiObject).AddComponent<Text>();
+    ui->contenedorDatos = &content->contenedorDatos;
+    SceneObject& canvas = scene().CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    BuildMatchInterface(canvas, *ui);
     uiObject.SetActive(true);
+    // Switched off like the match controller: its own first frame would
+    // start the attempt's experience afresh after what a test's first frame
+    // already gathered.
+    ui->SetEnabled(false);
 
     SceneObject& gmObject = scene().CreateObject("GameManager");
     gmObject.SetActive(false);
