@@ -12,7 +12,7 @@
 // last round left (blocks broken and set moving, enemies dead, points),
 // which shows the collapse happened. The last line names the heaviest level
 // (most objects) and its game's own share; the target is at most 25% of
-// the frame.
+// the frame on every level (exit status 1 above it).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -180,5 +180,11 @@ int main() {
               "game's own share %.0f%% (target at most 25%%)\n",
               heaviest->name.c_str(), heaviest->objects, heaviest->summary.median, heaviest->summary.worst,
               100 * heaviest->summary.physicsShare, 100 * heaviest->summary.gameShare);
-  return 0;
+  int status = 0;
+  for (const LevelResult& r : results)
+    if (r.summary.gameShare > 0.25) {
+      std::printf("%s: the game's own share %.0f%% is above the target\n", r.name.c_str(), 100 * r.summary.gameShare);
+      status = 1;
+    }
+  return status;
 }
