@@ -21,7 +21,10 @@
 //   of it;
 //   the run's speed against real time (match seconds per CPU second).
 // The split inside a frame is read on the steady clock; the frames' CPU
-// time on the thread's CPU clock.
+// time on the thread's CPU clock. A frame whose steady span is longer than
+// its CPU span had the thread taken off the processor, which the steady
+// clock would put in whatever phase was running: such frames are left out
+// of the shares, and counted.
 // Exit status 1 if an ability did not fire or the game's share in play is
 // above 25%.
 #include <time.h>
@@ -133,6 +136,7 @@ struct Figures {
   // with the contact and trigger hooks in play.
   double wall = 0, physics = 0, playWall = 0, playPhysics = 0, playHooks = 0;
   double box2d = 0, oneStepWall = 0;  // Box2D's step, and the frames it was summed over
+  int offProcessor = 0;               // frames left out of the sums above
   nlohmann::ordered_json dump;
 };
 
@@ -162,6 +166,10 @@ Figures RunMatch(const SimOptions& options) {
     sim->Step();
     const double end = SteadyNow();
     f.frames.push_back(CpuNow() - cpuStart);
+    if (end - start > f.frames.back()) {
+      ++f.offProcessor;
+      continue;
+    }
     const double step = probe.at - start - probe.hooks;
     f.wall += end - start;
     f.physics += step;
@@ -243,6 +251,7 @@ int main() {
   std::printf("game's own share in play: %.1f%% (target at most 25%%), of which the contact and trigger hooks "
               "%.1f%%\n",
               gameShare * 100, best.playHooks / best.playWall * 100);
+  std::printf("frames taken off the processor, left out of the shares: %d\n", best.offProcessor);
   std::printf("speed: %.1fx real time (%.2f s of match in %.3f s of CPU)\n", options.seconds / best.cpu,
               options.seconds, best.cpu);
   return abilities == 5 && gameShare <= 0.25 ? 0 : 1;
