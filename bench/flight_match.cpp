@@ -19,7 +19,9 @@
 //   impacts), input, the components' first-frame and per-frame steps,
 //   routines, tweens, destructions, drawing and sound; with the hooks' part
 //   of it;
-//   the run's speed against real time (match seconds per CPU second).
+//   the run's speed against real time (match seconds per CPU second);
+//   a digest of the run's dump, equal wherever the same match was played
+//   (to compare builds).
 // The split inside a frame is read on the steady clock; the frames' CPU
 // time on the thread's CPU clock. A frame whose steady span is longer than
 // its CPU span had the thread taken off the processor, which the steady
@@ -31,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -193,6 +196,13 @@ Figures RunMatch(const SimOptions& options) {
   return f;
 }
 
+// FNV-1a of the dump's text.
+std::uint64_t Digest(const std::string& text) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
 int Heard(const nlohmann::ordered_json& dump, int number) {
   int n = 0;
   for (const auto& s : dump["sounds"]) n += s["list"] == "AudioEfectos" && s["number"] == number;
@@ -254,5 +264,6 @@ int main() {
   std::printf("frames taken off the processor, left out of the shares: %d\n", best.offProcessor);
   std::printf("speed: %.1fx real time (%.2f s of match in %.3f s of CPU)\n", options.seconds / best.cpu,
               options.seconds, best.cpu);
+  std::printf("dump digest: %016llx\n", static_cast<unsigned long long>(Digest(best.dump.dump())));
   return abilities == 5 && gameShare <= 0.25 ? 0 : 1;
 }
