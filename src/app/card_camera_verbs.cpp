@@ -5,7 +5,8 @@
 //                 is reached by a tap on the page control first, then the
 //                 tap on the card two frames later;
 //   press NAME    a tap at the centre of the interface element whose scene
-//                 object is called NAME (the first one, depth first);
+//                 object is called NAME (the first one, depth first), in
+//                 whichever scene is shown (FindControl, session_verbs.h);
 //   wheel D       the scroll wheel turned D notches (positive away from the
 //                 player: zooms in);
 //   pinch D0 D1   two fingers put down D0 pixels apart, level, around the
@@ -22,6 +23,7 @@
 #include "hud/game_manager_cartas.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
+#include "session_verbs.h"
 #include "sim_verbs.h"
 
 namespace {
@@ -101,7 +103,7 @@ std::string Pick(EventPlayer& player, const SimEvent& e) {
 
 std::string Press(EventPlayer& player, const SimEvent& e) {
   const std::string& name = e.args[0];
-  SceneObject* object = SceneManager::ActiveScene().Find(name);
+  SceneObject* object = FindControl(name);
   if (object == nullptr) return "no scene object is called \"" + name + "\"";
   const auto* rect = object->GetComponent<RectTransform>();
   if (rect == nullptr) return "\"" + name + "\" is not an interface element";

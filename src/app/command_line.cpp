@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -125,6 +126,21 @@ void CommandLine::Value(const std::string& name, const std::string& typeName, co
       },
       ""));
   shared_->takes[option] = takes;
+}
+
+void CommandLine::Choice(const std::string& name, std::string& out, const std::vector<std::string>& choices,
+                         const std::string& help) {
+  std::string takes;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    takes += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+  auto known = [choices](const std::string& text) {
+    return std::find(choices.begin(), choices.end(), text) != choices.end();
+  };
+  Value(
+      name, "WORD", takes, help, [known](const std::string& text, std::string&) { return known(text); },
+      [known, &out](const std::string& text) {
+        if (known(text)) out = text;
+      });
 }
 
 void CommandLine::Words(const std::string& name, std::vector<std::string>& out, const std::string& help) {

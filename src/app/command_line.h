@@ -63,6 +63,9 @@ class CommandLine {
   // A file name, whether or not the file exists yet, that is not a folder;
   // for a command that tells a missing file apart itself.
   void FileName(const std::string& name, std::string& out, const std::string& help);
+  // One word of `choices` ("menu or match").
+  void Choice(const std::string& name, std::string& out, const std::vector<std::string>& choices,
+              const std::string& help);
   // Any number of words, each not empty (a positional list such as clip
   // names); checking what they name is the program's.
   void Words(const std::string& name, std::vector<std::string>& out, const std::string& help);

@@ -25,13 +25,25 @@ void EventPlayer::AfterFrame() {
   refusal_ = pointer_.AfterFrame();
   // A thousandth of a millisecond of slack: times written in decimals land on
   // the frame that reaches them, not the one after.
-  const double now = Clock() + 1e-6;
+  double now = Clock() + 1e-6;
   while (refusal_.empty() && next_ < events_.size() && events_[next_].time <= now) {
     const SimEvent& e = events_[next_];
     const SimVerbDef* verb = FindSimVerb(e.verb);
-    if (verb && pointer_.Busy(verb->pointer)) return;
+    if (verb && (pointer_.Busy(verb->pointer) || (verb->ready && !verb->ready(e)))) return;
     if (verb)
       if (std::string why = verb->perform(*this, e); !why.empty()) refusal_ = Where(e) + why;
     ++next_;
+    // The events after a wait count from this frame on: only those at 0
+    // run now.
+    if (verb && verb->restartsClock) {
+      start_ = runtime_.Time().unscaledTime;
+      now = Clock() + 1e-6;
+    }
   }
+}
+
+const SimEvent* EventPlayer::Waiting() const {
+  if (next_ >= events_.size()) return nullptr;
+  const SimVerbDef* verb = FindSimVerb(events_[next_].verb);
+  return verb && verb->ready && !verb->ready(events_[next_]) ? &events_[next_] : nullptr;
 }

@@ -6,7 +6,8 @@
 // The match clock counts the seconds of frames from `start`, the runtime's
 // unscaled time when the match scene was loaded: it goes on while the game
 // is paused (game time then stands still), so the events that resume it
-// still come. After each frame, in this order: the scripted
+// still come; each verb that restarts the clock (a wait for a scene) starts
+// it again from its own moment. After each frame, in this order: the scripted
 // pointers hand out their next steps (for the next frame's input phase),
 // then every event whose time the clock has reached runs, in file order; an
 // event that drives a pointer while it is busy waits, and holds the events
@@ -43,6 +44,9 @@ class EventPlayer {
   void AfterFrame();
   // Events not run yet.
   std::size_t Pending() const { return events_.size() - next_; }
+  // The next event, when it waits until it is ready (a wait for a scene);
+  // else nullptr.
+  const SimEvent* Waiting() const;
 
   engine::Runtime& Runtime() { return runtime_; }
   LoadedGame& Game() { return game_; }

@@ -1,5 +1,6 @@
-// The game executable. Until the menu exists it opens the match scene of the
-// level given with --level (default 1); --demo opens the engine demo instead.
+// The game executable: the whole game from its start scene (the menu, then
+// the matches the player picks); --level N opens the match of one level
+// directly, for testers; --demo opens the engine demo instead.
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -21,10 +22,11 @@ int main(int argc, char** argv) {
   CommandLine cl("tirachinas", "Tirachinas: a slingshot physics game.");
   bool demo = false;
   bool fullScreen = false;
-  int width = 1280, height = 720, frames = 0, level = 1;
+  int width = 1280, height = 720, frames = 0, level = 0;
   std::string dataDir, screenshot, contentDir = TIRACHINAS_CONTENT_DIR;
   cl.Flag("--demo", demo, "Open the engine demo scene");
-  cl.Integer("--level", level, 1, 9999, "Level to play (default 1)");
+  cl.Integer("--level", level, 1, 9999,
+             "Open the match of this level directly, past the menu (for testers; default: start at the menu)");
   cl.Folder("--content", contentDir, "Content folder (default: the build's content/)");
   cl.DataFolder("--data-dir", dataDir, "Folder for the player's files (default: the per-user data folder)");
   cl.Integer("--width", width, 64, 16384, "Window width in pixels (default 1280)");
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
   cl.Integer("--frames", frames, 0, 100000000,
              "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)");
   cl.OutputFile("--screenshot", screenshot, "Write the last frame drawn to this PNG file");
+  bool traceScenes = false;
+  cl.Flag("--trace-scenes", traceScenes, "Print \"scene: NAME\" on standard output as each scene is shown");
   GameScript script;
   script.AddOptions(cl);
   if (auto code = cl.Parse(argc, argv)) return *code;
@@ -86,14 +90,23 @@ int main(int argc, char** argv) {
   } else {
     RegisterScenes(*game);
     script.Start(rt, *game, contentDir);
-    OpenMatch(rt, level);
+    if (level > 0)
+      OpenMatch(rt, level);
+    else
+      OpenGame(rt);
   }
 
+  std::string shown;
   int framesRun = 0;
   for (; frames == 0 || framesRun < frames; ++framesRun) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
     if (!screenshot.empty() && frames > 0 && framesRun == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+    if (traceScenes && SceneManager::ActiveScene().Name() != shown) {
+      shown = SceneManager::ActiveScene().Name();
+      std::printf("scene: %s\n", shown.c_str());
+      std::fflush(stdout);
+    }
     if (!script.AfterFrame()) {
       std::fprintf(stderr, "tirachinas: %s\n", script.Refusal().c_str());
       wr.runtime.reset();

@@ -52,7 +52,9 @@ int GrassType(const ObjectPollingSO& so, const GrassInteractive& g) {
 
 double DumpRound(double v) { return std::round(v * 1e6) / 1e6; }
 
-json MatchDump(const DumpInput& in) {
+namespace {
+
+void AddLevelDump(json& out, const DumpInput& in) {
   const ObjectPollingSO& so = in.game.content->objectPollingSO;
   json pools;
   pools["listaBloques"] = List(so.listaBloques, [](const Bloques& b, json& e) { e["type"] = b.tipoDeSprite; });
@@ -73,15 +75,6 @@ json MatchDump(const DumpInput& in) {
   for (const EdgeCollider* e : so.listaSpriteShapeEdgesColliders)
     edges.push_back({{"active", e->Object().ActiveSelf()}, {"points", e->Points().size()}});
 
-  json out;
-  out["time"] = DumpRound(in.runtime.Time().unscaledTime - in.start);
-  out["nivel"] = LevelManager::nivel;
-  switch (Physics::GetSimulationMode()) {
-    case SimulationMode::Fixed: out["physics"] = "fixed"; break;
-    case SimulationMode::PerFrame: out["physics"] = "per-frame"; break;
-    case SimulationMode::Script: out["physics"] = "script"; break;
-  }
-  out["instantiated"] = in.runtime.Scenes().Active().CreatedCount();
   out["pools"] = std::move(pools);
   out["terrain"] = std::move(terrain);
   out["edgeColliders"] = std::move(edges);
@@ -100,9 +93,29 @@ json MatchDump(const DumpInput& in) {
     out["sumarPuntos"] = gm->sumarPuntos;
     out["enemies"] = gm->enemigos ? gm->enemigos->ChildCount() : 0;
   }
-  AddCardCameraDump(out);
-  AddFlightDump(out, in);
+}
+
+}  // namespace
+
+json MatchDump(const DumpInput& in) {
+  json out;
+  out["time"] = DumpRound(in.runtime.Time().unscaledTime - in.start);
+  out["nivel"] = LevelManager::nivel;
+  switch (Physics::GetSimulationMode()) {
+    case SimulationMode::Fixed: out["physics"] = "fixed"; break;
+    case SimulationMode::PerFrame: out["physics"] = "per-frame"; break;
+    case SimulationMode::Script: out["physics"] = "script"; break;
+  }
+  out["instantiated"] = in.runtime.Scenes().Active().CreatedCount();
+  // The match's own state only while a match is shown: a run of the whole
+  // game may end in the menu, where the pools hold nothing.
+  if (GameManager::gameManager != nullptr) {
+    AddLevelDump(out, in);
+    AddCardCameraDump(out);
+    AddFlightDump(out, in);
+  }
   AddOutcomeDump(out);
+  AddSessionDump(out);
   return out;
 }
 

@@ -1,10 +1,11 @@
 // The match's state as JSON: what tirachinas-sim --dump, the game's --dump
 // and the dump verb write (the README lists every field). Sections: the
 // level build (match_dump.cpp), the card deck and the camera
-// (card_camera_dump.cpp), the launch and flight (flight_dump.cpp), then the
-// match interface and the player's files (outcome_dump.cpp). Figures are
-// rounded to a millionth so that float noise does not show; the same run
-// gives the same text.
+// (card_camera_dump.cpp), the launch and flight (flight_dump.cpp), these
+// three only while a match is shown, then the match interface and the
+// player's files (outcome_dump.cpp), the scene and the menu
+// (session_dump.cpp). Figures are rounded to a millionth so that float
+// noise does not show; the same run gives the same text.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,11 @@ void AddFlightDump(nlohmann::ordered_json& out, const DumpInput& in);
 // folder hold, as tirachinas-save reads them, or null for a file that is
 // missing or cannot be read.
 void AddOutcomeDump(nlohmann::ordered_json& out);
+// "settings" among the "files" (settings.json in the data folder, or null),
+// then "scene" (the scene shown) and "menu" while the menu is shown (its
+// panels, balances, totals, maps, the level grid's buttons, the two
+// sliders). session_dump.cpp.
+void AddSessionDump(nlohmann::ordered_json& out);
 
 double DumpRound(double v);
 // Writes the dump to `path` ("-": standard output); false with `error` set

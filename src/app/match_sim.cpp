@@ -1,5 +1,7 @@
 #include "match_sim.h"
 
+#include <sstream>
+
 #include "command_line.h"
 #include "match_dump.h"
 #include "open_match.h"
@@ -13,12 +15,13 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   GameResult loaded = LoadGame(options.contentDir);
   if (!loaded.ok()) {
     error = loaded.error;
-  } else if (options.level < 1 || options.level > loaded.game->LevelCount()) {
+  } else if (options.scene == "match" && (options.level < 1 || options.level > loaded.game->LevelCount())) {
     const std::string takes = "a level of the content, from 1 to " + std::to_string(loaded.game->LevelCount());
     error = CommandLine::Refusal("--level", takes, std::to_string(options.level));
     bad = true;
   } else {
-    SimRun run{options.seconds, options.level, loaded.game->LevelCount(),
+    // A run from the menu picks its levels as it goes (startLevel 0).
+    SimRun run{options.seconds, options.scene == "match" ? options.level : 0, loaded.game->LevelCount(),
                static_cast<int>(loaded.game->content->contenedorDatos.personajes.size())};
     error = CheckEvents(options.events, options.eventsSource, run);
     bad = !error.empty();
@@ -33,7 +36,10 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   Material::ResetAll();
   sim->headless_ = engine::MakeHeadlessRuntime();
   RegisterScenes(*sim->game_);
-  OpenMatch(*sim->headless_, options.level);
+  if (options.scene == "menu")
+    OpenGame(*sim->headless_);
+  else
+    OpenMatch(*sim->headless_, options.level);
   sim->start_ = sim->headless_->Time().unscaledTime;
   MatchSim* self = sim.get();
   sim->player_ = std::make_unique<EventPlayer>(*sim->headless_, *sim->game_, options.events, options.eventsSource,
@@ -47,7 +53,18 @@ MatchSim::~MatchSim() {
   headless_.runtime.reset();
 }
 
-const std::string& MatchSim::EventError() const { return player_->Refusal(); }
+const std::string& MatchSim::EventError() const {
+  return player_->Refusal().empty() ? waitedInVain_ : player_->Refusal();
+}
+
+void MatchSim::Run() {
+  RunUntil(options_.seconds);
+  if (const SimEvent* e = player_->Waiting(); e != nullptr && EventError().empty()) {
+    std::ostringstream msg;
+    msg << player_->Where(*e) << "the run ended (--seconds " << options_.seconds << ") before it could run";
+    waitedInVain_ = msg.str();
+  }
+}
 
 double MatchSim::Clock() const { return headless_.runtime->Time().unscaledTime - start_; }
 

@@ -4,9 +4,10 @@
 // clock, and the state written as JSON at the end.
 //
 // The match clock counts the seconds of frames from the moment the match
-// scene is loaded, unscaled: while the game is paused (time scale 0) it goes
-// on, so that the events that resume it still come. The first frame ends at
-// 1/60 s and runs the match's start-up steps.
+// scene is loaded (for a run of the whole game, the start scene), unscaled:
+// while the game is paused (time scale 0) it goes on, so that the events
+// that resume it still come. The first frame ends at 1/60 s and runs the
+// match's start-up steps.
 // Each Step runs one frame and then the events player (event_player.h): the
 // scripted pointers' next steps and every event whose time the clock has
 // reached.
@@ -29,6 +30,9 @@
 #include "sim_events.h"
 
 struct SimOptions {
+  // "match": the match of `level`, opened past the menu; "menu": the whole
+  // game from its start scene (session_verbs.h).
+  std::string scene = "match";
   int level = 1;
   std::string dataDir;  // the player's files; empty: the per-user folder
   std::string contentDir = TIRACHINAS_CONTENT_DIR;
@@ -55,8 +59,9 @@ class MatchSim {
   void Step();
   // Frames until the clock reaches `seconds` (within a thousandth of a frame).
   void RunUntil(double seconds);
-  // To the end of the run (options.seconds), or to an event that cannot run.
-  void Run() { RunUntil(options_.seconds); }
+  // To the end of the run (options.seconds), or to an event that cannot run;
+  // an event still waiting for its scene at the end stops the run too.
+  void Run();
   // "" or the message of the event that stopped the run ("events.txt:3: ...").
   const std::string& EventError() const;
 
@@ -77,6 +82,7 @@ class MatchSim {
   engine::HeadlessRuntime headless_;
   double start_ = 0;
   std::unique_ptr<EventPlayer> player_;
+  std::string waitedInVain_;
 };
 
 // The whole command line of tirachinas-sim; returns the exit status

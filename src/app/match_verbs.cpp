@@ -1,5 +1,8 @@
 // The match's own verbs: the two resets and a snapshot of the state.
+#include "core/game_setup.h"
 #include "core/match_scene.h"
+#include "flight/game_manager.h"
+#include "menu/level_manager.h"
 #include "event_player.h"
 #include "match_dump.h"
 #include "sim_verbs.h"
@@ -7,6 +10,7 @@
 namespace {
 
 std::string CheckNextLevel(const SimEvent&, SimRun& run) {
+  if (run.startLevel == 0) return "";  // a run from the menu: checked as it goes
   if (run.startLevel >= run.levelCount)
     return "next-level from level " + std::to_string(run.startLevel) + ", the last of the content's " +
            std::to_string(run.levelCount) + " levels";
@@ -23,11 +27,16 @@ std::string Dump(EventPlayer& player, const SimEvent& e) {
 }
 
 std::string Restart(EventPlayer&, const SimEvent&) {
+  if (GameManager::gameManager == nullptr) return "no match is shown";
   MatchScene::Restart();
   return "";
 }
 
-std::string NextLevel(EventPlayer&, const SimEvent&) {
+std::string NextLevel(EventPlayer& player, const SimEvent&) {
+  if (GameManager::gameManager == nullptr) return "no match is shown";
+  const int levels = player.Game().LevelCount();
+  if (LevelManager::nivel >= levels)
+    return "level " + std::to_string(LevelManager::nivel) + " is the last of the content's " + std::to_string(levels);
   MatchScene::NextLevel();
   return "";
 }

@@ -12,8 +12,9 @@ namespace {
 
 // The verbs' lines come from their table (sim_verbs.h).
 std::string Description() {
-  return "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound)\n"
-         "and optionally writes its state as JSON at the end.\n"
+  return "Runs a match of Tirachinas headless (fixed 1/60 s frames, no window, no sound),\n"
+         "or with --scene menu the whole game from its start scene (the menu, then the\n"
+         "matches its controls open), and optionally writes its state as JSON at the end.\n"
          "\n"
          "Events file (--events): one event a line, a time on the match clock (seconds\n"
          "of frames since the match scene was loaded, going on while paused), a verb and its arguments, e.g. \"2.8 restart\" or\n"
@@ -21,7 +22,10 @@ std::string Description() {
          "right after the first frame that brings the match clock to its time; one\n"
          "that drives a pointer waits while that pointer still moves.\n" +
          SimVerbsHelp() +
-         "A tap that cannot land (hidden, off the screen) stops the run with exit 2.\n"
+         "press and slide reach any named control of the scene shown (press N: the level\n"
+         "button N of the menu's level grid). A tap that cannot land (hidden, off the\n"
+         "screen), an event still waiting for its scene at the end, or restart /\n"
+         "next-level with no match shown stops the run with exit 2.\n"
          "\n"
          "Dump (--dump PATH, '-' for standard output): time, nivel, physics, instantiated\n"
          "(scene objects created since the match scene started), pools (each\n"
@@ -32,9 +36,10 @@ std::string Description() {
          "five slots: type, active, position, velocity, sprite, activableHabilidad,\n"
          "habilidadUsada), cantidadRestantePersonajes, contadorPersonajes, spawnScore,\n"
          "effects (split fragments, scatter objects), sounds (time, list, number,\n"
-         "clip), outcome (juegoEstado, timeScale, panels, controls, stars, coins,\n"
-         "texts, experience), files (the two progress files). See the README for\n"
-         "every field.\n"
+         "clip), while a match is shown; outcome (juegoEstado, timeScale, panels,\n"
+         "controls, stars, coins, texts, experience); files (the two progress files and\n"
+         "the settings); scene (the scene shown); menu (panels, balances, totals, maps,\n"
+         "levels, sliders) while the menu is shown. See the README for every field.\n"
          "\n"
          "Exit status: 0 done, 1 content or dump file that cannot be used,\n"
          "2 a wrong option or events file, or an event that cannot run.";
@@ -46,14 +51,24 @@ int RunSimCommand(int argc, char** argv) {
   CommandLine cl("tirachinas-sim", Description());
   SimOptions options;
   std::string eventsPath, dumpPath;
-  cl.Integer("--level", options.level, 1, 9999, "Level to play (default 1)");
+  int level = 0;
+  cl.Choice("--scene", options.scene, {"menu", "match"},
+            "Start at the menu, the whole game, or in the match of --level (default match)");
+  cl.Integer("--level", level, 1, 9999, "Level to play, opened past the menu (default 1; not with --scene menu)");
   cl.DataFolder("--data-dir", options.dataDir, "Folder of the player's files (default: the game's persistent folder)");
   cl.Folder("--content", options.contentDir, "Content folder (default: the build's content/)");
-  cl.Number("--seconds", options.seconds, 0, 86400, "Seconds of the match clock to run (default 3)",
+  cl.Number("--seconds", options.seconds, 0, 86400,
+            "Seconds of the match clock to run, from the start scene with --scene menu (default 3)",
             CommandLine::Lower::kExcluded);
   cl.InputFile("--events", eventsPath, "Events file (see above)");
   cl.OutputFile("--dump", dumpPath, "Write the state at the end as JSON to this file", true);
   if (auto code = cl.Parse(argc, argv)) return *code;
+  if (options.scene == "menu" && level != 0) {
+    std::fprintf(stderr, "tirachinas-sim: --level: opens a match past the menu; a run with --scene menu picks its levels "
+                         "in the menu\n");
+    return 2;
+  }
+  if (level != 0) options.level = level;
   if (!eventsPath.empty()) {
     SimEventsResult events = ReadEventsFile(eventsPath);
     if (!events.ok()) {

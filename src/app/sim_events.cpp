@@ -63,7 +63,8 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source) 
       result.error = msg.str();
       return result;
     }
-    last = e.time;
+    // After a verb that restarts the clock, the times start again.
+    last = verb->restartsClock ? 0 : e.time;
     result.events.push_back(std::move(e));
   }
   return result;
@@ -98,6 +99,8 @@ std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& 
     if (!verb) return At(source, e.line) + "unknown verb \"" + e.verb + "\" (" + SimVerbNames() + ")";
     if (verb->checkRun)
       if (std::string why = verb->checkRun(e, state); !why.empty()) return At(source, e.line) + why;
+    // Past a restart of the clock, the times and the level are the run's.
+    if (verb->restartsClock) break;
   }
   return "";
 }

@@ -17,9 +17,12 @@
 // event_player.h).
 //
 // ParseEvents checks the text alone (times, verbs, the number and form of
-// each verb's arguments); CheckEvents checks it against the run: no event
-// after the end, no next-level from the last level, no character type the
-// content lacks. Messages name the file and the line: "events.txt:3: ...".
+// each verb's arguments); CheckEvents checks it against the run, up to the
+// first verb that restarts the clock (after it, the times and the level are
+// the run's): no event after the end, no next-level from the last level, no
+// character type the content lacks. A run that starts at the menu has
+// startLevel 0: its levels are checked as the events run. Messages name the
+// file and the line: "events.txt:3: ...".
 #pragma once
 
 #include <string>

@@ -9,7 +9,9 @@
 // that brings the match clock to its time (event_player.h). A verb that
 // drives a pointer (pointer_script.h) waits while that pointer is still
 // busy with an earlier verb (the moves of a drag, the lift of a tap), and
-// the events after it wait with it, so that file order is kept.
+// the events after it wait with it, so that file order is kept; so does a
+// verb that is not `ready` (a wait for a scene). A verb that restarts the
+// clock makes the times after it count from the moment it runs.
 #pragma once
 
 #include <string>
@@ -36,6 +38,9 @@ struct SimVerbDef {
   // "" or why the event cannot run now (a tap that cannot land): the run
   // stops there (event_player.h).
   std::string (*perform)(EventPlayer& player, const SimEvent& event) = nullptr;
+  // False while the event must wait (null: it may run when its time comes).
+  bool (*ready)(const SimEvent& event) = nullptr;
+  bool restartsClock = false;
 };
 
 const std::vector<SimVerbDef>& SimVerbs();
@@ -49,6 +54,7 @@ std::string SimVerbsHelp();
 std::vector<SimVerbDef> MatchVerbs();
 std::vector<SimVerbDef> FlightVerbs();
 std::vector<SimVerbDef> CardCameraVerbs();
+std::vector<SimVerbDef> SessionVerbs();
 
 // Argument readers for the checks and the verbs: a finite decimal number,
 // an integer within [lo, hi].

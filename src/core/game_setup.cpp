@@ -1,11 +1,13 @@
 #include "core/game_setup.h"
 
+#include "core/catalogue_templates.h"
 #include "core/match_scene.h"
 #include "core/menu_scene.h"
-#include "core/catalogue_templates.h"
+#include "core/start_scene.h"
 #include "level/templates/level_templates.h"
 #include "menu/ads_content.h"
-#include "menu/templates/audio_manager_template.h"
+#include "menu/menu_content.h"
+#include "menu/templates/level_select_templates.h"
 #include "objects/templates/object_templates.h"
 #include "platform/template_registry.h"
 
@@ -15,6 +17,7 @@ std::string RegisterGameTemplates(Content& content) {
   std::string error = ObjectTemplates::Register(content, registry);
   if (!error.empty()) return error;
   RegisterLevelTemplates(registry);
+  RegisterLevelSelectTemplates(registry);
   return "";
 }
 
@@ -34,10 +37,13 @@ GameResult LoadGame(const std::string& contentDir) {
                      "\" is missing; the match scene needs it";
       return result;
     }
+  std::string error = LoadMenuContent(contentDir, AssetRegistry::Get(), game->levelManagerSO, game->configuracionSo);
   // Templates look their sprites up by name when instantiated, so the
   // manifest loaded above is all they need.
-  std::string error = RegisterGameTemplates(*game->content);
+  if (error.empty()) error = RegisterGameTemplates(*game->content);
   if (error.empty()) error = ResolveTemplates(*game->content);
+  for (TemplateRef& ref : game->levelManagerSO.prefaps)
+    if (error.empty()) error = TemplateRegistry::Get().Resolve(ref);
   if (error.empty()) error = LoadAdsContent(contentDir, game->rewardID);
   if (!error.empty()) {
     result.error = error;
@@ -55,6 +61,7 @@ GameResult LoadGame(const std::string& contentDir) {
 }
 
 void RegisterScenes(LoadedGame& game) {
-  SceneManager::Register(kMenuSceneIndex, "Menu", [&game](Scene& scene) { BuildMenuScene(scene, game); });
-  SceneManager::Register(kMatchSceneIndex, "Partida", [&game](Scene& scene) { BuildMatchScene(scene, game); });
+  SceneManager::Register(kStartSceneIndex, kStartSceneName, [&game](Scene& scene) { BuildStartScene(scene, game); });
+  SceneManager::Register(kMenuSceneIndex, kMenuSceneName, [&game](Scene& scene) { BuildMenuScene(scene, game); });
+  SceneManager::Register(kMatchSceneIndex, kMatchSceneName, [&game](Scene& scene) { BuildMatchScene(scene, game); });
 }

@@ -3,16 +3,19 @@
 //
 // Order:
 //   1. LoadGame(contentDir): loads and checks the content folder (the asset
-//      manifest goes into the asset registry), registers every object
-//      template, resolves the content's template references, and fills the
-//      progress asset (balance tables, catalogue) and the audio asset. No
-//      runtime is needed.
-//   2. RegisterScenes(game): registers the menu scene (build index 0) and
-//      the match scene (1) with the current runtime.
-//   3. The application loads the menu scene (the persistent components
-//      Datos and AudioManager are created and the player's files read), sets
-//      LevelManager::nivel and loads the match scene; the match's start-up
-//      steps run on its first frame.
+//      manifest goes into the asset registry) and the menu's assets (level
+//      select and runtime configuration), registers every object template,
+//      resolves the content's template references, and fills the progress
+//      asset (balance tables, catalogue) and the audio asset. No runtime is
+//      needed.
+//   2. RegisterScenes(game): registers, in build order, the start scene
+//      (build index 0), the menu scene (1) and the match scene (2) with the
+//      current runtime.
+//   3. The application loads the start scene (core/start_scene.h): the
+//      persistent components are made, the player's files read, and the
+//      menu comes in behind the curtain; from there the player's choices
+//      change scenes. A tester's run may instead set LevelManager::nivel and
+//      load the match scene (app/open_match.h).
 //
 // Ownership: the LoadedGame owns the data assets for the whole run. Scenes,
 // templates and components keep plain pointers into it, so it must outlive
@@ -30,9 +33,16 @@
 #include "data/content_loader.h"
 #include "data/datos_so.h"
 #include "menu/audio_manager_so.h"
+#include "menu/configuracion_so.h"
+#include "menu/level_manager_so.h"
 
-inline constexpr int kMenuSceneIndex = 0;
-inline constexpr int kMatchSceneIndex = 1;
+// Build order: the match follows the menu, so +1 and -1 move between them.
+inline constexpr int kStartSceneIndex = 0;
+inline constexpr int kMenuSceneIndex = 1;
+inline constexpr int kMatchSceneIndex = 2;
+inline constexpr const char* kStartSceneName = "Inicio";
+inline constexpr const char* kMenuSceneName = "Menu";
+inline constexpr const char* kMatchSceneName = "Partida";
 
 // The frame animations the match controller is given (fondos.json).
 inline constexpr const char* kFondosExplosiones = "explosiones";
@@ -42,6 +52,8 @@ struct LoadedGame {
   std::unique_ptr<Content> content;
   DatosSO datosSO;
   AudioManagerSO audioManagerSO;
+  LevelManagerSO levelManagerSO;
+  ConfiguracionSo configuracionSo;
   std::string rewardID;  // the rewarded video's unit (content/ads.json)
 
   LoadedGame() = default;

@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "core/game_setup.h"
+#include "core/menu_scene.h"
 #include "flight/aspect_utility.h"
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
-#include "hud/leave_match.h"
 #include "hud/templates/hud_personajes_layout.h"
 #include "hud/templates/match_interface.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "level/parallax_backdrop.h"
 #include "menu/level_manager.h"
+#include "menu/scene_music.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
@@ -158,7 +159,6 @@ void NextLevel() {
 
 void BuildMatchScene(Scene& scene, LoadedGame& game) {
   Content& c = *game.content;
-  if (LevelManager::nivel < 1) LevelManager::nivel = LeaveMatch::firstLevel;
 
   SceneObject& gmObject = scene.CreateObject("GameManager");
   GameManager& gm = gmObject.AddComponent<GameManager>();
@@ -166,6 +166,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   gm.explosiones = &c.fondos.find(kFondosExplosiones)->second;
   gm.explosioneshabilidad = &c.fondos.find(kFondosExplosionesHabilidad)->second;
   gm.objectPollingSO = &c.objectPollingSO;
+  gmObject.AddComponent<SceneMusic>(AssetRegistry::Get().Clip(kMatchMusic));
 
   SceneObject& camObject = scene.CreateObject("Camara");
   camObject.SetTag("MainCamera");

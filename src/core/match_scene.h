@@ -1,13 +1,13 @@
-// The match scene (build index 1): its authored objects, and the two resets
-// that the match's controls call (restart and going on to the next level),
-// for the tools that drive a match without pressing them. Built with no
-// level chosen (LevelManager::nivel 0, as leaving a match leaves it), the
-// scene opens the level the application opened first (hud/leave_match.h).
+// The match scene (build index 2, after the menu): its authored objects,
+// and the two resets that the match's controls call (restart and going on
+// to the next level), for the tools that drive a match without pressing
+// them.
 //
 // Layout, in this order (the creation steps run in it once the whole layout
 // exists):
 //   "GameManager"  GameManager, with the catalogue, the two explosion frame
-//                  animations and the level builder of the loaded content
+//                  animations and the level builder of the loaded content,
+//                  and the match's music loop (SceneMusic)
 //   "Camara"       tagged "MainCamera": the perspective Camera (sky colour),
 //                  Camara (its creation step puts it at (0, -3, -10)) and
 //                  AspectUtility fitting the camera to the screen

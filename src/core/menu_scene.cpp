@@ -1,30 +1,26 @@
 #include "core/menu_scene.h"
 
 #include "core/game_setup.h"
-#include "data/datos.h"
-#include "menu/templates/audio_manager_template.h"
-#include "platform/physics.h"
+#include "menu/level_manager.h"
+#include "menu/menu_navigation.h"
+#include "menu/scene_music.h"
+#include "menu/templates/menu_backdrop.h"
+#include "menu/templates/menu_layout.h"
 #include "platform/scene.h"
-#include "platform/time.h"
-#include "platform/tween.h"
-
-namespace {
-constexpr int kTweenCapacity = 50;
-constexpr int kSequenceCapacity = 15;
-constexpr int kVSyncCount = 1;
-constexpr int kTargetFrameRate = 60;
-}  // namespace
-
-void ApplyStartConfiguration() {
-  Tween::SetCapacity(kTweenCapacity, kSequenceCapacity);
-  Application::SetVSyncCount(kVSyncCount);
-  Application::SetTargetFrameRate(kTargetFrameRate);
-  Physics::SetSimulationMode(SimulationMode::Script);
-}
 
 void BuildMenuScene(Scene& scene, LoadedGame& game) {
-  ApplyStartConfiguration();
-  SceneObject& datos = scene.CreateObject("Datos");
-  datos.AddComponent<Datos>(&game.datosSO);
-  AudioManagerTemplate(&game.audioManagerSO).Instantiate(scene);
+  BuildMenuBackdrop(scene);
+  // The canvas comes before the controller in the layout, so that every
+  // widget exists when the controller's creation step runs; the controller
+  // is made before the canvas is filled, which wires it.
+  SceneObject& canvas = scene.CreateObject("Canvas");
+  SceneObject& controller = scene.CreateObject("LevelManager");
+  LevelManager& menu = controller.AddComponent<LevelManager>();
+  MenuNavigation& navigation = controller.AddComponent<MenuNavigation>();
+  menu.contenedorInformacion = &game.content->contenedorDatos;
+  menu.levelManagerSO = &game.levelManagerSO;
+  menu.audioManagerSO = &game.audioManagerSO;
+  menu.configuracionSo = &game.configuracionSo;
+  BuildMenuCanvas(canvas, menu, navigation);
+  controller.AddComponent<SceneMusic>(AssetRegistry::Get().Clip(kMenuMusic));
 }

@@ -1,23 +1,23 @@
-// The menu scene (build index 0), for now only what the game needs to start:
-// the runtime configuration and the two persistent components.
+// The menu scene (build index 1). Layout, in this order (the creation steps
+// run in it once the whole layout exists):
+//   "Camara"        the menu's camera and the landscape behind the interface
+//                   (menu/templates/menu_backdrop.h)
+//   "Canvas"        the menu's interface (menu/templates/menu_layout.h)
+//   "LevelManager"  the menu controller LevelManager, on the game's level
+//                   select, audio and configuration assets and the catalogue,
+//                   with the navigation between the panels (MenuNavigation)
+//                   and the menu's music loop "musica_menu" (SceneMusic)
+// The controller's creation step applies the runtime configuration and
+// builds the level select; it reads the live progress, which the start
+// scene's Datos has read before (core/start_scene.h).
 //
-// Layout, in this order (Datos first, because its creation step resets the
-// live progress and reads both files before anything else reads them):
-//   "Datos"         Datos, pointing at the game's progress asset
-//   "AudioManager"  the audio player (menu/templates), on the game's audio
-//                   asset
-// Both survive scene loads; a second visit to the menu makes copies that
-// destroy themselves (their creation steps still read the files and apply
-// the volumes).
-//
-// Building the scene first applies the start-up configuration: tween
-// capacities 50 and 15, vertical sync on every refresh, 60 frames a second,
-// and physics stepping held (game-driven), so that the first level's objects
-// stand still until its dissolve-in completes.
+// The scene keeps pointers into `game`, which must outlive it.
 #pragma once
 
 class Scene;
 struct LoadedGame;
 
-void ApplyStartConfiguration();
+inline constexpr const char* kMenuMusic = "musica_menu";
+inline constexpr const char* kMatchMusic = "musica_partida";
+
 void BuildMenuScene(Scene& scene, LoadedGame& game);

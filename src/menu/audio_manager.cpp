@@ -39,3 +39,9 @@ void AudioManager::AudiosUI(int numero) { PlayFrom(audioManagerSO->audios, numer
 void AudioManager::AudioEfectosPersonajes(int numero) {
   PlayFrom(audioManagerSO->audiosEfectosPersonajes, numero, audioEfectos);
 }
+
+void AudioManager::PlayMusic(ClipRef clip) {
+  if (musicaFondo == nullptr || (musicaFondo->Clip() == clip && musicaFondo->IsPlaying())) return;
+  musicaFondo->SetClip(clip);
+  musicaFondo->Play();
+}

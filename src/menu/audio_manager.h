@@ -10,12 +10,19 @@
 // (AudioManagerSO::IniciarAwake). The kept instance clears the static when
 // it is freed.
 //
+// Music: each scene names its loop (SceneMusic, menu/scene_music.h) and
+// PlayMusic starts it on musicaFondo unless that loop already plays, so a
+// loop runs on across a scene change that keeps it. The volume of
+// musicaFondo is left alone: the match start lowers it and leaving the
+// match restores it.
+//
 // audioManagerSO, musicaFondo and audioEfectos must be set before the object
 // becomes active; the menu/templates AudioManager template wires all three.
 // A number outside its list is a fault of the caller: it asserts in debug
 // builds and plays nothing otherwise.
 #pragma once
 
+#include "platform/assets.h"
 #include "platform/scene.h"
 
 class AudioSource;
@@ -32,6 +39,7 @@ class AudioManager : public Component {
   void AudioEfectos(int numero);
   void AudiosUI(int numero);
   void AudioEfectosPersonajes(int numero);
+  void PlayMusic(ClipRef clip);
 
  protected:
   void OnCreate() override;

@@ -49,5 +49,7 @@ AudioManagerSO AudioManagerSOFromAssets(const AssetRegistry& assets) {
       Put(so.audiosEfectosPersonajes, c, clip);
     }
   }
+  const char* icons[] = {"musica_on", "musica_off", "sonido_on", "sonido_off"};
+  for (std::size_t i = 0; i < so.spritesBotonesAudio.size(); ++i) so.spritesBotonesAudio[i] = assets.Sprite(icons[i]);
   return so;
 }

@@ -5,8 +5,9 @@
 // AudioManagerSOFromAssets fills the clip lists from the clip names of the
 // asset manifest: "ui_N_..." is audios[N], "efecto_NN_..." audiosEfectos[NN]
 // and "personaje_N_..." audiosEfectosPersonajes[N]; numbers with no clip are
-// left invalid (they play nothing). The asset lives as long as the
-// application.
+// left invalid (they play nothing). The four icons are the sprites
+// "musica_on", "musica_off", "sonido_on" and "sonido_off". The asset lives
+// as long as the application.
 #pragma once
 
 #include <array>

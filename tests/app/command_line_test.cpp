@@ -208,6 +208,9 @@ const Refused kRefused[] = {
     {"save data dir after command", "tirachinas-save", {"read", "--data-dir", "{file}"},
      (kDataDir + "\"{file}\" (a file)")},
     {"save data dir without value", "tirachinas-save", {"read", "--data-dir"}, (kDataDir + "nothing")},
+    {"sim scene unknown", "tirachinas-sim", {"--scene", "mapa"}, "--scene: expected menu or match, got \"mapa\""},
+    {"sim level with the menu", "tirachinas-sim", {"--scene", "menu", "--level", "2"},
+     "--level: opens a match past the menu; a run with --scene menu picks its levels in the menu"},
     // tirachinas-drop
     {"drop seconds nan", "tirachinas-drop", {"--seconds", "nan"}, (kDropSeconds + "\"nan\"")},
     {"drop seconds infinite", "tirachinas-drop", {"--seconds", "-inf"}, (kDropSeconds + "\"-inf\"")},
@@ -245,14 +248,14 @@ TEST_F(CommandLineTest, GoodValuesReachTheProgram) {
 // end; an event that cannot run stops it there, naming the file and the
 // line, with no dump.
 TEST_F(CommandLineTest, GamePlaysEventsAndStopsAtOneThatCannotRun) {
-  Ran ran = Run("tirachinas", {"--frames", "90", "--events", "{file}", "--data-dir", "{folder}", "--dump",
-                               "{folder}/game.json"});
+  Ran ran = Run("tirachinas", {"--level", "1", "--frames", "90", "--events", "{file}", "--data-dir", "{folder}",
+                               "--dump", "{folder}/game.json"});
   EXPECT_EQ(ran.status, 0) << ran.err;
   EXPECT_NE(ReadFile(Fill("{folder}/game.json")).find("\"cartas\""), std::string::npos);
 
   std::ofstream(Fill("{folder}/early.txt")) << "0.25 pick 0\n";
-  ran = Run("tirachinas", {"--frames", "60", "--events", "{folder}/early.txt", "--data-dir", "{folder}", "--dump",
-                           "{folder}/early.json"});
+  ran = Run("tirachinas", {"--level", "1", "--frames", "60", "--events", "{folder}/early.txt", "--data-dir",
+                           "{folder}", "--dump", "{folder}/early.json"});
   EXPECT_EQ(ran.status, 2);
   EXPECT_EQ(ran.err, Fill("tirachinas: {folder}/early.txt:1: pick 0: the card of type 0 is outside the screen\n"));
   EXPECT_FALSE(std::filesystem::exists(Fill("{folder}/early.json")));

@@ -42,7 +42,7 @@ endfunction()
 
 function(start_game)
   execute_process(
-    COMMAND bash -c "'${GAME}' --data-dir '${WORK}/data' --width ${width} --height ${height} \
+    COMMAND bash -c "'${GAME}' --level 1 --data-dir '${WORK}/data' --width ${width} --height ${height} \
 --events '${WORK}/events.txt' --dump '${WORK}/final.json' >'${WORK}/game.log' 2>&1 & echo $!"
     OUTPUT_VARIABLE game OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(pid ${game} PARENT_SCOPE)

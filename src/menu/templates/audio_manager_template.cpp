@@ -1,7 +1,6 @@
 #include "menu/templates/audio_manager_template.h"
 
 #include "menu/audio_manager.h"
-#include "platform/assets.h"
 #include "platform/audio.h"
 
 ObjectTemplate AudioManagerTemplate(AudioManagerSO* so) {
@@ -9,9 +8,7 @@ ObjectTemplate AudioManagerTemplate(AudioManagerSO* so) {
     root.SetName(kAudioManagerTemplateName);
     SceneObject& musica = root.GetScene().CreateObject("Musica", &root);
     auto& musicaFondo = musica.AddComponent<AudioSource>();
-    musicaFondo.SetClip(AssetRegistry::Get().Clip("musica_partida"));
     musicaFondo.SetLoop(true);
-    musicaFondo.SetPlayOnAwake(true);
     musicaFondo.SetMixerGroup("MusicaVol");
 
     SceneObject& efectos = root.GetScene().CreateObject("Efectos", &root);

@@ -1,7 +1,7 @@
 // The audio player's object: "AudioManager" with the AudioManager component
-// and two AudioSources, "Musica" (musicaFondo: loops the clip "musica_partida"
-// from activation, mixer group "MusicaVol") and "Efectos" (audioEfectos:
-// one-shots, mixer group "SonidosEfectos"). `so` is the audio asset; it must
+// and two AudioSources, "Musica" (musicaFondo: loops the clip each scene
+// asks for, mixer group "MusicaVol") and "Efectos" (audioEfectos: one-shots,
+// mixer group "SonidosEfectos"). `so` is the audio asset; it must
 // outlive every instance.
 #pragma once
 

@@ -98,13 +98,30 @@ TEST_F(AudioManagerTest, SoundsByNumberOverlap) {
   }
 }
 
-TEST_F(AudioManagerTest, MusicPlaysOnItsOwnSourceFromTheStart) {
+TEST_F(AudioManagerTest, MusicPlaysTheLoopAskedForOnItsOwnSource) {
   SceneObject& obj = AudioManagerTemplate(&so_).Instantiate();
   AudioManager& audio = *obj.GetComponent<AudioManager>();
-  rt_->RunFrame();
   ASSERT_NE(audio.musicaFondo, nullptr);
-  EXPECT_TRUE(audio.musicaFondo->IsPlaying());
   EXPECT_NE(audio.musicaFondo, audio.audioEfectos);
+  EXPECT_FALSE(audio.musicaFondo->IsPlaying());
+
+  const ClipRef loop = AssetRegistry::Get().Clip("musica_partida");
+  audio.PlayMusic(loop);
+  rt_->RunFrame();
+  EXPECT_TRUE(audio.musicaFondo->IsPlaying());
+  EXPECT_EQ(audio.musicaFondo->Clip(), loop);
+  EXPECT_TRUE(audio.musicaFondo->Loop());
+  // Asking again for the loop that plays does not start it over.
+  const std::size_t sounds = rt_.Sounds().size();
+  audio.PlayMusic(loop);
+  rt_->RunFrame();
+  EXPECT_EQ(rt_.Sounds().size(), sounds);
+  // Another loop takes its place.
+  const ClipRef other = AssetRegistry::Get().Clip("ui_0_a");
+  audio.PlayMusic(other);
+  rt_->RunFrame();
+  EXPECT_EQ(audio.musicaFondo->Clip(), other);
+  EXPECT_TRUE(audio.musicaFondo->IsPlaying());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "flight/camara.h"
 #include "level/object_polling_so.h"
 #include "menu/level_manager.h"
+#include "core/game_setup.h"
 #include "platform/physics.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 
 namespace {
@@ -72,7 +74,7 @@ void PrintTo(const ExitMoment& c, std::ostream* os) { *os << c.name; }
 
 class ExitTest : public HudTest, public ::testing::WithParamInterface<ExitMoment> {};
 
-TEST_P(ExitTest, LeavingHoldsThePhysicsUntilTheNextMatchRevealsItself) {
+TEST_P(ExitTest, LeavingHoldsThePhysicsUntilTheMenuIsShown) {
   const ExitMoment& m = GetParam();
   Start(1, m.at);
   if (m.restartBefore) {
@@ -92,21 +94,16 @@ TEST_P(ExitTest, LeavingHoldsThePhysicsUntilTheNextMatchRevealsItself) {
   }
   EXPECT_TRUE(sim->Game().content->objectPollingSO.listaBloques.empty());
   EXPECT_EQ(Application::ReclaimMemoryCount(), reclaimed + 1);
-  // The scene goes at the end of a later frame; the next match, from its
-  // first frame on (the level builder's group made again), holds its world
-  // still until its own reveal 2.5 s later.
-  const ObjectPollingSO& builder = sim->Game().content->objectPollingSO;
+  // The scene goes at the end of a later frame: the world stays held until
+  // the menu is shown, and the menu chooses no level.
   const double left = Clock();
-  while (!builder.posicionRespawn) {
+  while (SceneManager::ActiveScene().Name() != kMenuSceneName) {
     sim->Step();
     ASSERT_EQ(Physics::GetSimulationMode(), SimulationMode::Script) << Clock() - left << " s after leaving";
-    ASSERT_LT(Clock() - left, 1) << "the match did not come back";
+    ASSERT_LT(Clock() - left, 1) << "the menu did not come";
   }
-  RunFor(2.3);
+  EXPECT_EQ(LevelManager::nivel, 0);
   EXPECT_EQ(Physics::GetSimulationMode(), SimulationMode::Script);
-  EXPECT_EQ(LevelManager::nivel, 1) << "the level opened first";
-  RunFor(0.4);
-  EXPECT_EQ(Physics::GetSimulationMode(), SimulationMode::Fixed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ExitTest,

@@ -5,6 +5,7 @@
 // abandoned attempts.
 #include "ui_manager_fixture.h"
 
+#include "core/game_setup.h"
 #include "menu/level_manager.h"
 
 namespace {
@@ -55,7 +56,8 @@ TEST_F(HudTest, WinGoOnLoseRestartAndLeaveStoreOnlyTheWin) {
   json levels = {{"nivelesDesbloqueado", {false, true, false}},
                  {"score", {score, 0, 0}},
                  {"caramelo", {{{"caramelo", candies}}, {{"caramelo", {false}}}, {{"caramelo", {false}}}}}};
-  const json files = {{"progress", progress}, {"levels", levels}};
+  // No setting was changed: the run wrote no settings file.
+  const json files = {{"progress", progress}, {"levels", levels}, {"settings", nullptr}};
   EXPECT_EQ(d["files"], files);
 
   sim->RunUntil(14);
@@ -92,7 +94,8 @@ TEST_F(HudTest, WinGoOnLoseRestartAndLeaveStoreOnlyTheWin) {
   ASSERT_EQ(sim->EventError(), "");
   d = sim->Dump();
   EXPECT_EQ(d["files"], files) << "nothing of the restart or the exit is stored";
-  EXPECT_EQ(d["nivel"], 1) << "the level the run opened, until the menu exists";
+  EXPECT_EQ(d["scene"], kMenuSceneName) << "leaving returns to the menu";
+  EXPECT_EQ(d["nivel"], 0);
 }
 
 }  // namespace
