@@ -20,13 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "app/open_match.h"
 #include "core/game_setup.h"
 #include "core/match_scene.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/game_manager.h"
 #include "frame_phases.h"
 #include "level/object_polling_so.h"
-#include "menu/level_manager.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"
 #include "objects/tanque_explosivo.h"
@@ -130,9 +130,7 @@ LevelResult RunLevel(const std::string& content, const std::string& name, int ni
   engine::HeadlessRuntime rt = engine::MakeHeadlessRuntime();
   bench::PhaseMarks& marks = bench::AddPhaseMarks(*rt);
   RegisterScenes(game);
-  rt->Scenes().LoadNow(kMenuSceneIndex);
-  LevelManager::nivel = nivel;
-  rt->Scenes().LoadNow(kMatchSceneIndex);
+  OpenMatch(*rt, nivel);
   rt->RunForSeconds(3);
 
   std::vector<bench::FrameTime> frames;

@@ -16,13 +16,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <vector>
 
+#include "app/open_match.h"
 #include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/render/render_system.h"
-#include "menu/level_manager.h"
+#include "platform/files.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
 
@@ -62,6 +64,11 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main() {
+  // The start scene reads and writes the player's files: a folder of the
+  // benchmark's own.
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench_match_rest";
+  std::filesystem::create_directories(data);
+  Files::SetPersistentDataPath(data.string());
   GameResult loaded = LoadGame(TIRACHINAS_CONTENT_DIR);
   if (!loaded.ok()) {
     std::fprintf(stderr, "bench_match_rest: %s\n", loaded.error.c_str());
@@ -69,9 +76,7 @@ int main() {
   }
   engine::HeadlessRuntime rt = engine::MakeHeadlessRuntime();
   RegisterScenes(*loaded.game);
-  rt->Scenes().LoadNow(kMenuSceneIndex);
-  LevelManager::nivel = 1;
-  rt->Scenes().LoadNow(kMatchSceneIndex);
+  OpenMatch(*rt, 1);
   rt->RunForSeconds(20);
 
   std::size_t bodies = 0;
