@@ -15,6 +15,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "game_script.h"
+#include "match_recorder.h"
 #include "open_match.h"
 #include "platform/time.h"
 
@@ -39,7 +40,20 @@ int main(int argc, char** argv) {
   cl.Flag("--trace-scenes", traceScenes, "Print \"scene: NAME\" on standard output as each scene is shown");
   GameScript script;
   script.AddOptions(cl);
+  std::string recordPath;
+  cl.OutputFile("--record", recordPath,
+                "Write the input of the match of --level to this file as an events file of tirachinas-sim, on fixed 1/60 s frames");
   if (auto code = cl.Parse(argc, argv)) return *code;
+  if (demo && !recordPath.empty()) {
+    std::fprintf(stderr, "tirachinas: --record needs a match, not --demo\n");
+    return 2;
+  }
+  // A recording is replayed by the runner from a match's start, so it records
+  // a match opened directly, not a session through the menu.
+  if (!recordPath.empty() && level == 0) {
+    std::fprintf(stderr, "tirachinas: --record needs the match to record: add --level N\n");
+    return 2;
+  }
   if (demo && script.Active()) {
     std::fprintf(stderr, "tirachinas: --events and --dump need a match, not --demo\n");
     return 2;
@@ -55,10 +69,11 @@ int main(int argc, char** argv) {
   options.dataDir = dataDir;
   // A counted run (screenshots, checks) steps a fixed 1/60 s per frame, so
   // that frame N shows the same moment however fast the machine draws.
-  if (frames > 0 || script.Active()) options.fixedFrameTime = 1.f / 60.f;
+  if (frames > 0 || script.Active() || !recordPath.empty()) options.fixedFrameTime = 1.f / 60.f;
   options.contentDir = contentDir;
   std::string error;
   std::unique_ptr<LoadedGame> game;
+  MatchRecorder recorder;
   if (demo) {
     RegisterDemoAssets();
   } else {
@@ -77,6 +92,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
       return 2;
     }
+    if (!recordPath.empty())
+      if (std::string why = recorder.Open(recordPath, level, *game, width, height); !why.empty()) {
+        std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+        return 1;
+      }
   }
   if (int sig = engine::QuitSignal()) return 128 + sig;
   engine::WindowedRuntime wr = engine::MakeWindowedRuntime(options, error);
@@ -90,6 +110,7 @@ int main(int argc, char** argv) {
   } else {
     RegisterScenes(*game);
     script.Start(rt, *game, contentDir);
+    recorder.Start(rt);
     if (level > 0)
       OpenMatch(rt, level);
     else
@@ -102,6 +123,7 @@ int main(int argc, char** argv) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
     if (!screenshot.empty() && frames > 0 && framesRun == frames - 1) wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+    recorder.AfterFrame();
     if (traceScenes && SceneManager::ActiveScene().Name() != shown) {
       shown = SceneManager::ActiveScene().Name();
       std::printf("scene: %s\n", shown.c_str());
@@ -109,6 +131,7 @@ int main(int argc, char** argv) {
     }
     if (!script.AfterFrame()) {
       std::fprintf(stderr, "tirachinas: %s\n", script.Refusal().c_str());
+      recorder.Finish();
       wr.runtime.reset();
       return 2;
     }
@@ -119,7 +142,8 @@ int main(int argc, char** argv) {
     if (!screenshot.empty())
       std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n",
                    sig == SIGINT ? "SIGINT" : "SIGTERM", framesRun, screenshot.c_str());
-    if (std::string why = script.Finish(); !why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+    for (const std::string& why : {recorder.Finish(), script.Finish()})
+      if (!why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
     wr.runtime.reset();
     return 128 + sig;
   }
@@ -133,6 +157,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (std::string why = recorder.Finish(); !why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
   if (std::string why = script.Finish(); !why.empty()) {
     std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
     return 1;

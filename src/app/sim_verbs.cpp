@@ -8,7 +8,7 @@
 const std::vector<SimVerbDef>& SimVerbs() {
   static const std::vector<SimVerbDef> verbs = [] {
     std::vector<SimVerbDef> all;
-    for (auto group : {MatchVerbs, FlightVerbs, CardCameraVerbs, SessionVerbs}) {
+    for (auto group : {MatchVerbs, FlightVerbs, CardCameraVerbs, SessionVerbs, InputVerbs}) {
       std::vector<SimVerbDef> more = group();
       all.insert(all.end(), more.begin(), more.end());
     }

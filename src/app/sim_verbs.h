@@ -55,6 +55,8 @@ std::vector<SimVerbDef> MatchVerbs();
 std::vector<SimVerbDef> FlightVerbs();
 std::vector<SimVerbDef> CardCameraVerbs();
 std::vector<SimVerbDef> SessionVerbs();
+// The raw mouse and fingers that tirachinas --record writes (input_verbs.cpp).
+std::vector<SimVerbDef> InputVerbs();
 
 // Argument readers for the checks and the verbs: a finite decimal number,
 // an integer within [lo, hi].

@@ -169,6 +169,12 @@ const Refused kRefused[] = {
      "--dump: expected a file to write, or - for standard output, got \"{missing}/d.json\" (no folder {missing})"},
     {"game events with the demo", "tirachinas", {"--demo", "--events", "{file}"},
      "--events and --dump need a match, not --demo"},
+    {"game record folder", "tirachinas", {"--record", "{folder}"},
+     "--record: expected a file to write, got \"{folder}\" (a folder)"},
+    {"game record with the demo", "tirachinas", {"--demo", "--record", "{missing}.events"},
+     "--record needs a match, not --demo"},
+    {"game record from the menu", "tirachinas", {"--record", "{missing}.events"},
+     "--record needs the match to record: add --level N"},
     // tirachinas-sim
     {"sim seconds nan", "tirachinas-sim", {"--seconds", "nan"}, (kSimSeconds + "\"nan\"")},
     {"sim seconds infinite", "tirachinas-sim", {"--seconds", "inf"}, (kSimSeconds + "\"inf\"")},

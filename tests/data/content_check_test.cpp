@@ -73,21 +73,30 @@ TEST_F(AuthoredContent, LevelsPutTheSlingshotLeftOfTheStructure) {
   }
 }
 
-// Each spline has a collider along it: the collider runs over the same x
-// range and meets the spline's end points.
+// Each spline has a collider along it that meets the spline's end points,
+// and each collider lies along a spline; only a pit's water (the "agua"
+// profile) is drawn with no collider, since the match's water strip under
+// it is what things fall into.
 TEST_F(AuthoredContent, TerrainCollidersFollowTheirSplines) {
   int number = 0;
+  auto near = [](Vec2 a, Vec2 b) { return (a - b).Length() < 1e-3f; };
   for (const NivelesSo& n : content_->contenedorDatos.niveles) {
     ++number;
-    ASSERT_EQ(n.edgeCollider2DPoints.size(), n.posicionesSpriteShapes.size()) << "level " << number;
+    std::vector<bool> used(n.edgeCollider2DPoints.size(), false);
     for (std::size_t i = 0; i < n.posicionesSpriteShapes.size(); ++i) {
-      const auto& spline = n.posicionesSpriteShapes[i].posiciones;
-      const auto& edge = n.edgeCollider2DPoints[i].colliderEdges;
-      auto near = [](Vec2 a, Vec2 b) { return (a - b).Length() < 1e-3f; };
-      bool ends = (near(edge.front(), spline.front().xy()) && near(edge.back(), spline.back().xy())) ||
-                  (near(edge.front(), spline.back().xy()) && near(edge.back(), spline.front().xy()));
-      EXPECT_TRUE(ends) << "level " << number << " terrain " << i;
+      const PosicionesSpriteShapes& shape = n.posicionesSpriteShapes[i];
+      if (assets_->Describe(shape.spriteShapeRender).name == "agua") continue;
+      const auto& spline = shape.posiciones;
+      bool found = false;
+      for (std::size_t e = 0; e < n.edgeCollider2DPoints.size() && !found; ++e) {
+        const auto& edge = n.edgeCollider2DPoints[e].colliderEdges;
+        found = !used[e] && ((near(edge.front(), spline.front().xy()) && near(edge.back(), spline.back().xy())) ||
+                             (near(edge.front(), spline.back().xy()) && near(edge.back(), spline.front().xy())));
+        if (found) used[e] = true;
+      }
+      EXPECT_TRUE(found) << "level " << number << " terrain " << i << " has no collider along it";
     }
+    EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << "level " << number << ": a collider along no spline";
   }
 }
 

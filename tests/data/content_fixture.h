@@ -1,6 +1,9 @@
 // A writable copy of the authored content in a temporary folder named
 // "content", for tests that break one thing and load it. The art folder is
 // linked, not copied; JSON files are copied so that a case can edit them.
+// The levels are the loader tests' own three (tests/data/loader_levels, 6
+// candies), so that a case can name a record of a given level whatever the
+// game's levels become; the catalogue's candy total is set to theirs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +19,12 @@
 
 class ContentCopy {
  public:
-  ContentCopy() : dir_(folder_.FsPath() / "content") { CopyAuthoredContent(dir_, true); }
+  ContentCopy() : dir_(folder_.FsPath() / "content") {
+    CopyAuthoredContent(dir_, false);
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(TIRACHINAS_TEST_DATA_DIR) / "loader_levels"))
+      std::filesystem::copy_file(e.path(), dir_ / "levels" / e.path().filename());
+    Patch("contenedor_datos.json", nlohmann::json::parse(R"([{"op":"replace","path":"/cantidaCaramelosTotal","value":6}])"));
+  }
   ContentCopy(const ContentCopy&) = delete;
   ContentCopy& operator=(const ContentCopy&) = delete;
 

@@ -89,13 +89,30 @@ expect("write-levels short rc" "${rc}" "1")
 expect_match("write-levels short message" "${err}" "score has 0 entries for 1 levels")
 
 # write-levels checks the file by the game's rules against the content's
-# levels (3 in the source tree's content): a file for 5 levels is refused and
-# the file on disk kept; shorter candy lists are what a content update makes.
-set(fiveLevels "{\"nivelesDesbloqueado\":[true,true,true,true,true],\"score\":[1,2,3,4,5],\"caramelo\":[{\"caramelo\":[]},{\"caramelo\":[]},{\"caramelo\":[]},{\"caramelo\":[]},{\"caramelo\":[]}]}")
-run(ARGS --data-dir ${WORK} write-levels INPUT "${fiveLevels}")
+# levels (those of the source tree's content): a file for one level more is
+# refused and the file on disk kept; shorter candy lists are what a content
+# update makes.
+file(GLOB contentLevels ${CMAKE_CURRENT_LIST_DIR}/../../content/levels/level_*.json)
+list(LENGTH contentLevels contentCount)
+math(EXPR overCount "${contentCount} + 1")
+set(unlocked "")
+set(scores "")
+set(candyLists "")
+foreach(i RANGE 1 ${overCount})
+  if(i GREATER 1)
+    string(APPEND unlocked ",")
+    string(APPEND scores ",")
+    string(APPEND candyLists ",")
+  endif()
+  string(APPEND unlocked "true")
+  string(APPEND scores "${i}")
+  string(APPEND candyLists "{\"caramelo\":[]}")
+endforeach()
+set(tooMany "{\"nivelesDesbloqueado\":[${unlocked}],\"score\":[${scores}],\"caramelo\":[${candyLists}]}")
+run(ARGS --data-dir ${WORK} write-levels INPUT "${tooMany}")
 expect("write-levels too many levels rc" "${rc}" "1")
 expect_one_line("write-levels too many levels" "${err}")
-expect_match("write-levels too many levels message" "${err}" "written for 5 levels, the catalogue has 3")
+expect_match("write-levels too many levels message" "${err}" "written for ${overCount} levels, the catalogue has ${contentCount}")
 file(READ ${WORK}/Datos.json written)
 expect("level file kept after the refusal" "${written}" "${levels}")
 file(MAKE_DIRECTORY ${WORK}/no-content)

@@ -18,32 +18,13 @@ file(WRITE ${WORK}/events.txt "3 pick 0\n5 dump ${WORK}/ready.json\n")
 start_game()
 
 wait_for_json(${WORK}/ready.json 120)
-string(JSON px GET "${doc}" honda screen x)
-string(JSON py GET "${doc}" honda screen y)
 string(JSON seated GET "${doc}" roster 0 kinematic)
 if(NOT seated)
   fail("the picked character is not in the pouch: ${doc}")
 endif()
-# Window pixels: x from the left, y from the top (the game's y is up).
-string(REGEX REPLACE "\\..*" "" x0 "${px}")
-string(REGEX REPLACE "\\..*" "" y0 "${py}")
-math(EXPR y0 "${height} - ${y0}")
-
-xdo(search --sync --onlyvisible --pid ${pid})
-string(REGEX MATCH "[0-9]+" window "${out}")
-xdo(mousemove --window ${window} ${x0} ${y0})
-xdo(mousedown 1)
-# The press is read where the pointer stands at the end of a frame, and a
-# frame of the software renderer takes a while: the first move waits so
-# that it does not land in the frame of the press.
-execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.5)
+press_pouch("${doc}")
 # Back and a little down, well past the full pull, in small moves.
-foreach(step RANGE 1 12)
-  math(EXPR x "${x0} - 15 * ${step}")
-  math(EXPR y "${y0} + 5 * ${step}")
-  xdo(mousemove --window ${window} ${x} ${y})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.05)
-endforeach()
+pull(12 -15 5)
 execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.5)
 execute_process(COMMAND import -window root ${WORK}/aim.png RESULT_VARIABLE shot)
 if(NOT shot EQUAL 0 OR NOT EXISTS ${WORK}/aim.png)

@@ -288,6 +288,10 @@ TEST_F(CamaraTest, NoPanOrZoomWithoutPlayerControlOrAStoppedGame) {
 
 TEST_F(CamaraTest, FollowLeadsTheCharacterBy12WithinTheBounds) {
   StartAndGlide();
+  // Bounds with room to follow on both sides of the start view, whatever
+  // the level gives.
+  camara->minX = -4;
+  camara->maxX = 20;
   SceneObject& target = SceneManager::ActiveScene().CreateObject("Objetivo");
   camara->pelota = &target;
   camara->activador = true;

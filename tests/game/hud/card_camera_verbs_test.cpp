@@ -1,6 +1,7 @@
 // The runner's pick, press, wheel and pinch verbs: what the events file
 // refuses, what a run refuses, and what they do to the camera in the dump.
 #include "deck_fixture.h"
+#include "game/match/match_test_folder.h"
 #include "flight/camara.h"
 
 namespace {
@@ -61,7 +62,10 @@ TEST_F(DeckTest, RunStopsAtATapThatCannotLand) {
 }
 
 TEST_F(DeckTest, WheelAndPinchZoomTheCameraInTheDump) {
-  // Level 1 starts at 108 degrees: two notches out, then a pinch in by 7.
+  // Test level 1 starts at 108 degrees: two notches out, then a pinch in
+  // by 7.
+  MatchTestFolder testLevels;
+  contentDir = testLevels.Content();
   Open({}, 1, "2 wheel -2\n2.5 pinch 300 400\n", 3);
   sim->RunUntil(2.2);
   EXPECT_NEAR(sim->Dump()["camara"]["fieldOfView"].get<double>(), 110, 1e-4);

@@ -26,6 +26,7 @@ class DeckTest : public ::testing::Test {
   void Open(std::vector<int> owned, int nivel, const std::string& events = "", double seconds = 30) {
     SimOptions o;
     o.dataDir = folder.Path();
+    o.contentDir = contentDir;
     o.seconds = seconds;
     SimEventsResult parsed = ParseEvents(events, "ev");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
@@ -42,6 +43,8 @@ class DeckTest : public ::testing::Test {
   }
 
   DatosManager& Progress() { return sim->Game().datosSO.datosManager; }
+  // The content Open loads: the game's unless a test points it elsewhere.
+  std::string contentDir = TIRACHINAS_CONTENT_DIR;
   GameManagerCartas& Deck() { return *GameManagerCartas::gameManagerCartas; }
   BotonPersonaje& Slot(int i) { return *Deck().botonesPersonajes[static_cast<std::size_t>(i)]; }
   bool Pressable(int i) { return Slot(i).Object().ActiveInHierarchy() && Slot(i).boton->IsUsable(); }

@@ -222,9 +222,11 @@ TEST_F(DeckTest, WinWritesTheCountsLeftBack) {
 // pressed, so a pick finds its card off the screen and stops the run.
 TEST_F(DeckTest, NoBarAfterTheLastCardIsLaunched) {
   std::string events;
+  // Four weak throws down into the ground before the slingshot, which win
+  // no level.
   for (int k = 0; k < 4; ++k) {
     const std::string t = std::to_string(3 + 3 * k);
-    events += t + " pick 0\n" + t + ".1 drag -2 0\n" + t + ".5 release\n";
+    events += t + " pick 0\n" + t + ".1 drag -1.5 1.2\n" + t + ".5 release\n";
   }
   events += "17 pick 0\n";
   Open({}, 1, events, 18);

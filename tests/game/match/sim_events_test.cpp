@@ -53,6 +53,9 @@ TEST(SimEvents, RefusesBadLinesNamingFileAndLine) {
       {"1 pick\n", "ev.txt:1: pick needs its arguments: pick T"},
       {"1 tap twice\n", "ev.txt:1: unexpected \"twice\" after the verb (tap takes no arguments)"},
       {"1 dump\n", "ev.txt:1: dump needs its arguments: dump PATH"},
+      {"1 mouse-down 10\n", "ev.txt:1: mouse-down needs its arguments: mouse-down X Y"},
+      {"1 mouse-move 10 up\n", "ev.txt:1: \"up\" is not a pixel (mouse-... X Y)"},
+      {"1 finger-down 8 10 10\n", "ev.txt:1: \"8\" is not a finger from 0 to 7 (finger-... F X Y)"},
   };
   for (const Case& c : cases) {
     SimEventsResult r = ParseEvents(c.text, "ev.txt");

@@ -82,7 +82,7 @@ TEST_F(LevelSelectTest, AFirstStartOpensTheFirstLevelAndTheFirstMapOnly) {
 }
 
 TEST_F(LevelSelectTest, StarsCountOnTheButtonsTheMapAndTheTotal) {
-  GrowLevels(84);
+  UseLevels(84);
   // 3 + 2 + 2 + 1 + 1 + 0 stars; levels 2 to 6 open because the one before
   // was won, level 7 because level 6 was won with 1 point.
   WriteLevelFile({50000, 49999, 40000, 39999, 1, 1}, 84);
@@ -99,7 +99,7 @@ TEST_F(LevelSelectTest, StarsCountOnTheButtonsTheMapAndTheTotal) {
 }
 
 TEST_F(LevelSelectTest, TheSecondPageShowsLevels22To42) {
-  GrowLevels(84);
+  UseLevels(84);
   std::vector<int> scores(22, 45000);  // levels 1 to 22 won: 23 opens
   WriteLevelFile(scores, 84);
   Start();
@@ -116,7 +116,7 @@ TEST_F(LevelSelectTest, TheSecondPageShowsLevels22To42) {
 }
 
 TEST_F(LevelSelectTest, MapTwoButtonFiveStartsLevel47) {
-  GrowLevels(84);
+  UseLevels(84);
   // Map 2 opens with map 1 won through (42 levels at 3 stars) and level 47
   // unlocked by a win of level 46.
   std::vector<int> scores(46, 50000);
@@ -137,6 +137,7 @@ TEST_F(LevelSelectTest, ALevelTheContentDoesNotHoldStaysClosed) {
   // button (level 43) would be open by the first-button rule.
   EditJson("level_select.json", [](nlohmann::json& j) { j["botonesMenuNiveles"][1]["requisitoStarts"] = 0; });
   const int levels = 3;
+  UseLevels(levels);
   WriteLevelFile({40000, 40000, 40000}, levels);  // every level won
   Start();
   ASSERT_EQ(game_->LevelCount(), levels);
@@ -157,7 +158,7 @@ TEST_F(LevelSelectTest, ALevelTheContentDoesNotHoldStaysClosed) {
 TEST_F(LevelSelectTest, CandiesOfEveryMapCountTowardTheCatalogueTotal) {
   // The catalogue's total counts the candies of all 84 levels, so the
   // number taken counts them all too: one in level 1 and one in level 43.
-  GrowLevels(84);
+  UseLevels(84);
   std::vector<std::vector<bool>> candies(84);
   candies[0] = {true};
   candies[42] = {true};

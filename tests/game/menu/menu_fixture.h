@@ -39,9 +39,10 @@ class MenuTest : public ::testing::Test {
     LevelManager::nivel = 1;
   }
 
-  // Repeats the content's levels until it holds `levels` (the last marked
-  // the last, the candy total kept right).
-  void GrowLevels(int levels) {
+  // Makes the content hold exactly `levels` levels: its own first ones,
+  // repeated when it has fewer, the rest removed (the last marked the last,
+  // the candy total kept right).
+  void UseLevels(int levels) {
     namespace fs = std::filesystem;
     std::vector<fs::path> own;
     for (const auto& e : fs::directory_iterator(content_ / "levels")) own.push_back(e.path());
@@ -54,6 +55,9 @@ class MenuTest : public ::testing::Test {
       char name[32];
       std::snprintf(name, sizeof name, "level_%03d.json", n);
       std::ofstream(content_ / "levels" / name, std::ios::trunc) << level.dump(1);
+    }
+    for (std::size_t i = static_cast<std::size_t>(levels); i < own.size(); ++i) {
+      fs::remove(own[i]);
     }
     EditJson("contenedor_datos.json", [candies](nlohmann::json& j) { j["cantidaCaramelosTotal"] = candies; });
   }

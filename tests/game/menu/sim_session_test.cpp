@@ -124,7 +124,10 @@ TEST_F(SimSessionTest, ASessionFromNoFilesIsRememberedByTheNextRun) {
   const json files = dump_["files"];
   // Level 1 won with three stars and level 2 opened; 6 coins for the win,
   // 11 x 50 for the videos, less 500 for the upgrade; the card refused.
-  EXPECT_EQ(files["levels"]["nivelesDesbloqueado"], json::parse("[false, true, false]"));
+  std::vector<bool> unlocked(files["levels"]["nivelesDesbloqueado"].size(), false);
+  ASSERT_GT(unlocked.size(), 2u);
+  unlocked[1] = true;
+  EXPECT_EQ(files["levels"]["nivelesDesbloqueado"], json(unlocked));
   EXPECT_GE(files["levels"]["score"][0].get<int>(), 50000);
   EXPECT_EQ(files["progress"]["coins"], 56);
   EXPECT_EQ(files["progress"]["nivelHonda"], 2);
