@@ -108,6 +108,15 @@ Outcome Read(const ObjectPollingSO& so, const NivelesSo& n, int scoreBefore) {
   return o;
 }
 
+int LevelCount(const std::string& content) {
+  GameResult loaded = LoadGame(content);
+  if (!loaded.ok()) {
+    std::fprintf(stderr, "bench_level_collapse: %s\n", loaded.error.c_str());
+    std::exit(1);
+  }
+  return static_cast<int>(loaded.game->content->contenedorDatos.niveles.size());
+}
+
 struct LevelResult {
   std::string name;
   std::size_t objects = 0;
@@ -166,9 +175,10 @@ int main() {
   const std::string testContent = TestLevelsContent(temp / "content");
 
   std::vector<LevelResult> results;
-  for (int nivel = 1; nivel <= 3; ++nivel)
+  const int gameLevels = LevelCount(TIRACHINAS_CONTENT_DIR), testLevels = LevelCount(testContent);
+  for (int nivel = 1; nivel <= gameLevels; ++nivel)
     results.push_back(RunLevel(TIRACHINAS_CONTENT_DIR, "game level " + std::to_string(nivel), nivel));
-  for (int nivel = 1; nivel <= 3; ++nivel)
+  for (int nivel = 1; nivel <= testLevels; ++nivel)
     results.push_back(RunLevel(testContent, "test level " + std::to_string(nivel), nivel));
 
   const LevelResult* heaviest = &results.front();
