@@ -8,21 +8,32 @@
 // Printed:
 //   the level and the work done: launches armed, abilities heard, frames;
 //   CPU time per frame (this thread's): median and worst;
-//   the share of the frame inside the physics phase (the engine's step with
-//   its body sync and notifications) in play, that is from 2.5 s when the
-//   physics runs on its fixed step, and over the whole run with the level's
-//   build (when the world stands still); Box2D's own world step;
-//   the game's own share in play (everything outside the physics phase:
-//   input, the components' steps, routines, tweens, drawing lists, sound);
-//   the run's speed against real time (match seconds per CPU second).
+//   the share of the frame in the physics step in play, that is from 2.5 s
+//   when the physics runs on its fixed step, and over the whole run with
+//   the level's build (when the world stands still): Box2D's step and the
+//   engine's work around it (bodies following objects, force fields,
+//   objects following bodies, the trigger pass), without the delivery of
+//   the events to the components; Box2D's own world step alone;
+//   the game's own share in play, everything outside the physics step: the
+//   components' contact and trigger hooks (the game's rules reacting to
+//   impacts), input, the components' first-frame and per-frame steps,
+//   routines, tweens, destructions, drawing and sound; with the hooks' part
+//   of it;
+//   the run's speed against real time (match seconds per CPU second);
+//   a digest of the run's dump, equal wherever the same match was played
+//   (to compare builds).
 // The split inside a frame is read on the steady clock; the frames' CPU
-// time on the thread's CPU clock.
+// time on the thread's CPU clock. A frame whose steady span is longer than
+// its CPU span had the thread taken off the processor, which the steady
+// clock would put in whatever phase was running: such frames are left out
+// of the shares, and counted.
 // Exit status 1 if an ability did not fire or the game's share in play is
 // above 25%.
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,11 +65,20 @@ double SteadyNow() {
 }
 
 // Added after every other module: its physics hook runs right when the
-// physics phase of the frame has ended.
-class PhysicsEnd : public engine::FrameModule {
+// physics phase of the frame has ended. The physics facility tells it
+// around each delivery of events, whose time it sums for the frame.
+class PhysicsEnd : public engine::FrameModule, public engine::DeliveryObserver {
  public:
-  double at = 0;
+  explicit PhysicsEnd(engine::PhysicsSystem& physics) : physics_(physics) { physics_.SetDeliveryObserver(this); }
+  ~PhysicsEnd() override { physics_.SetDeliveryObserver(nullptr); }
+  double at = 0, hooks = 0;
   void PhysicsPhase(float) override { at = SteadyNow(); }
+  void DeliveryBegins() override { deliveryStart_ = SteadyNow(); }
+  void DeliveryEnds() override { hooks += SteadyNow() - deliveryStart_; }
+
+ private:
+  engine::PhysicsSystem& physics_;
+  double deliveryStart_ = 0;
 };
 
 // The game's content with the match test levels in place of its own.
@@ -114,10 +134,12 @@ std::string FiveLaunches() {
 struct Figures {
   std::vector<double> frames;  // CPU seconds per frame
   double cpu = 0;              // their sum
-  // Steady-clock sums: all frames, the physics phase in them; and the same
-  // for the frames of play (the physics on its fixed step, from 2.5 s).
-  double wall = 0, physics = 0, playWall = 0, playPhysics = 0;
+  // Steady-clock sums: all frames, the physics step in them; and the same
+  // for the frames of play (the physics on its fixed step, from 2.5 s),
+  // with the contact and trigger hooks in play.
+  double wall = 0, physics = 0, playWall = 0, playPhysics = 0, playHooks = 0;
   double box2d = 0, oneStepWall = 0;  // Box2D's step, and the frames it was summed over
+  int offProcessor = 0;               // frames left out of the sums above
   nlohmann::ordered_json dump;
 };
 
@@ -134,8 +156,8 @@ Figures RunMatch(const SimOptions& options) {
   DatosManager& player = sim->Game().datosSO.datosManager;
   player.nivel = 15;
   for (int tipo = 1; tipo < 5; ++tipo) player.cantidadCartas[static_cast<std::size_t>(tipo)] = 2;
-  PhysicsEnd& probe = sim->Headless()->AddModule<PhysicsEnd>();
   engine::PhysicsSystem& physics = *sim->Headless().physics;
+  PhysicsEnd& probe = sim->Headless()->AddModule<PhysicsEnd>(physics);
   const double frameTime = sim->Headless().backend->FrameTime();
   while (sim->EventError().empty() && sim->Clock() < options.seconds - frameTime * 1e-3) {
     const int steps = physics.StepCount();
@@ -143,14 +165,21 @@ Figures RunMatch(const SimOptions& options) {
     const double cpuStart = CpuNow();
     const double start = SteadyNow();
     probe.at = start;
+    probe.hooks = 0;
     sim->Step();
     const double end = SteadyNow();
     f.frames.push_back(CpuNow() - cpuStart);
+    if (end - start > f.frames.back()) {
+      ++f.offProcessor;
+      continue;
+    }
+    const double step = probe.at - start - probe.hooks;
     f.wall += end - start;
-    f.physics += probe.at - start;
+    f.physics += step;
     if (play) {
       f.playWall += end - start;
-      f.playPhysics += probe.at - start;
+      f.playPhysics += step;
+      f.playHooks += probe.hooks;
     }
     // Box2D's profile covers the last step; frames of one step are summed.
     if (physics.StepCount() - steps == 1) {
@@ -165,6 +194,13 @@ Figures RunMatch(const SimOptions& options) {
   for (double c : f.frames) f.cpu += c;
   f.dump = sim->Dump();
   return f;
+}
+
+// FNV-1a of the dump's text.
+std::uint64_t Digest(const std::string& text) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
 }
 
 int Heard(const nlohmann::ordered_json& dump, int number) {
@@ -218,12 +254,16 @@ int main() {
               best.dump["nivel"].get<int>(), kRounds, Heard(best.dump, 1), abilities, best.frames.size(),
               static_cast<unsigned long long>(best.dump["instantiated"].get<std::uint64_t>()));
   std::printf("CPU time per frame: median %.3f ms, worst %.3f ms\n", median * 1e3, worst * 1e3);
-  std::printf("physics phase: %.1f%% of the frame time in play, %.1f%% over the whole run with the build; "
-              "Box2D's world step alone %.1f%%\n",
+  std::printf("physics step (without delivering its events): %.1f%% of the frame time in play, %.1f%% over the "
+              "whole run with the build; Box2D's world step alone %.1f%%\n",
               best.playPhysics / best.playWall * 100, best.physics / best.wall * 100,
               best.box2d / std::max(best.oneStepWall, 1e-9) * 100);
-  std::printf("game's own share in play: %.1f%% (target at most 25%%)\n", gameShare * 100);
+  std::printf("game's own share in play: %.1f%% (target at most 25%%), of which the contact and trigger hooks "
+              "%.1f%%\n",
+              gameShare * 100, best.playHooks / best.playWall * 100);
+  std::printf("frames taken off the processor, left out of the shares: %d\n", best.offProcessor);
   std::printf("speed: %.1fx real time (%.2f s of match in %.3f s of CPU)\n", options.seconds / best.cpu,
               options.seconds, best.cpu);
+  std::printf("dump digest: %016llx\n", static_cast<unsigned long long>(Digest(best.dump.dump())));
   return abilities == 5 && gameShare <= 0.25 ? 0 : 1;
 }

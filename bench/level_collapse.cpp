@@ -5,13 +5,14 @@
 // Five rounds per level, with a restart between them.
 //
 // Printed per level: CPU time per frame over the five rounds, median and
-// worst, and the shares of the physics step (Box2D and the delivery of its
-// events to the objects' rules), of the game's own phases (per-frame steps,
-// routines, tweens) and of the end of the frame (destructions and drawing);
-// then what the last round left (blocks broken and set moving, enemies
-// dead, points), which shows the collapse happened. The last line names the
-// heaviest level (most objects) and its game share; the target is at most
-// 25% of the frame.
+// worst, and the shares of the physics step (Box2D and the engine's work
+// around it, without the deliveries) and of the game's own share, which is
+// everything else: the objects' contact and trigger hooks, the phases from
+// input to tweens, destructions and drawing (frame_phases.h); then what the
+// last round left (blocks broken and set moving, enemies dead, points),
+// which shows the collapse happened. The last line names the heaviest level
+// (most objects) and its game's own share; the target is at most 25% of
+// the frame on every level (exit status 1 above it).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,13 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "app/open_match.h"
 #include "core/game_setup.h"
 #include "core/match_scene.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/game_manager.h"
 #include "frame_phases.h"
 #include "level/object_polling_so.h"
-#include "menu/level_manager.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"
 #include "objects/tanque_explosivo.h"
@@ -107,6 +108,15 @@ Outcome Read(const ObjectPollingSO& so, const NivelesSo& n, int scoreBefore) {
   return o;
 }
 
+int LevelCount(const std::string& content) {
+  GameResult loaded = LoadGame(content);
+  if (!loaded.ok()) {
+    std::fprintf(stderr, "bench_level_collapse: %s\n", loaded.error.c_str());
+    std::exit(1);
+  }
+  return static_cast<int>(loaded.game->content->contenedorDatos.niveles.size());
+}
+
 struct LevelResult {
   std::string name;
   std::size_t objects = 0;
@@ -129,9 +139,7 @@ LevelResult RunLevel(const std::string& content, const std::string& name, int ni
   engine::HeadlessRuntime rt = engine::MakeHeadlessRuntime();
   bench::PhaseMarks& marks = bench::AddPhaseMarks(*rt);
   RegisterScenes(game);
-  rt->Scenes().LoadNow(kMenuSceneIndex);
-  LevelManager::nivel = nivel;
-  rt->Scenes().LoadNow(kMatchSceneIndex);
+  OpenMatch(*rt, nivel);
   rt->RunForSeconds(3);
 
   std::vector<bench::FrameTime> frames;
@@ -167,17 +175,24 @@ int main() {
   const std::string testContent = TestLevelsContent(temp / "content");
 
   std::vector<LevelResult> results;
-  for (int nivel = 1; nivel <= 3; ++nivel)
+  const int gameLevels = LevelCount(TIRACHINAS_CONTENT_DIR), testLevels = LevelCount(testContent);
+  for (int nivel = 1; nivel <= gameLevels; ++nivel)
     results.push_back(RunLevel(TIRACHINAS_CONTENT_DIR, "game level " + std::to_string(nivel), nivel));
-  for (int nivel = 1; nivel <= 3; ++nivel)
+  for (int nivel = 1; nivel <= testLevels; ++nivel)
     results.push_back(RunLevel(testContent, "test level " + std::to_string(nivel), nivel));
 
   const LevelResult* heaviest = &results.front();
   for (const LevelResult& r : results)
     if (r.objects > heaviest->objects) heaviest = &r;
   std::printf("heaviest: %s (%zu objects): median %.1f us, worst %.1f us per frame; physics step %.0f%%, "
-              "game %.0f%% (target at most 25%%)\n",
+              "game's own share %.0f%% (target at most 25%%)\n",
               heaviest->name.c_str(), heaviest->objects, heaviest->summary.median, heaviest->summary.worst,
               100 * heaviest->summary.physicsShare, 100 * heaviest->summary.gameShare);
-  return 0;
+  int status = 0;
+  for (const LevelResult& r : results)
+    if (r.summary.gameShare > 0.25) {
+      std::printf("%s: the game's own share %.0f%% is above the target\n", r.name.c_str(), 100 * r.summary.gameShare);
+      status = 1;
+    }
+  return status;
 }

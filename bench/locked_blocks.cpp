@@ -17,12 +17,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/open_match.h"
 #include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/physics/physics_system.h"
 #include "frame_phases.h"
 #include "level/object_polling_so.h"
-#include "menu/level_manager.h"
 #include "objects/bloques.h"
 #include "platform/files.h"
 #include "platform/physics.h"
@@ -83,9 +83,7 @@ int main() {
   engine::HeadlessRuntime rt = engine::MakeHeadlessRuntime();
   bench::PhaseMarks& marks = bench::AddPhaseMarks(*rt);
   RegisterScenes(game);
-  rt->Scenes().LoadNow(kMenuSceneIndex);
-  LevelManager::nivel = 1;
-  rt->Scenes().LoadNow(kMatchSceneIndex);
+  OpenMatch(*rt, 1);
   // The physics runs from 2.5 s; one more second to settle.
   rt->RunForSeconds(3.5f);
   if (Physics::GetSimulationMode() != SimulationMode::Fixed || so.listaBloques.size() != kBlocks) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "core/game_setup.h"
 #include "core/match_scene.h"
@@ -21,6 +22,7 @@
 #include "level/object_polling_so.h"
 #include "menu/level_manager.h"
 #include "objects/bloques.h"
+#include "platform/files.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 
@@ -99,6 +101,11 @@ Timing RunUntilPhysics(engine::Runtime& rt, const ObjectPollingSO& so) {
 }  // namespace
 
 int main() {
+  // The start scene reads and writes the player's files: a folder of the
+  // benchmark's own.
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench_match_build";
+  std::filesystem::create_directories(data);
+  Files::SetPersistentDataPath(data.string());
   GameResult loaded = LoadGame(TIRACHINAS_CONTENT_DIR);
   if (!loaded.ok()) {
     std::fprintf(stderr, "bench_match_build: %s\n", loaded.error.c_str());
@@ -112,6 +119,9 @@ int main() {
 
   engine::HeadlessRuntime rt = engine::MakeHeadlessRuntime();
   RegisterScenes(game);
+  // The start and menu scenes make the persistent components (as
+  // OpenMatch does); the match's load is timed on its own.
+  rt->Scenes().LoadNow(kStartSceneIndex);
   rt->Scenes().LoadNow(kMenuSceneIndex);
   LevelManager::nivel = 1;
 

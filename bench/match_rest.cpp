@@ -6,21 +6,26 @@
 //
 // Printed: the median cost of a frame in each way over the blocks, the
 // gathering alone (called on its own as often), their ratio, the items a
-// gathered frame holds, and a digest of every object's
-// position at the start of each block: one value for all of them shows that
-// both ways ran the same resting scene.
+// gathered frame holds, and a digest of the position of every object with
+// a body (blocks, enemies, the slingshot's parts) at the start of each
+// block: one value for all of them shows that both ways ran the same
+// resting scene. The backdrop's clouds drift whatever the physics does, so
+// they are left out of it.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <vector>
 
+#include "app/open_match.h"
 #include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/render/render_system.h"
-#include "menu/level_manager.h"
+#include "platform/files.h"
+#include "platform/rigidbody.h"
 #include "platform/scene.h"
 
 namespace {
@@ -30,11 +35,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kBlocks = 10;
 constexpr int kFramesPerBlock = 300;
 
-// Every object's world position, rounded to a thousandth of a unit.
+// The world position of every object with a body, rounded to a thousandth
+// of a unit.
 std::uint64_t PositionDigest(const Scene& scene) {
   std::uint64_t h = 1469598103934665603ull;
   auto mix = [&](std::int64_t v) { h = (h ^ static_cast<std::uint64_t>(v)) * 1099511628211ull; };
   for (const auto& o : scene.Objects()) {
+    if (!o->GetComponent<Rigidbody>()) continue;
     const Vec3 p = o->Position();
     mix(std::llround(p.x * 1000));
     mix(std::llround(p.y * 1000));
@@ -57,6 +64,11 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main() {
+  // The start scene reads and writes the player's files: a folder of the
+  // benchmark's own.
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "bench_match_rest";
+  std::filesystem::create_directories(data);
+  Files::SetPersistentDataPath(data.string());
   GameResult loaded = LoadGame(TIRACHINAS_CONTENT_DIR);
   if (!loaded.ok()) {
     std::fprintf(stderr, "bench_match_rest: %s\n", loaded.error.c_str());
@@ -64,11 +76,11 @@ int main() {
   }
   engine::HeadlessRuntime rt = engine::MakeHeadlessRuntime();
   RegisterScenes(*loaded.game);
-  rt->Scenes().LoadNow(kMenuSceneIndex);
-  LevelManager::nivel = 1;
-  rt->Scenes().LoadNow(kMatchSceneIndex);
+  OpenMatch(*rt, 1);
   rt->RunForSeconds(20);
 
+  std::size_t bodies = 0;
+  for (const auto& o : rt->Scenes().Active().Objects()) bodies += o->GetComponent<Rigidbody>() != nullptr;
   std::vector<double> gathered, skipped;
   std::set<std::uint64_t> digests;
   std::size_t items = 0;
@@ -95,8 +107,8 @@ int main() {
   std::printf("  the draw list gathered alone:      %.2f us\n", Median(gatherOnly));
   std::printf("  gathering's share of a frame: %.0f%%; frame cost ratio gathered/not: %.2f\n",
               100 * (g - s) / g, g / s);
-  std::printf("  position digests over the blocks: %zu distinct (1: the same resting scene)\n",
-              digests.size());
+  std::printf("  position digests of the %zu bodies over the blocks: %zu distinct (1: the same resting scene)\n",
+              bodies, digests.size());
   rt.runtime.reset();
   return 0;
 }

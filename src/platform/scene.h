@@ -20,7 +20,9 @@
 //                 it is active; it always runs before its first OnFrame. An
 //                 object instantiated and deactivated at once gets it only on
 //                 a frame after its first activation.
-//   OnFrame       each frame while active.
+//   OnFrame       each frame while active. The base's does nothing and
+//                 tells the engine so: a component that keeps it is not
+//                 called again (an override does not call the base's).
 //   OnDestroy     once, when its object is freed at the end of the frame (only
 //                 if OnCreate ran).
 // Within one object, hooks run in the order the components were added; over a
@@ -147,6 +149,19 @@ class SceneObject {
   void RefreshActive(bool parentActive);
   void MarkTransformChanged();
   static void ActivateComponent(Component& c);
+  // World values, composed once for each TransformVersion they stand for
+  // and kept until it changes: an object read many times a frame (a deep
+  // interface element, a body's child) is not composed again through every
+  // ancestor on each read. The turn is made when a point is mapped.
+  struct World {
+    std::uint64_t version = 0;  // none yet: stamps start at 1
+    Vec3 position{};
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    std::uint64_t turnVersion = 0;
+    Rotation2 turn{0.f};
+  };
+  const World& WorldNow() const;
 
   Scene* scene_;
   std::uint64_t id_;
@@ -156,6 +171,7 @@ class SceneObject {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   std::uint64_t transformVersion_ = 0;
+  mutable World world_;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -183,7 +199,7 @@ class Component {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   // Enabled and its object active in the hierarchy.
-  bool IsActive() const;
+  bool IsActive() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
   std::uint64_t Id() const { return id_; }
 
   // Timed routines (platform/routine.h) owned by this component.
@@ -197,7 +213,7 @@ class Component {
   virtual void OnActivate() {}
   virtual void OnDeactivate() {}
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
+  virtual void OnFrame() { baseFrameStep_ = true; }
   virtual void OnDestroy() {}
   // Physics notifications, delivered after the step that found them, when the
   // world may be changed freely (platform/physics.h).
@@ -219,6 +235,7 @@ class Component {
   bool created_ = false;
   bool activeCalled_ = false;  // OnActivate ran and OnDeactivate not yet
   bool started_ = false;
+  bool baseFrameStep_ = false;  // the base's OnFrame ran: nothing to do each frame
 };
 
 // Lets engine facilities (physics, input) call the protected hooks.

@@ -36,6 +36,7 @@
 #include "platform/scene.h"
 
 class Canvas;
+namespace engine { class UiSystem; }
 
 class RectTransform : public Component {
  public:
@@ -78,11 +79,23 @@ class RectTransform : public Component {
   // before it draws or hit-tests.
   void Sync() const;
 
+  RectTransform() = default;
+
  protected:
+  struct CanvasTag {};
+  explicit RectTransform(CanvasTag) : canvas_(true) {}
   void OnCreate() override;
 
  private:
   Vec2 ReferenceOffset() const;  // the anchors' reference point from the parent's pivot
+
+  // ScreenCorners and ContainsScreenPoint without bringing the chain up to
+  // date first: for the interface, right after it laid out the whole tree.
+  friend class engine::UiSystem;
+  std::array<Vec2, 4> LaidOutCorners() const;
+  bool LaidOutContains(Vec2 screen) const;
+
+  const bool canvas_ = false;  // this element is a Canvas
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -99,6 +112,7 @@ class RectTransform : public Component {
 // hit-testing goes the other way.
 class Canvas : public RectTransform {
  public:
+  Canvas() : RectTransform(CanvasTag{}) {}
   Vec2 ReferenceResolution() const { return referenceResolution_; }
   void SetReferenceResolution(Vec2 r);
   // 0 fits the width, 1 the height, in between a geometric blend.
@@ -122,4 +136,8 @@ class Canvas : public RectTransform {
   Vec2 referenceResolution_{1920, 1080};
   float match_ = 0.5f;
   int sortingOrder_ = 0;
+  // The last factor worked out and what it was worked out from: every size
+  // read in the tree asks for it, and it changes only with the screen.
+  mutable Vec2 factorScreen_{}, factorReference_{};
+  mutable float factorMatch_ = -1, factor_ = 1;
 };

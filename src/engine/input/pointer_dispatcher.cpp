@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <unordered_map>
 
 #include "engine/physics/physics_system.h"
 #include "engine/ui/ui_system.h"
@@ -32,9 +31,27 @@ int DrawnSortingOrder(const SceneObject& object) {
   return INT_MIN;
 }
 
-void Number(const SceneObject& o, std::unordered_map<const SceneObject*, int>& order, int& next) {
-  order[&o] = next++;
-  for (const SceneObject* child : o.Children()) Number(*child, order, next);
+// A key that compares as the object's place in the depth-first walk of
+// `scene` (roots in their order, parents before children, children in
+// sibling order): its root's place among the roots, then its place among its
+// siblings at each level down. Empty, so before every other, for an object
+// of another scene.
+std::vector<std::size_t> WalkKey(const SceneObject& object, const Scene& scene) {
+  std::vector<std::size_t> key;
+  if (&object.GetScene() != &scene) return key;
+  const SceneObject* o = &object;
+  for (; o->Parent(); o = o->Parent()) {
+    const auto& siblings = o->Parent()->Children();
+    key.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), o) - siblings.begin()));
+  }
+  std::size_t root = 0;
+  for (const auto& other : scene.Objects()) {
+    if (other.get() == o) break;
+    if (!other->Parent()) ++root;
+  }
+  key.push_back(root);
+  std::reverse(key.begin(), key.end());
+  return key;
 }
 
 }  // namespace
@@ -42,21 +59,26 @@ void Number(const SceneObject& o, std::unordered_map<const SceneObject*, int>& o
 Collider* PointerDispatcher::PickTopmost(const std::vector<Collider*>& hits) {
   if (hits.empty()) return nullptr;
   if (hits.size() == 1) return hits.front();
-  std::unordered_map<const SceneObject*, int> walk;
-  int next = 0;
-  for (const SceneObject* root : hits.front()->Object().GetScene().Roots()) Number(*root, walk, next);
-  auto walkIndex = [&](const Collider* c) {
-    auto it = walk.find(&c->Object());
-    return it == walk.end() ? -1 : it->second;
-  };
+  // Only the few objects hit are placed in the walk, rather than numbering
+  // the whole scene at every press.
+  const Scene& scene = hits.front()->Object().GetScene();
   Collider* best = hits.front();
   int bestOrder = DrawnSortingOrder(best->Object());
+  std::optional<std::vector<std::size_t>> bestKey;  // made when first needed
   for (std::size_t i = 1; i < hits.size(); ++i) {
     Collider* c = hits[i];
     int order = DrawnSortingOrder(c->Object());
-    if (order > bestOrder || (order == bestOrder && walkIndex(c) > walkIndex(best))) {
+    if (order < bestOrder) continue;
+    if (order == bestOrder) {
+      if (!bestKey) bestKey = WalkKey(best->Object(), scene);
+      std::vector<std::size_t> key = WalkKey(c->Object(), scene);
+      if (!(key > *bestKey)) continue;
+      best = c;
+      bestKey = std::move(key);
+    } else {
       best = c;
       bestOrder = order;
+      bestKey.reset();
     }
   }
   return best;

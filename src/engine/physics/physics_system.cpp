@@ -84,7 +84,13 @@ void PhysicsSystem::Step(float seconds) {
   ++stepCount_;
   SyncToObjects();
   FindTriggerOverlaps();
-  Deliver();
+  if (observer_ && (!recorder_.Events().empty() || !triggerEvents_.empty())) {
+    observer_->DeliveryBegins();
+    Deliver();
+    observer_->DeliveryEnds();
+  } else {
+    Deliver();
+  }
 }
 
 void PhysicsSystem::BeforeFreeComponent(Component& component) {

@@ -22,6 +22,17 @@
 
 namespace engine {
 
+// Told around step 6 of a step (the delivery of its recorded events to the
+// components' hooks) when the step has events to deliver, so that a tool can
+// tell the game's reactions from the physics itself. Runs on the main
+// thread; it must not touch the world or the scene.
+class DeliveryObserver {
+ public:
+  virtual ~DeliveryObserver() = default;
+  virtual void DeliveryBegins() = 0;
+  virtual void DeliveryEnds() = 0;
+};
+
 class PhysicsSystem : public FrameModule {
  public:
   PhysicsSystem();
@@ -47,6 +58,9 @@ class PhysicsSystem : public FrameModule {
   // Bodies follow objects that game code moved since the last step.
   void SyncFromObjects();
   int StepCount() const { return stepCount_; }
+  // nullptr (the default) tells no one; the observer must outlive the
+  // facility or be taken back first.
+  void SetDeliveryObserver(DeliveryObserver* observer) { observer_ = observer; }
 
   // Called by the components.
   void RigidbodyActivated(Rigidbody& rb);
@@ -100,6 +114,7 @@ class PhysicsSystem : public FrameModule {
   std::vector<ForceField*> fields_;       // active fields, by id
   std::vector<std::pair<std::uint64_t, std::uint64_t>> overlaps_;  // last step's
   std::vector<std::pair<Collider*, Collider*>> triggerEvents_;
+  DeliveryObserver* observer_ = nullptr;
   bool delivering_ = false;
   bool refiltered_ = false;  // pairs to look for again before the next step
 };

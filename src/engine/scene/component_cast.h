@@ -24,4 +24,13 @@ T* CastComponent(Component* c) {
   return it->second ? static_cast<T*>(c) : nullptr;
 }
 
+// The object's first component that is a T, as SceneObject::GetComponent
+// finds it, through CastComponent.
+template <class T>
+T* FindComponent(const SceneObject& object) {
+  for (const auto& c : object.Components())
+    if (T* t = CastComponent<T>(c.get())) return t;
+  return nullptr;
+}
+
 }  // namespace engine

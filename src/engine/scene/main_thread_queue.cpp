@@ -33,6 +33,12 @@ MainThreadQueue::~MainThreadQueue() {
 
 int MainThreadQueue::Drain() {
   assert(std::this_thread::get_id() == mainThread_ && "drained off the main thread");
+  {
+    // Most frames nothing was posted; an empty deque still costs an
+    // allocation to make.
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->work.empty()) return 0;
+  }
   std::deque<Work> batch;
   {
     std::lock_guard lock(shared_->mutex);

@@ -1,5 +1,6 @@
 #include "engine/scene/runtime.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace engine {
@@ -8,6 +9,11 @@ namespace {
 Runtime* gCurrent = nullptr;
 std::uint64_t gHierarchyVersion = 0;
 }  // namespace
+
+std::size_t NewModuleSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 std::uint64_t HierarchyVersion() { return gHierarchyVersion; }
 void MarkHierarchyChanged() { ++gHierarchyVersion; }
@@ -19,8 +25,10 @@ Runtime::Runtime(std::unique_ptr<Backend> backend) : backend_(std::move(backend)
 }
 
 Runtime::~Runtime() {
-  // Objects go first, while the modules can still drop what they hold on them;
-  // then the modules, last added first.
+  // Objects go first, while the modules can still drop what they hold on them
+  // (and while hooks run by the freeing can still reach the scenes); then the
+  // modules, last added first.
+  scenes_->FreeAll();
   scenes_.reset();
   while (!modules_.empty()) modules_.pop_back();
   if (gCurrent == this) gCurrent = nullptr;

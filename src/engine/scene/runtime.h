@@ -9,16 +9,18 @@
 // Modules: each facility (physics, input, routines, tweens, drawing, audio)
 // is a FrameModule added once; the runtime calls its phase hooks in the order
 // the modules were added and lets it drop references before objects are
-// freed. A module is reached by type with Runtime::Current().Get<T>().
+// freed. A module is reached by type with Runtime::Current().Get<T>(): an
+// index into a table, cheap enough for a component to ask every frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene.h"
@@ -74,6 +76,15 @@ struct TimeState {
 
 class SceneSystem;
 
+// Each module type takes a number the first time it is named, the same for
+// every runtime of the process: its place in a runtime's table of modules.
+std::size_t NewModuleSlot();
+template <class T>
+std::size_t ModuleSlot() {
+  static const std::size_t slot = NewModuleSlot();
+  return slot;
+}
+
 // Counts the changes of the scene graph's order: an object given a new
 // parent or a new place among its siblings, a scene swapped in. A reader
 // that keeps the order of a walk over the scene (the drawing facility)
@@ -96,14 +107,16 @@ class Runtime {
   T& AddModule(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    byType_[std::type_index(typeid(T))] = owned.get();
+    const std::size_t slot = ModuleSlot<T>();
+    if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = owned.get();
     modules_.push_back(std::move(owned));
     return ref;
   }
   template <class T>
   T* Find() const {
-    auto it = byType_.find(std::type_index(typeid(T)));
-    return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = ModuleSlot<T>();
+    return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
   }
   template <class T>
   T& Get() const {
@@ -127,7 +140,7 @@ class Runtime {
  private:
   std::unique_ptr<Backend> backend_;
   std::vector<std::unique_ptr<FrameModule>> modules_;
-  std::map<std::type_index, FrameModule*> byType_;
+  std::vector<FrameModule*> bySlot_;  // by ModuleSlot, null where none
   std::unique_ptr<SceneSystem> scenes_;
   TimeState time_;
 };
@@ -154,9 +167,13 @@ class SceneSystem {
   void RequestDestroy(SceneObject& object, double at);
   void MakePersistent(SceneObject& object);
   std::uint64_t NextObjectId() { return ++lastObjectId_; }
+  // Component ids grow with creation, so they give the phases' order.
   std::uint64_t NextComponentId() { return ++lastComponentId_; }
-  // Every live component in creation order (for the frame phases).
-  void Track(Component& component);
+  // A component not yet started was activated: its first-frame step is due
+  // in the next first-frame phase it is still active at.
+  void AwaitFirstFrame(Component& component);
+  // Frees every object (the runtime does it while its modules still exist).
+  void FreeAll();
 
  private:
   struct Registered {
@@ -164,12 +181,23 @@ class SceneSystem {
     SceneManager::SceneBuilder build;
   };
   void FreeObject(SceneObject& object);
+  void Forget(Component& component);
   void SwapScene(int buildIndex);
 
   Runtime& runtime_;
   std::map<int, Registered> builders_;
   std::unique_ptr<Scene> active_;
-  std::vector<Component*> components_;  // creation order; null once freed
+  // The phases walk these instead of every component: most components of a
+  // match (pooled objects, drawables, colliders) never start or keep the
+  // base's empty per-frame step.
+  // Activated and not started, by id; an entry goes when its component
+  // starts or is found deactivated (its next activation brings it back).
+  std::map<std::uint64_t, Component*> awaitingStart_;
+  // Started components whose per-frame step may be their own, by id; the
+  // pointer is null once the component is freed or has shown that its step
+  // is the base's, and such entries go at the end of the frame.
+  std::vector<std::pair<std::uint64_t, Component*>> frameSteps_;
+  bool frameStepHoles_ = false;
   std::vector<std::pair<double, SceneObject*>> pendingDestroy_;
   int pendingLoad_ = -1;
   int pendingLoadFrame_ = 0;

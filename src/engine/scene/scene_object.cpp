@@ -44,32 +44,48 @@ void SceneObject::SetLocalScale(Vec3 s) {
   MarkTransformChanged();
 }
 
-Vec3 SceneObject::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+const SceneObject::World& SceneObject::WorldNow() const {
+  const std::uint64_t version = TransformVersion();
+  if (world_.version == version) return world_;
+  // The same compositions as ever, parent first: position through the
+  // parent's rotation and scale, rotations added, scales multiplied.
+  if (parent_) {
+    const World& p = parent_->WorldNow();
+    world_.position = parent_->TransformPoint(localPosition_);
+    world_.rotation = p.rotation + localRotation_;
+    world_.scale = {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z};
+  } else {
+    world_.position = localPosition_;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  world_.version = version;
+  return world_;
 }
+
+Vec3 SceneObject::Position() const { return parent_ ? WorldNow().position : localPosition_; }
 
 void SceneObject::SetPosition(Vec3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-float SceneObject::Rotation() const {
-  return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
-}
+float SceneObject::Rotation() const { return parent_ ? WorldNow().rotation : localRotation_; }
 
 void SceneObject::SetRotation(float worldDegrees) {
   SetLocalRotation(parent_ ? worldDegrees - parent_->Rotation() : worldDegrees);
 }
 
-Vec3 SceneObject::LossyScale() const {
-  if (!parent_) return localScale_;
-  Vec3 p = parent_->LossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
-}
+Vec3 SceneObject::LossyScale() const { return parent_ ? WorldNow().scale : localScale_; }
 
 Vec3 SceneObject::TransformPoint(Vec3 local) const {
-  Vec3 s = LossyScale();
-  Vec2 r = Rotate({local.x * s.x, local.y * s.y}, Rotation());
-  Vec3 p = Position();
+  const World& w = WorldNow();
+  if (w.turnVersion != w.version) {
+    world_.turn = Rotation2(w.rotation);
+    world_.turnVersion = w.version;
+  }
+  const Vec3 s = w.scale;
+  const Vec2 r = w.turn.Apply({local.x * s.x, local.y * s.y});
+  const Vec3 p = w.position;
   return {p.x + r.x, p.y + r.y, p.z + local.z * s.z};
 }
 
@@ -158,6 +174,7 @@ void SceneObject::ActivateComponent(Component& c) {
   }
   if (c.enabled_ && !c.activeCalled_ && c.object_->activeInHierarchy_) {
     c.activeCalled_ = true;
+    if (!c.started_) engine::Runtime::Current().Scenes().AwaitFirstFrame(c);
     c.OnActivate();
   }
 }
@@ -191,14 +208,11 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   engine::SceneSystem& scenes = engine::Runtime::Current().Scenes();
   c.id_ = scenes.NextComponentId();
   components_.push_back(std::move(component));
-  scenes.Track(c);
   if (activeInHierarchy_)
     ActivateComponent(c);
 }
 
 // ---- Component ----
-
-bool Component::IsActive() const { return enabled_ && object_ && object_->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;

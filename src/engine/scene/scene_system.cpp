@@ -7,7 +7,9 @@ namespace engine {
 
 SceneSystem::SceneSystem(Runtime& runtime) : runtime_(runtime) {}
 
-SceneSystem::~SceneSystem() {
+SceneSystem::~SceneSystem() { FreeAll(); }
+
+void SceneSystem::FreeAll() {
   if (!active_) return;
   // Free every object while the modules still exist, so that they can drop
   // what they hold on each.
@@ -42,24 +44,57 @@ std::shared_ptr<const SceneManager::LoadOperation> SceneSystem::LoadAsync(int bu
   return pendingOp_;
 }
 
-void SceneSystem::Track(Component& component) { components_.push_back(&component); }
+void SceneSystem::AwaitFirstFrame(Component& component) { awaitingStart_.emplace(component.id_, &component); }
 
+// In creation order, over the components that existed when the phase began:
+// one activated during the phase starts in it if it comes later in that
+// order, as a walk over every component would find it.
 void SceneSystem::FirstFramePhase() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (!c || c->started_ || !c->activeCalled_ || !c->IsActive()) continue;
+  const std::uint64_t lastAtStart = lastComponentId_;
+  std::uint64_t passed = 0;
+  for (auto it = awaitingStart_.upper_bound(passed); it != awaitingStart_.end() && it->first <= lastAtStart;
+       it = awaitingStart_.upper_bound(passed)) {
+    passed = it->first;
+    Component* c = it->second;
+    if (c->started_ || !c->activeCalled_) {
+      awaitingStart_.erase(it);
+      continue;
+    }
+    // Activated but not active now (a hook switched its object back in the
+    // middle of an activation): it waits, as its activation will not come
+    // again.
+    if (!c->IsActive()) continue;
+    awaitingStart_.erase(it);
     c->started_ = true;
+    const auto at = std::lower_bound(frameSteps_.begin(), frameSteps_.end(), c->id_,
+                                     [](const auto& entry, std::uint64_t id) { return entry.first < id; });
+    frameSteps_.insert(at, {c->id_, c});
     c->OnFirstFrame();
   }
 }
 
 void SceneSystem::FramePhase() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || !c->activeCalled_ || !c->IsActive()) continue;
+  // Entries are only nulled while the phase runs, never added or moved.
+  for (std::size_t i = 0; i < frameSteps_.size(); ++i) {
+    Component* c = frameSteps_[i].second;
+    if (!c || !c->activeCalled_ || !c->IsActive()) continue;
     c->OnFrame();
+    // Still there (not freed by its own step) and it was the base's step.
+    if (frameSteps_[i].second == c && c->baseFrameStep_) {
+      frameSteps_[i].second = nullptr;
+      frameStepHoles_ = true;
+    }
+  }
+}
+
+void SceneSystem::Forget(Component& component) {
+  awaitingStart_.erase(component.id_);
+  if (!component.started_) return;
+  const auto at = std::lower_bound(frameSteps_.begin(), frameSteps_.end(), component.id_,
+                                   [](const auto& entry, std::uint64_t id) { return entry.first < id; });
+  if (at != frameSteps_.end() && at->second == &component) {
+    at->second = nullptr;
+    frameStepHoles_ = true;
   }
 }
 
@@ -103,8 +138,7 @@ void SceneSystem::FreeObject(SceneObject& object) {
   for (SceneObject* o : subtree) {
     for (auto& c : o->components_) {
       for (auto& m : runtime_.Modules()) m->BeforeFreeComponent(*c);
-      auto it = std::find(components_.begin(), components_.end(), c.get());
-      if (it != components_.end()) *it = nullptr;
+      Forget(*c);
     }
     for (auto& m : runtime_.Modules()) m->BeforeFree(*o);
   }
@@ -150,8 +184,10 @@ void SceneSystem::EndOfFramePhase(double now) {
       if (alive) FreeObject(*o);
     }
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
-                    components_.end());
+  if (frameStepHoles_) {
+    std::erase_if(frameSteps_, [](const auto& entry) { return entry.second == nullptr; });
+    frameStepHoles_ = false;
+  }
 
   if (pendingLoad_ >= 0 && runtime_.Time().frameCount > pendingLoadFrame_) {
     int index = pendingLoad_;

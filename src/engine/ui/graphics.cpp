@@ -1,9 +1,10 @@
+#include "engine/scene/component_cast.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_graphics.h"
 #include "platform/ui_group.h"
 #include "platform/ui_rect.h"
 
-RectTransform* Graphic::Rect() const { return Object().GetComponent<RectTransform>(); }
+RectTransform* Graphic::Rect() const { return engine::FindComponent<RectTransform>(Object()); }
 
 ColorF Graphic::DrawnColor() const {
   ColorF c = color_;
@@ -23,14 +24,14 @@ float CanvasGroup::AlphaAt(const SceneObject& object) {
   float alpha = 1;
   for (const SceneObject* o = &object; o; o = o->Parent())
     for (const auto& c : o->Components())
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled()) alpha *= g->alpha_;
+      if (auto* g = engine::CastComponent<CanvasGroup>(c.get()); g && g->Enabled()) alpha *= g->alpha_;
   return alpha;
 }
 
 bool CanvasGroup::InteractableAt(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->Parent())
     for (const auto& c : o->Components())
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled() && !g->interactable_)
+      if (auto* g = engine::CastComponent<CanvasGroup>(c.get()); g && g->Enabled() && !g->interactable_)
         return false;
   return true;
 }
@@ -38,7 +39,7 @@ bool CanvasGroup::InteractableAt(const SceneObject& object) {
 bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->Parent())
     for (const auto& c : o->Components())
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->Enabled() && !g->blocksRaycasts_)
+      if (auto* g = engine::CastComponent<CanvasGroup>(c.get()); g && g->Enabled() && !g->blocksRaycasts_)
         return false;
   return true;
 }

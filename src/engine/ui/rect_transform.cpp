@@ -1,6 +1,6 @@
 #include <cmath>
-#include <vector>
 
+#include "engine/scene/component_cast.h"
 #include "engine/ui/ui_screen.h"
 #include "platform/ui_rect.h"
 
@@ -10,15 +10,14 @@ Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 // Brings the ancestors' local positions up to date from the canvas down, so
 // that the world transform of `rect` reflects every anchored position.
 void SyncChain(const RectTransform& rect) {
-  std::vector<const RectTransform*> chain;
-  for (const RectTransform* r = &rect; r; r = r->ParentRect()) chain.push_back(r);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+  if (const RectTransform* parent = rect.ParentRect()) SyncChain(*parent);
+  rect.Sync();
 }
 }  // namespace
 
 void RectTransform::OnCreate() {
   // An object placed before it became an element keeps its place.
-  if (!written_ && !dynamic_cast<Canvas*>(this)) {
+  if (!written_ && !canvas_) {
     anchoredPosition_ = Object().LocalPosition().xy() - ReferenceOffset();
     writtenLocal_ = Object().LocalPosition().xy();
     written_ = true;
@@ -72,19 +71,17 @@ void RectTransform::SetAnchoredPositionY(float y) {
 
 RectTransform* RectTransform::ParentRect() const {
   SceneObject* parent = Object().Parent();
-  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+  return parent ? engine::FindComponent<RectTransform>(*parent) : nullptr;
 }
 
 Canvas* RectTransform::RootCanvas() const {
   SceneObject* root = &Object();
   while (root->Parent()) root = root->Parent();
-  return root->GetComponent<Canvas>();
+  return engine::FindComponent<Canvas>(*root);
 }
 
 Vec2 RectTransform::Size() const {
-  if (auto* canvas = dynamic_cast<const Canvas*>(this)) {
-    return engine::UiScreenSize() / canvas->ScaleFactor();
-  }
+  if (canvas_) return engine::UiScreenSize() / static_cast<const Canvas*>(this)->ScaleFactor();
   RectTransform* parent = ParentRect();
   Vec2 parentSize = parent ? parent->Size() : Vec2{};
   return Mul(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
@@ -103,8 +100,8 @@ Vec2 RectTransform::ReferenceOffset() const {
 }
 
 void RectTransform::Sync() const {
-  if (auto* canvas = dynamic_cast<const Canvas*>(this)) {
-    canvas->FitToScreen();
+  if (canvas_) {
+    static_cast<const Canvas*>(this)->FitToScreen();
     return;
   }
   SceneObject& object = Object();
@@ -119,6 +116,10 @@ void RectTransform::Sync() const {
 
 std::array<Vec2, 4> RectTransform::ScreenCorners() const {
   SyncChain(*this);
+  return LaidOutCorners();
+}
+
+std::array<Vec2, 4> RectTransform::LaidOutCorners() const {
   RectF r = LocalRect();
   const SceneObject& o = Object();
   return {o.TransformPoint({r.x, r.y, 0}).xy(), o.TransformPoint({r.x + r.width, r.y, 0}).xy(),
@@ -128,6 +129,10 @@ std::array<Vec2, 4> RectTransform::ScreenCorners() const {
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   SyncChain(*this);
+  return LaidOutContains(screen);
+}
+
+bool RectTransform::LaidOutContains(Vec2 screen) const {
   Vec3 scale = Object().LossyScale();
   if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
   Vec2 p = Object().InverseTransformPoint({screen, 0}).xy();
@@ -152,7 +157,14 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
 }
 
 float Canvas::ScaleFactor() const {
-  return ScaleFactorFor(engine::UiScreenSize(), referenceResolution_, match_);
+  const Vec2 screen = engine::UiScreenSize();
+  if (!(screen == factorScreen_ && referenceResolution_ == factorReference_ && match_ == factorMatch_)) {
+    factor_ = ScaleFactorFor(screen, referenceResolution_, match_);
+    factorScreen_ = screen;
+    factorReference_ = referenceResolution_;
+    factorMatch_ = match_;
+  }
+  return factor_;
 }
 
 void Canvas::FitToScreen() const {

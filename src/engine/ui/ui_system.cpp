@@ -13,25 +13,23 @@ namespace {
 void Walk(SceneObject& object, std::vector<Graphic*>& out) {
   if (!object.ActiveInHierarchy()) return;
   for (const auto& c : object.Components()) {
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) out.push_back(g);
+    if (auto* g = CastComponent<Graphic>(c.get()); g && g->Enabled()) out.push_back(g);
     // Resolves a control's default target so its tint shows from the start.
-    if (auto* s = dynamic_cast<Selectable*>(c.get())) s->TargetGraphic();
+    if (auto* s = CastComponent<Selectable>(c.get())) s->TargetGraphic();
   }
   for (SceneObject* child : object.Children()) Walk(*child, out);
 }
 
 void SyncTree(SceneObject& object) {
   if (!object.ActiveInHierarchy()) return;
-  if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
+  if (auto* rect = FindComponent<RectTransform>(object)) rect->Sync();
   for (SceneObject* child : object.Children()) SyncTree(*child);
 }
 
-void AppendImage(DrawList& list, const Image& image, ColorF color) {
-  RectTransform* rect = image.Rect();
-  if (!rect) return;
+// `corners`: the image's rectangle on the screen; some of it shows (a fill
+// above 0, a colour not transparent).
+void AppendImage(DrawList& list, const Image& image, ColorF color, std::array<Vec2, 4> corners) {
   float fill = image.FillAmount();
-  if (fill <= 0 || color.a <= 0) return;
-  std::array<Vec2, 4> corners = rect->ScreenCorners();
   RectF uv{0, 0, 1, 1};
   if (fill < 1) {
     // The kept part of the rectangle is a sub-rectangle with the same share
@@ -118,6 +116,8 @@ std::vector<Graphic*> UiSystem::DrawOrder() {
   return out;
 }
 
+// Every element is laid out first, so each test reads its rectangle as it
+// stands.
 Graphic* UiSystem::HitTest(Vec2 screen) {
   Layout();
   std::vector<Graphic*> order = DrawOrder();
@@ -125,7 +125,7 @@ Graphic* UiSystem::HitTest(Vec2 screen) {
     Graphic* g = *it;
     if (!g->RaycastTarget() || !CanvasGroup::BlocksRaycastsAt(g->Object())) continue;
     RectTransform* rect = g->Rect();
-    if (rect && rect->ContainsScreenPoint(screen)) return g;
+    if (rect && rect->LaidOutContains(screen)) return g;
   }
   return nullptr;
 }
@@ -133,7 +133,7 @@ Graphic* UiSystem::HitTest(Vec2 screen) {
 Selectable* UiSystem::ControlFor(const Graphic& graphic) {
   for (SceneObject* o = &graphic.Object(); o; o = o->Parent())
     for (const auto& c : o->Components())
-      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->Enabled()) return s;
+      if (auto* s = CastComponent<Selectable>(c.get()); s && s->Enabled()) return s;
   return nullptr;
 }
 
@@ -180,19 +180,21 @@ void UiSystem::BeforeFreeComponent(Component& component) {
 
 void UiSystem::AppendTo(DrawList& list) {
   // Layout and DrawOrder in one pass over the canvases: finding them walks
-  // every root of the scene.
+  // every root of the scene. Every element drawn is then laid out, so its
+  // corners are read as they stand.
   const std::vector<Canvas*> canvases = Canvases();
   for (Canvas* canvas : canvases) SyncTree(canvas->Object());
   std::vector<Graphic*> order;
   for (Canvas* canvas : canvases) Walk(canvas->Object(), order);
   for (Graphic* g : order) {
     ColorF color = g->DrawnColor();
-    if (auto* image = dynamic_cast<Image*>(g)) {
-      AppendImage(list, *image, color);
-    } else if (auto* text = dynamic_cast<::Text*>(g)) {
+    if (auto* image = CastComponent<Image>(g)) {
+      RectTransform* rect = image->Rect();
+      if (rect && image->FillAmount() > 0 && color.a > 0) AppendImage(list, *image, color, rect->LaidOutCorners());
+    } else if (auto* text = CastComponent<::Text>(g)) {
       RectTransform* rect = text->Rect();
       if (!rect) continue;
-      std::array<Vec2, 4> c = rect->ScreenCorners();
+      std::array<Vec2, 4> c = rect->LaidOutCorners();
       float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
       for (Vec2 p : c) {
         x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);

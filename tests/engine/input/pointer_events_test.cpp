@@ -173,6 +173,29 @@ TEST_F(PointerEventsTest, TopmostDrawnColliderGetsThePress) {
   EXPECT_EQ(Take(), (Log{"high tap 0 @2,2"}));
 }
 
+TEST_F(PointerEventsTest, EqualOrdersGoToTheLaterInTheDepthFirstWalk) {
+  // Nothing draws: every order is the lowest, and the walk decides.
+  SceneObject& a = Box("a", {2, 2});
+  SceneObject& b = Box("b", {2, 2});
+  SceneObject& child = Box("child", {2, 2});
+  child.SetParent(&a);
+  Frame({InputEvent::TouchDown(0, {200, 200})});
+  Frame({InputEvent::TouchUp(0, {200, 200})});
+  EXPECT_EQ(Take(), (Log{"b tap 0 @2,2"})) << "walk: a, child, b";
+
+  b.SetParent(&a);
+  b.SetSiblingIndex(0);
+  Frame({InputEvent::TouchDown(0, {200, 200})});
+  Frame({InputEvent::TouchUp(0, {200, 200})});
+  EXPECT_EQ(Take(), (Log{"child tap 0 @2,2"})) << "walk: a, b, child";
+
+  child.SetParent(nullptr);
+  b.SetParent(nullptr);
+  Frame({InputEvent::TouchDown(0, {200, 200})});
+  Frame({InputEvent::TouchUp(0, {200, 200})});
+  EXPECT_EQ(Take(), (Log{"child tap 0 @2,2"})) << "roots in creation order: a, b, child";
+}
+
 TEST_F(PointerEventsTest, ColliderOnAChildTellsTheBodyObjectToo) {
   SceneObject& body = SceneManager::ActiveScene().CreateObject("body");
   body.SetPosition({2, 2, 0});

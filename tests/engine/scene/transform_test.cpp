@@ -11,6 +11,39 @@ void ExpectNear(Vec3 a, Vec3 b) {
   EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
+// The world values composed from the local ones through every ancestor, on
+// each call, in the order the transform defines them.
+struct Composed {
+  Vec3 position;
+  float rotation;
+  Vec3 scale;
+};
+Composed Compose(const SceneObject& o) {
+  if (!o.Parent()) return {o.LocalPosition(), o.LocalRotation(), o.LocalScale()};
+  const Composed p = Compose(*o.Parent());
+  const Vec3 l = o.LocalPosition(), ls = o.LocalScale();
+  const Vec2 r = Rotate({l.x * p.scale.x, l.y * p.scale.y}, p.rotation);
+  return {{p.position.x + r.x, p.position.y + r.y, p.position.z + l.z * p.scale.z},
+          p.rotation + o.LocalRotation(),
+          {p.scale.x * ls.x, p.scale.y * ls.y, p.scale.z * ls.z}};
+}
+
+// Exactly, bit for bit: reading world values must not depend on what was
+// read before.
+void ExpectComposed(const SceneObject& o) {
+  const Composed c = Compose(o);
+  EXPECT_EQ(o.Position().x, c.position.x);
+  EXPECT_EQ(o.Position().y, c.position.y);
+  EXPECT_EQ(o.Position().z, c.position.z);
+  EXPECT_EQ(o.Rotation(), c.rotation);
+  EXPECT_EQ(o.LossyScale().x, c.scale.x);
+  EXPECT_EQ(o.LossyScale().y, c.scale.y);
+  const Vec2 r = Rotate({0.5f * c.scale.x, -2 * c.scale.y}, c.rotation);
+  const Vec3 mapped = o.TransformPoint({0.5f, -2, 0});
+  EXPECT_EQ(mapped.x, c.position.x + r.x);
+  EXPECT_EQ(mapped.y, c.position.y + r.y);
+}
+
 class TransformTest : public ::testing::Test {
  protected:
   engine::Runtime runtime;
@@ -82,6 +115,41 @@ TEST_F(TransformTest, TransformVersionChangesWithAnyAncestor) {
   v = leaf.TransformVersion();
   leaf.SetParent(nullptr);
   EXPECT_NE(leaf.TransformVersion(), v);
+}
+
+TEST_F(TransformTest, WorldValuesFollowEveryChangeOfAnAncestorAfterBeingRead) {
+  SceneObject& root = scene().CreateObject("root");
+  SceneObject& mid = scene().CreateObject("mid", &root);
+  SceneObject& leaf = scene().CreateObject("leaf", &mid);
+  SceneObject& other = scene().CreateObject("other");
+  other.SetPosition({-3, 7, 1});
+  other.SetRotation(-33);
+  root.SetPosition({2, 1, 0});
+  mid.SetLocalPosition({1.5f, -0.25f, 2});
+  mid.SetLocalRotation(17);
+  leaf.SetLocalPosition({0.3f, 4, 0});
+  leaf.SetLocalScale({0.5f, 2, 1});
+  ExpectComposed(leaf);
+
+  root.SetLocalPosition({-6, 0.125f, 0});
+  ExpectComposed(leaf);
+  root.SetLocalRotation(71);
+  ExpectComposed(leaf);
+  root.SetLocalScale({3, 0.75f, 1});
+  ExpectComposed(leaf);
+  mid.SetLocalRotation(-140);
+  ExpectComposed(leaf);
+  mid.SetParent(&other, false);
+  ExpectComposed(leaf);
+  other.SetLocalScale({1.25f, 1.25f, 1});
+  ExpectComposed(leaf);
+  mid.SetParent(nullptr, true);
+  ExpectComposed(leaf);
+  ExpectComposed(mid);
+  leaf.SetPosition({9, 9, 0});
+  ExpectComposed(leaf);
+  EXPECT_NEAR(leaf.Position().x, 9, 1e-4f);
+  EXPECT_NEAR(leaf.Position().y, 9, 1e-4f);
 }
 
 }  // namespace
