@@ -59,6 +59,8 @@ void MatchLedger::Rebase(const Seen& now) {
 void MatchLedger::AfterFrame(double clock) {
   Seen now = Look();
   killsLastFrame_ = blocksLastFrame_ = 0;
+  const GameManager* gm = GameManager::gameManager;
+  groupAfterFrame_ = gm != nullptr && gm->enemigos != nullptr ? static_cast<int>(gm->enemigos->ChildCount()) : -1;
   if (!seen_.valid || !now.valid) {
     Rebase(now);
     return;

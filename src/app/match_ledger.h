@@ -58,6 +58,9 @@ class MatchLedger {
   int LaunchesInMatch() const { return launchesInMatch_; }
   // Deaths and breaks seen in the last frame observed.
   int KillsLastFrame() const { return killsLastFrame_; }
+  // The enemies group's count as the last frame left it, before its events
+  // (a next level or a restart empties it); -1 without a match.
+  int GroupAfterFrame() const { return groupAfterFrame_; }
   int BlocksLastFrame() const { return blocksLastFrame_; }
   // The score and experience the rules give from what was destroyed since
   // they were last reset; -1 before the match controller exists.
@@ -88,6 +91,7 @@ class MatchLedger {
   std::vector<Loss> kills_, blocks_;
   int launches_ = 0, launchesInMatch_ = 0, resets_ = 0;
   int killsLastFrame_ = 0, blocksLastFrame_ = 0;
+  int groupAfterFrame_ = -1;
   std::int64_t expectedScore_ = -1;
   double expectedExp_ = 0;
 };

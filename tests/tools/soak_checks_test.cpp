@@ -100,6 +100,25 @@ TEST_F(SoakChecksTest, HoldWhileAnExitLeavesForTheMenu) {
   EXPECT_NE(SceneManager::ActiveScene().Name(), kMatchSceneName);
 }
 
+// A next level given for the frame of a death that was not the last
+// empties the enemies group after that frame: no win was due.
+TEST_F(SoakChecksTest, HoldWhenALevelIsLeftOnTheFrameOfADeath) {
+  auto sim = Open(1, {}, 8);
+  ASSERT_TRUE(sim);
+  SoakChecks checks(*sim);
+  ASSERT_EQ(RunChecked(*sim, checks, 4), "");
+  ASSERT_GT(GameManager::gameManager->enemigos->ChildCount(), 1u);
+  sim->Game().content->objectPollingSO.listaEnemigos[0]->Enemigo();
+  char line[64];
+  std::snprintf(line, sizeof line, "%.6f next-level\n", sim->Clock() + 1.0 / 60);
+  SimEventsResult next = ParseEvents(std::string(kSoakHeaderLines, '\n') + line, "events.txt");
+  ASSERT_TRUE(next.ok()) << next.error;
+  sim->Events().Add(next.events.front());
+  EXPECT_EQ(RunChecked(*sim, checks, 6), "");
+  EXPECT_EQ(LevelManager::nivel, 2);
+  EXPECT_EQ(UIManager::uIManager->winRoutinesStarted, 0);
+}
+
 // What the random player asks before it taps: a control or a card it may
 // give without stopping the run. The pause panel's dim covers the cards.
 TEST_F(SoakChecksTest, TheTapsThePlayerChecksFollowWhatIsShown) {

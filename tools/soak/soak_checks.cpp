@@ -286,8 +286,9 @@ std::string SoakChecks::CheckWin() {
   const int wins = UIManager::uIManager->winRoutinesStarted;
   const int started = wins - wins_;
   wins_ = wins;
-  const bool lastDied = sim_.Ledger().KillsLastFrame() > 0 && GameManager::gameManager->enemigos != nullptr &&
-                        GameManager::gameManager->enemigos->ChildCount() == 0;
+  // The group as the frame left it: the step's events (a next level, a
+  // restart) may empty it after a death that was not the last.
+  const bool lastDied = sim_.Ledger().KillsLastFrame() > 0 && sim_.Ledger().GroupAfterFrame() == 0;
   if (started == (lastDied ? 1 : 0)) return "";
   std::ostringstream s;
   s << "the win routine started " << started << " times in a frame where "
