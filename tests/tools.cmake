@@ -1,6 +1,7 @@
 # The tools' own code (tests/tools): the level book, the ground, the
 # structures' checks, the at-rest check, the process pool and the solver's
-# events. The level tool as a program: tests/levels_tool.cmake.
-if(TARGET tirachinas_levels AND TARGET tirachinas_solver)
-  tirachinas_test_folder(tools LINKS tirachinas_levels tirachinas_solver tirachinas_tools_common)
+# events, and the soak's checks. The level tool as a program:
+# tests/levels_tool.cmake.
+if(TARGET tirachinas_levels AND TARGET tirachinas_solver AND TARGET tirachinas_soak)
+  tirachinas_test_folder(tools LINKS tirachinas_levels tirachinas_solver tirachinas_tools_common tirachinas_soak)
 endif()

@@ -21,6 +21,7 @@
 #include "event_player.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/ui_manager.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
 #include "session_verbs.h"
@@ -62,19 +63,26 @@ std::string CheckPinch(const std::vector<std::string>& args) {
   return "";
 }
 
-// A tap of the tap finger at the element's centre; "" or why it cannot land.
-std::string Tap(PointerScript& pointer, const RectTransform& rect, const std::string& what) {
+// Where a tap of the tap finger lands on the element (its centre); "" or
+// why it cannot land.
+std::string TapPoint(const RectTransform& rect, const std::string& what, Vec2& at) {
   if (!rect.Object().ActiveInHierarchy()) return what + " is not shown";
   const auto corners = rect.ScreenCorners();
-  const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
-  if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(Screen::Width()) ||
-      centre.y > static_cast<float>(Screen::Height()))
+  at = (corners[0] + corners[2]) * 0.5f;
+  if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(Screen::Width()) || at.y > static_cast<float>(Screen::Height()))
     return what + " is outside the screen";
-  pointer.FingerTap(centre);
   return "";
 }
 
-std::string TapCard(PointerScript& pointer, int tipo) {
+std::string Tap(PointerScript& pointer, const RectTransform& rect, const std::string& what) {
+  Vec2 at;
+  if (std::string why = TapPoint(rect, what, at); !why.empty()) return why;
+  pointer.FingerTap(at);
+  return "";
+}
+
+// The card of type `tipo` on the page shown, or why it cannot be tapped.
+std::string CardPoint(int tipo, Vec2& at) {
   const GameManagerCartas* deck = GameManagerCartas::gameManagerCartas;
   if (deck == nullptr) return "the match has no card deck";
   const int slot = tipo % 3;
@@ -82,31 +90,55 @@ std::string TapCard(PointerScript& pointer, int tipo) {
     return "the page control did not switch to the page of type " + std::to_string(tipo);
   const BotonPersonaje* card = deck->botonesPersonajes[static_cast<std::size_t>(slot)];
   if (card == nullptr || card->tipo != tipo) return "no card shows type " + std::to_string(tipo);
-  return Tap(pointer, *card->rectTransform, "the card of type " + std::to_string(tipo));
+  return TapPoint(*card->rectTransform, "the card of type " + std::to_string(tipo), at);
+}
+
+std::string TapCard(PointerScript& pointer, int tipo) {
+  Vec2 at;
+  if (std::string why = CardPoint(tipo, at); !why.empty()) return why;
+  pointer.FingerTap(at);
+  return "";
+}
+
+const RectTransform* PageControl() {
+  const GameManagerCartas* deck = GameManagerCartas::gameManagerCartas;
+  if (deck == nullptr || deck->botonSiguienteCartas == nullptr) return nullptr;
+  return deck->botonSiguienteCartas->Object().GetComponent<RectTransform>();
+}
+
+bool OnShownPage(int tipo) {
+  const GameManagerCartas* deck = GameManagerCartas::gameManagerCartas;
+  return deck != nullptr && tipo - tipo % 3 == deck->cantidadCartasMazo;
 }
 
 std::string Pick(EventPlayer& player, const SimEvent& e) {
-  const GameManagerCartas* deck = GameManagerCartas::gameManagerCartas;
-  if (deck == nullptr) return "the match has no card deck";
+  if (GameManagerCartas::gameManagerCartas == nullptr) return "the match has no card deck";
   long tipo = 0;
   ReadInteger(e.args[0], 0, kTypesOnPages - 1, tipo);
   const int t = static_cast<int>(tipo);
-  if (t - t % 3 == deck->cantidadCartasMazo) return TapCard(player.Pointer(), t);
+  if (OnShownPage(t)) return TapCard(player.Pointer(), t);
   // The other page first, as a player would: the card is tapped once the
   // page control has answered, after the frame that lifts the finger.
-  if (deck->botonSiguienteCartas == nullptr) return "the card bar has no page control";
-  const auto* control = deck->botonSiguienteCartas->Object().GetComponent<RectTransform>();
+  const RectTransform* control = PageControl();
+  if (control == nullptr) return "the card bar has no page control";
   if (std::string why = Tap(player.Pointer(), *control, "the page control"); !why.empty()) return why;
   player.Pointer().Then(Hand::kFinger, player.Where(e), [t](PointerScript& p) { return TapCard(p, t); });
   return "";
 }
 
-std::string Press(EventPlayer& player, const SimEvent& e) {
-  const std::string& name = e.args[0];
+// The element called `name`, or why there is none to tap.
+std::string Element(const std::string& name, const RectTransform*& rect) {
   SceneObject* object = FindControl(name);
   if (object == nullptr) return "no scene object is called \"" + name + "\"";
-  const auto* rect = object->GetComponent<RectTransform>();
+  rect = object->GetComponent<RectTransform>();
   if (rect == nullptr) return "\"" + name + "\" is not an interface element";
+  return "";
+}
+
+std::string Press(EventPlayer& player, const SimEvent& e) {
+  const std::string& name = e.args[0];
+  const RectTransform* rect = nullptr;
+  if (std::string why = Element(name, rect); !why.empty()) return why;
   return Tap(player.Pointer(), *rect, "\"" + name + "\"");
 }
 
@@ -127,6 +159,29 @@ std::string Pinch(EventPlayer& player, const SimEvent& e) {
 }
 
 }  // namespace
+
+std::string PickWouldLand(int tipo, Vec2* where) {
+  if (GameManagerCartas::gameManagerCartas == nullptr) return "the match has no card deck";
+  // The pause panel's dim catches every tap over the card bar.
+  if (UIManager::uIManager != nullptr && UIManager::uIManager->pause != nullptr &&
+      UIManager::uIManager->pause->ActiveInHierarchy())
+    return "the pause panel covers the cards";
+  Vec2 at;
+  Vec2& point = where != nullptr ? *where : at;
+  if (OnShownPage(tipo)) return CardPoint(tipo, point);
+  const RectTransform* control = PageControl();
+  if (control == nullptr) return "the card bar has no page control";
+  if (std::string why = TapPoint(*control, "the page control", point); !why.empty()) return why;
+  if (!GameManagerCartas::gameManagerCartas->botonSiguienteCartas->IsUsable()) return "the page control does not answer";
+  return "";
+}
+
+std::string PressWouldLand(const std::string& name, Vec2* where) {
+  const RectTransform* rect = nullptr;
+  if (std::string why = Element(name, rect); !why.empty()) return why;
+  Vec2 at;
+  return TapPoint(*rect, "\"" + name + "\"", where != nullptr ? *where : at);
+}
 
 std::vector<SimVerbDef> CardCameraVerbs() {
   return {

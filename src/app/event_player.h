@@ -44,6 +44,10 @@ class EventPlayer {
   void AfterFrame();
   // Events not run yet.
   std::size_t Pending() const { return events_.size() - next_; }
+  // Appends an event after those given, for a host that decides its events
+  // as the match goes (the soak tool). Its time must not be earlier than
+  // the last event's; it runs as a file's event would.
+  void Add(SimEvent event) { events_.push_back(std::move(event)); }
   // The next event, when it waits until it is ready (a wait for a scene);
   // else nullptr.
   const SimEvent* Waiting() const;

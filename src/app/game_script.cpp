@@ -33,14 +33,17 @@ void GameScript::Start(engine::Runtime& runtime, LoadedGame& game, const std::st
   game_ = &game;
   start_ = runtime.Time().unscaledTime;
   if (!dumpPath_.empty()) sounds_ = &InstallSoundLog(runtime, contentDir);
+  ledger_ = std::make_unique<MatchLedger>(game.content->objectPollingSO);
   player_ = std::make_unique<EventPlayer>(runtime, game, std::move(events_), eventsPath_, start_, [this] {
-    return MatchDump({*game_, *runtime_, start_, sounds_ ? &sounds_->Records() : nullptr});
+    return MatchDump({*game_, *runtime_, start_, sounds_ ? &sounds_->Records() : nullptr, ledger_.get()});
   });
 }
 
 bool GameScript::AfterFrame() {
   if (!player_) return true;
+  ledger_->AfterFrame(player_->Clock());
   player_->AfterFrame();
+  ledger_->AfterEvents();
   return player_->Refusal().empty();
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "event_player.h"
+#include "match_ledger.h"
 #include "sim_events.h"
 
 class CommandLine;
@@ -47,4 +48,5 @@ class GameScript {
   SoundLog* sounds_ = nullptr;
   double start_ = 0;
   std::unique_ptr<EventPlayer> player_;
+  std::unique_ptr<MatchLedger> ledger_;
 };

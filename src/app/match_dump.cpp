@@ -115,6 +115,7 @@ json MatchDump(const DumpInput& in) {
     AddFlightDump(out, in);
   }
   AddOutcomeDump(out);
+  AddLedgerDump(out, in);
   AddSessionDump(out);
   return out;
 }

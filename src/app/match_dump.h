@@ -3,9 +3,10 @@
 // level build (match_dump.cpp), the card deck and the camera
 // (card_camera_dump.cpp), the launch and flight (flight_dump.cpp), these
 // three only while a match is shown, then the match interface and the
-// player's files (outcome_dump.cpp), the scene and the menu
-// (session_dump.cpp). Figures are rounded to a millionth so that float
-// noise does not show; the same run gives the same text.
+// player's files (outcome_dump.cpp), what the match destroyed
+// (ledger_dump.cpp), the scene and the menu (session_dump.cpp). Figures are
+// rounded to a millionth so that float noise does not show; the same run
+// gives the same text.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 
 namespace engine { class Runtime; }
 struct LoadedGame;
+class MatchLedger;
 
 struct DumpInput {
   const LoadedGame& game;
@@ -23,6 +25,8 @@ struct DumpInput {
   double start = 0;  // the runtime's unscaled time when the match scene was loaded
   // Every sound asked for since the start, or null where none are kept.
   const std::vector<engine::SoundRecord>* sounds = nullptr;
+  // What the match destroyed, or null where no ledger is kept.
+  const MatchLedger* ledger = nullptr;
 };
 
 nlohmann::ordered_json MatchDump(const DumpInput& in);
@@ -46,6 +50,10 @@ void AddFlightDump(nlohmann::ordered_json& out, const DumpInput& in);
 // folder hold, as tirachinas-save reads them, or null for a file that is
 // missing or cannot be read.
 void AddOutcomeDump(nlohmann::ordered_json& out);
+// "ledger" (match_ledger.h): launches (of the current attempt), expTemporal,
+// winRoutinesStarted, kills (time, enemy, launch) and blocksBroken (time,
+// block, launch); left out when the input has no ledger.
+void AddLedgerDump(nlohmann::ordered_json& out, const DumpInput& in);
 // "settings" among the "files" (settings.json in the data folder, or null),
 // then "scene" (the scene shown) and "menu" while the menu is shown (its
 // panels, balances, totals, maps, the level grid's buttons, the two

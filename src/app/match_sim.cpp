@@ -41,6 +41,7 @@ std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string&
   else
     OpenMatch(*sim->headless_, options.level);
   sim->start_ = sim->headless_->Time().unscaledTime;
+  sim->ledger_ = std::make_unique<MatchLedger>(sim->game_->content->objectPollingSO);
   MatchSim* self = sim.get();
   sim->player_ = std::make_unique<EventPlayer>(*sim->headless_, *sim->game_, options.events, options.eventsSource,
                                                sim->start_, [self] { return self->Dump(); });
@@ -70,7 +71,9 @@ double MatchSim::Clock() const { return headless_.runtime->Time().unscaledTime -
 
 void MatchSim::Step() {
   headless_->RunFrame();
+  ledger_->AfterFrame(Clock());
   player_->AfterFrame();
+  ledger_->AfterEvents();
 }
 
 void MatchSim::RunUntil(double seconds) {
@@ -81,5 +84,5 @@ void MatchSim::RunUntil(double seconds) {
 std::uint64_t MatchSim::Instantiated() const { return headless_.runtime->Scenes().Active().CreatedCount(); }
 
 nlohmann::ordered_json MatchSim::Dump() const {
-  return MatchDump({*game_, *headless_.runtime, start_, &headless_.Sounds()});
+  return MatchDump({*game_, *headless_.runtime, start_, &headless_.Sounds(), ledger_.get()});
 }

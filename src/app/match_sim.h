@@ -10,7 +10,8 @@
 // match's start-up steps.
 // Each Step runs one frame and then the events player (event_player.h): the
 // scripted pointers' next steps and every event whose time the clock has
-// reached.
+// reached; the ledger (match_ledger.h) looks at the match after the frame
+// and again after the events.
 //
 // One MatchSim at a time per process: the runtime, the template and asset
 // registries and the game's static fields (LevelManager::nivel,
@@ -27,6 +28,7 @@
 #include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "event_player.h"
+#include "match_ledger.h"
 #include "sim_events.h"
 
 struct SimOptions {
@@ -71,6 +73,7 @@ class MatchSim {
 
   engine::HeadlessRuntime& Headless() { return headless_; }
   EventPlayer& Events() { return *player_; }
+  const MatchLedger& Ledger() const { return *ledger_; }
   LoadedGame& Game() { return *game_; }
   const SimOptions& Options() const { return options_; }
 
@@ -82,6 +85,7 @@ class MatchSim {
   engine::HeadlessRuntime headless_;
   double start_ = 0;
   std::unique_ptr<EventPlayer> player_;
+  std::unique_ptr<MatchLedger> ledger_;
   std::string waitedInVain_;
 };
 

@@ -58,6 +58,18 @@ std::vector<SimVerbDef> SessionVerbs();
 // The raw mouse and fingers that tirachinas --record writes (input_verbs.cpp).
 std::vector<SimVerbDef> InputVerbs();
 
+// "" when `pick T` would land if it ran now, else why not: the card of type
+// T shown and on the screen, or for a card on the other page the page
+// control shown, on the screen and answering, and no pause panel over them
+// (whether the card then lands is for the frames after). For a host that chooses its events as the match
+// goes (the soak tool) and must not give one that stops the run. `where`,
+// when given, receives the screen point the first tap would land on (the
+// card, or the page control).
+std::string PickWouldLand(int tipo, Vec2* where = nullptr);
+// The same for `press NAME`: the element called NAME shown and its centre
+// on the screen (whether the tap presses anything is the element's).
+std::string PressWouldLand(const std::string& name, Vec2* where = nullptr);
+
 // Argument readers for the checks and the verbs: a finite decimal number,
 // an integer within [lo, hi].
 bool ReadNumber(const std::string& word, double& out);

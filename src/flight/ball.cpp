@@ -171,7 +171,11 @@ void Ball::OnTriggerBegin(Collider& other) {
       SetSprite(kSpriteGolpe);
       trailRenderer->SetEnabled(false);
       colHabilidad->SetEnabled(false);
-      col2->SetEnabled(false);
+      // A spinning character flies on its effect collider alone (the tap
+      // took its body collider): with that off too it would pass the level
+      // bounds unseen under the water and fly on, awake, to the end of its
+      // turns. So the spin keeps it, and the bounds freeze the character.
+      if (!col2->Object().CompareTag(GameManager::tagHabilidad4)) col2->SetEnabled(false);
       activableHabilidad = false;
       particulasRastreo->Stop();
       flight::Efecto(4);

@@ -41,7 +41,8 @@
 // and below and dives; type 2 releases the scatter objects (pool 4) along
 // its fan, retires and sends the camera back; type 3 grows, flies straight
 // and kinematic with its effect collider tagged "Habilidad4", spins its
-// turns and retires; type 4 stops (its launch squash too) and explodes:
+// turns and retires (a fast fall into water leaves it that collider, the
+// only one it has, so that the level bounds still freeze it); type 4 stops (its launch squash too) and explodes:
 // the effect collider, tagged "Habilidad5", grows to radius 2 in 0.5 s and
 // drives the force field, the blast frames play, body and overlay fade out
 // by 0.8 s. Other types only stop the timed behaviour.

@@ -4,26 +4,13 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 
-function(run expected_rc)
-  execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL expected_rc)
-    message(FATAL_ERROR "tirachinas-sim ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}\n${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_in text what)
-  string(FIND "${text}" "${what}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "expected \"${what}\" in:\n${text}")
-  endif()
-endfunction()
+set(PROGRAM ${SIM})
+include(${CMAKE_CURRENT_LIST_DIR}/program_helpers.cmake)
 
 run(0 --help)
 foreach(word --level --data-dir --content --seconds --events --dump restart next-level instantiated
              "drag DX DY [STEPS]" release tap "pick T" "press NAME" "wheel D" "pinch D0 D1" "dump PATH"
-             cartas camara roster sounds)
+             cartas camara roster sounds ledger)
   expect_in("${out}" "${word}")
 endforeach()
 
