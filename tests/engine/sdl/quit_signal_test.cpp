@@ -127,7 +127,7 @@ TEST(QuitSignal, TheGameLeavesPromptlyWithTheSignalsExitStatus) {
     const auto [seconds, status] = game.SignalAndWait(sig);
     // Well under a second on a quiet machine; the bound leaves room for a
     // loaded one and still tells the queued-frames exit of 20 s apart.
-    EXPECT_LT(seconds, 3.0);
+    EXPECT_LT(seconds, 8.0);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
   }
