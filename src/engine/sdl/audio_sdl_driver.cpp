@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/audio/clip_prefetch.h"
 #include "engine/audio/synth.h"
 
 namespace engine {
@@ -35,6 +36,9 @@ class SdlAudioDriver : public AudioDriver {
  public:
   explicit SdlAudioDriver(std::string contentDir) : contentDir_(std::move(contentDir)) {
     channels_ = Mix_AllocateChannels(kFirstChannels);
+    // Content loaded before the window opens has its clips made while the
+    // rest of the start-up goes on.
+    if (AssetRegistry::Get().ClipCount() > 0) prefetch_.Begin(AssetRegistry::Get());
   }
   ~SdlAudioDriver() override {
     Mix_HaltChannel(-1);
@@ -89,10 +93,16 @@ class SdlAudioDriver : public AudioDriver {
   Mix_Chunk* Chunk(ClipRef clip) {
     if (!clip.IsValid()) return nullptr;
     if (auto it = chunks_.find(clip.id); it != chunks_.end()) return it->second;
-    const AssetDesc& desc = AssetRegistry::Get().Describe(clip);
+    const AssetRegistry& registry = AssetRegistry::Get();
+    // Otherwise the first sound asked for sets the others to be made
+    // meanwhile: by then the content's clips are all in the registry.
+    prefetch_.Begin(registry);
+    const AssetDesc& desc = registry.Describe(clip);
     Mix_Chunk* chunk = nullptr;
     if (IsSynthSource(desc.source)) {
-      std::vector<std::uint8_t> wav = EncodeWav(Synthesize(SynthParamsFor(desc), kSampleRate), kSampleRate);
+      std::optional<std::vector<std::int16_t>> samples = prefetch_.Take(registry, clip.id);
+      if (!samples) samples = Synthesize(SynthParamsFor(desc), kSampleRate);
+      std::vector<std::uint8_t> wav = EncodeWav(*samples, kSampleRate);
       chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
       if (!chunk) std::fprintf(stderr, "SDL: clip \"%s\" (%s) could not be made: %s\n",
                                desc.name.c_str(), desc.source.c_str(), Mix_GetError());
@@ -107,6 +117,7 @@ class SdlAudioDriver : public AudioDriver {
   }
 
   std::string contentDir_;
+  ClipPrefetch prefetch_{kSampleRate};
   int channels_ = 0;
   std::map<std::int32_t, Mix_Chunk*> chunks_;
   std::map<VoiceId, int> voices_;
