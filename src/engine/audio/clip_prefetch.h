@@ -2,12 +2,13 @@
 // long one (a music loop takes about 0.15 s to make) is ready before it is
 // first played instead of stalling the frame that plays it.
 //
-// Begin copies the parameters of every synthesised clip in the registry (the
-// worker never reads the registry) and starts the worker, which makes them
-// longest first. Take hands over a clip's samples once they are made, at
-// most once per clip; before that, or once the registry has changed since
-// Begin, it returns nothing and the caller makes the clip itself. The destructor stops the worker after the clip in hand.
-// Begin, Take and the destructor are called from one thread.
+// Begin (once; later calls do nothing) copies the parameters of every
+// synthesised clip in the registry, so that the worker never reads the
+// registry, and starts the worker, which makes them longest first. Take hands
+// over a clip's samples once they are made, at most once per clip; before
+// that, or once the registry has changed since Begin, it returns nothing and
+// the caller makes the clip itself. The destructor stops the worker after the
+// clip in hand. Begin, Take and the destructor are called from one thread.
 #pragma once
 
 #include <atomic>
@@ -30,7 +31,6 @@ class ClipPrefetch {
   ClipPrefetch& operator=(const ClipPrefetch&) = delete;
 
   void Begin(const AssetRegistry& registry);
-  bool Begun() const { return worker_.joinable(); }
   std::optional<std::vector<std::int16_t>> Take(const AssetRegistry& registry, std::int32_t clipId);
 
  private:

@@ -89,8 +89,6 @@ class ParamReader {
     std::size_t i = 0;
     for (const auto& entry : names) {
       if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
-      // Appended piece by piece: "\"" + std::string(...) makes GCC 12 at -O3
-      // report a false -Wrestrict inside std::string.
       out += '"';
       out += entry.first;
       out += '"';

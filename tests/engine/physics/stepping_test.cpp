@@ -102,9 +102,7 @@ std::vector<float> RunPile() {
   scene.CreateObject("ground").AddComponent<EdgeCollider>(
       std::vector<Vec2>{{-20, 3}, {-5, 0}, {0, 0.5f}, {5, 0}, {20, 4}});
   for (int i = 0; i < 40; ++i) {
-    std::string name = "p";  // not "p" + ...: a false -Wrestrict of GCC 12 at -O3
-    name += std::to_string(i);
-    SceneObject& o = scene.CreateObject(name);
+    SceneObject& o = scene.CreateObject("p" + std::to_string(i));
     o.SetPosition({static_cast<float>(i % 7) * 0.9f - 3, 2.f + static_cast<float>(i / 7) * 1.1f, 0});
     o.SetRotation(static_cast<float>(i * 17));
     auto& rb = o.AddComponent<Rigidbody>();
