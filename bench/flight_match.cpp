@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "engine/physics/physics_system.h"
-#include "match_sim.h"
+#include "runner/match_sim.h"
 
 namespace {
 

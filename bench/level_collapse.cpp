@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "app/open_match.h"
-#include "core/game_setup.h"
-#include "core/match_scene.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
+#include "scenes/match_scene.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/game_manager.h"
 #include "frame_phases.h"

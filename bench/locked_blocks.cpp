@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/open_match.h"
-#include "core/game_setup.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/physics/physics_system.h"
 #include "frame_phases.h"

@@ -20,8 +20,8 @@
 #include <set>
 #include <vector>
 
-#include "app/open_match.h"
-#include "core/game_setup.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/render/render_system.h"
 #include "platform/files.h"

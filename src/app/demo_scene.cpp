@@ -1,4 +1,4 @@
-#include "demo_scene.h"
+#include "app/demo_scene.h"
 
 #include <cmath>
 

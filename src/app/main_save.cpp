@@ -20,8 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "command_line.h"
-#include "progress_json.h"
+#include "cli/command_line.h"
+#include "runner/progress_json.h"
 
 #include "data/content_loader.h"
 #include "data/datos_manager.h"

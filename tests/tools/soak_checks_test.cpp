@@ -9,13 +9,13 @@
 #include <functional>
 
 #include "case_name.h"
-#include "core/game_setup.h"
-#include "core/match_scene.h"
+#include "scenes/game_setup.h"
+#include "scenes/match_scene.h"
 #include "flight/game_manager.h"
-#include "game/match/match_fixture.h"
+#include "runner/sim_match_fixture.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
-#include "match_sim.h"
+#include "runner/match_sim.h"
 #include "menu/level_manager.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"
@@ -23,7 +23,7 @@
 #include "objects/tanque_explosivo.h"
 #include "platform/rigidbody.h"
 #include "platform/sprite.h"
-#include "sim_verbs.h"
+#include "runner/sim_verbs.h"
 #include "soak_checks.h"
 #include "soak_run.h"
 

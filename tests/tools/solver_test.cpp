@@ -8,7 +8,7 @@
 #include "evaluate.h"
 #include "process_pool.h"
 #include "search.h"
-#include "sim_events.h"
+#include "runner/sim_events.h"
 #include "staged_content.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game_setup.h"
+#include "scenes/game_setup.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/image_loader.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "level_json.h"
-#include "open_match.h"
+#include "runner/open_match.h"
 #include "platform/material.h"
 #include "process_pool.h"
 #include "staged_content.h"

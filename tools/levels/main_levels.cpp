@@ -12,7 +12,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "contact_sheet.h"
 #include "level_json.h"
 #include "level_maker.h"

@@ -5,7 +5,7 @@
 
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
-#include "match_sim.h"
+#include "runner/match_sim.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"
 #include "objects/globos.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <unistd.h>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "soak_run.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "hud/ui_manager.h"
 #include "level/niveles_so.h"
 #include "level/object_polling_so.h"
-#include "match_sim.h"
+#include "runner/match_sim.h"
 #include "menu/level_manager.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"

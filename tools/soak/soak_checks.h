@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "core/match_scene.h"
+#include "scenes/match_scene.h"
 
 class GameManager;
 class MatchSim;

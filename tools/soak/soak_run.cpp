@@ -10,10 +10,10 @@
 #include <random>
 #include <sstream>
 
-#include "core/game_setup.h"
+#include "scenes/game_setup.h"
 #include "platform/scene.h"
 #include "hud/ui_manager.h"
-#include "match_sim.h"
+#include "runner/match_sim.h"
 #include "menu/level_manager.h"
 #include "soak_checks.h"
 #include "soak_player.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_events.h"
+#include "runner/sim_events.h"
 #include "soak_profile.h"
 
 struct SoakOptions {

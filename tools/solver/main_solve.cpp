@@ -13,12 +13,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "data/datos_manager.h"
 #include "data/progress_file.h"
 #include "evaluate.h"
 #include "process_pool.h"
-#include "progress_json.h"
+#include "runner/progress_json.h"
 #include "search.h"
 #include "solution_file.h"
 #include "staged_content.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "demo_scene.h"
+#include "app/demo_scene.h"
 #include "engine/sdl/frame_pixels.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/sdl/gl_renderer.h"

@@ -1,6 +1,6 @@
 // The upgrades, the card shop and the skins screen drawn through the real
 // OpenGL renderer (SDL's offscreen driver) in the menu's stand-in
-// (tests/game/menu/shops_host.h) on a 1280 x 800 window: each screen's
+// (tests/menu/shops_host.h) on a 1280 x 800 window: each screen's
 // controls where the layout puts them, in the colours of their state.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
-#include "game/menu/shops_host.h"
+#include "menu/shops_host.h"
 #include "match_window.h"
 #include "menu/boton_skin.h"
 #include "platform/material.h"
