@@ -3,11 +3,11 @@
 #include <limits>
 #include <sstream>
 
+#include "app/sound_log.h"
 #include "cli/command_line.h"
-#include "scenes/game_setup.h"
 #include "engine/scene/runtime.h"
 #include "runner/match_dump.h"
-#include "app/sound_log.h"
+#include "scenes/game_setup.h"
 
 void GameScript::AddOptions(CommandLine& cl) {
   cl.InputFile("--events", eventsPath_, "Events file of tirachinas-sim to play in the window, on fixed 1/60 s frames");

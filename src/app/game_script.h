@@ -22,7 +22,9 @@
 #include "runner/sim_events.h"
 
 class CommandLine;
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 struct LoadedGame;
 class SoundLog;
 

@@ -10,19 +10,19 @@
 #include <optional>
 #include <string>
 
-#include "cli/command_line.h"
-#include "scenes/game_setup.h"
 #include "app/demo_scene.h"
+#include "app/game_script.h"
+#include "app/match_recorder.h"
+#include "cli/command_line.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/quit_signals.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"
-#include "app/game_script.h"
-#include "app/match_recorder.h"
-#include "runner/open_match.h"
 #include "platform/time.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameRun& run) {
   cl.Flag("--trace-scenes", o.traceScenes, "Print \"scene: NAME\" on standard output as each scene is shown");
   run.script.AddOptions(cl);
   cl.OutputFile("--record", o.recordPath,
-                "Write the input of the match of --level to this file as an events file of tirachinas-sim, on fixed 1/60 s frames");
+                "Write the input of the match of --level to this file as an events file of tirachinas-sim, on fixed "
+                "1/60 s frames");
   if (auto code = cl.Parse(argc, argv)) return *code;
   if (o.demo && !o.recordPath.empty()) {
     std::fprintf(stderr, "tirachinas: --record needs a match, not --demo\n");

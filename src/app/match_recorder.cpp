@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "scenes/game_setup.h"
 #include "engine/scene/runtime.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
@@ -13,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/ui_controls.h"
 #include "runner/progress_json.h"
+#include "scenes/game_setup.h"
 
 namespace {
 

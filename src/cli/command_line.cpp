@@ -77,9 +77,7 @@ bool ParseWhole(const std::string& text, T& out) {
 
 bool ParseInteger(const std::string& text, long long& out) { return ParseWhole(text, out); }
 
-bool ParseFinite(const std::string& text, double& out) {
-  return ParseWhole(text, out) && std::isfinite(out);
-}
+bool ParseFinite(const std::string& text, double& out) { return ParseWhole(text, out) && std::isfinite(out); }
 
 enum class Entry { kMissing, kFolder, kFile };
 
@@ -205,8 +203,8 @@ void CommandLine::Real(const std::string& name, double min, double max, const st
       });
 }
 
-void CommandLine::Path(const std::string& name, std::string& out, const std::string& typeName,
-                       const std::string& takes, const std::string& help, Check check) {
+void CommandLine::Path(const std::string& name, std::string& out, const std::string& typeName, const std::string& takes,
+                       const std::string& help, Check check) {
   Value(
       name, typeName, takes, help,
       [check = std::move(check)](const std::string& text, std::string& why) {
@@ -248,8 +246,7 @@ void CommandLine::InputFile(const std::string& name, std::string& out, const std
   });
 }
 
-void CommandLine::OutputFile(const std::string& name, std::string& out, const std::string& help,
-                             bool dashMeansStdout) {
+void CommandLine::OutputFile(const std::string& name, std::string& out, const std::string& help, bool dashMeansStdout) {
   const std::string takes = dashMeansStdout ? "a file to write, or - for standard output" : "a file to write";
   Path(name, out, "FILE", takes, help, [dashMeansStdout](const std::string& text, std::string& why) {
     if (dashMeansStdout && text == "-") return true;

@@ -58,8 +58,7 @@ class CommandLine {
   void InputFile(const std::string& name, std::string& out, const std::string& help);
   // A file to be written: its folder exists and it is not a folder itself;
   // with `dashMeansStdout`, "-" is standard output.
-  void OutputFile(const std::string& name, std::string& out, const std::string& help,
-                  bool dashMeansStdout = false);
+  void OutputFile(const std::string& name, std::string& out, const std::string& help, bool dashMeansStdout = false);
   // A file name, whether or not the file exists yet, that is not a folder;
   // for a command that tells a missing file apart itself.
   void FileName(const std::string& name, std::string& out, const std::string& help);

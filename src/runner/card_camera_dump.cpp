@@ -3,9 +3,9 @@
 #include "flight/camara.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
-#include "runner/match_dump.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
+#include "runner/match_dump.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 // pressed (locked, none left, just picked) does nothing, as for a player.
 #include <cmath>
 
-#include "runner/event_player.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
 #include "hud/ui_manager.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
+#include "runner/event_player.h"
 #include "runner/session_verbs.h"
 #include "runner/sim_verbs.h"
 
@@ -37,7 +37,8 @@ constexpr double kMaxSpread = 100000;  // pixels
 
 std::string CheckPick(const std::vector<std::string>& args) {
   long tipo = 0;
-  if (!ReadInteger(args[0], 0, kTypesOnPages - 1, tipo)) return "pick takes a character type, a whole number from 0 to 5";
+  if (!ReadInteger(args[0], 0, kTypesOnPages - 1, tipo))
+    return "pick takes a character type, a whole number from 0 to 5";
   return "";
 }
 
@@ -172,7 +173,8 @@ std::string PickWouldLand(int tipo, Vec2* where) {
   const RectTransform* control = PageControl();
   if (control == nullptr) return "the card bar has no page control";
   if (std::string why = TapPoint(*control, "the page control", point); !why.empty()) return why;
-  if (!GameManagerCartas::gameManagerCartas->botonSiguienteCartas->IsUsable()) return "the page control does not answer";
+  if (!GameManagerCartas::gameManagerCartas->botonSiguienteCartas->IsUsable())
+    return "the page control does not answer";
   return "";
 }
 

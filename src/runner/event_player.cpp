@@ -3,8 +3,8 @@
 #include "engine/scene/runtime.h"
 #include "runner/sim_verbs.h"
 
-EventPlayer::EventPlayer(engine::Runtime& runtime, LoadedGame& game, std::vector<SimEvent> events,
-                         std::string source, double start, DumpFn dump)
+EventPlayer::EventPlayer(engine::Runtime& runtime, LoadedGame& game, std::vector<SimEvent> events, std::string source,
+                         double start, DumpFn dump)
     : runtime_(runtime),
       game_(game),
       events_(std::move(events)),

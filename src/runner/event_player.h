@@ -30,7 +30,9 @@
 #include "runner/pointer_script.h"
 #include "runner/sim_events.h"
 
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 struct LoadedGame;
 
 class EventPlayer {

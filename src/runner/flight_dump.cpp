@@ -3,16 +3,16 @@
 // sound asked for.
 #include <algorithm>
 
-#include "scenes/game_setup.h"
 #include "engine/scene/runtime.h"
 #include "flight/ball.h"
 #include "flight/game_manager.h"
 #include "flight/honda.h"
 #include "level/object_polling_so.h"
-#include "runner/match_dump.h"
 #include "platform/camera.h"
 #include "platform/rigidbody.h"
 #include "platform/sprite.h"
+#include "runner/match_dump.h"
+#include "scenes/game_setup.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ json Pool(const ObjectPollingSO& so, int tag) {
   auto it = so.poolP.find(tag);
   if (it == so.poolP.end()) return out;
   std::vector<const SceneObject*> objects(it->second.begin(), it->second.end());
-  std::sort(objects.begin(), objects.end(), [](const SceneObject* a, const SceneObject* b) { return a->Id() < b->Id(); });
+  std::sort(objects.begin(), objects.end(),
+            [](const SceneObject* a, const SceneObject* b) { return a->Id() < b->Id(); });
   for (const SceneObject* o : objects) {
     const Vec3 p = o->Position();
     out.push_back({{"active", o->ActiveSelf()}, {"x", DumpRound(p.x)}, {"y", DumpRound(p.y)}});

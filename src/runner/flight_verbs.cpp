@@ -1,11 +1,11 @@
 // The slingshot and the character through the scripted mouse: pull the
 // pouch, let go, tap the character in flight.
-#include "runner/event_player.h"
 #include "flight/ball.h"
 #include "flight/game_manager.h"
 #include "flight/honda.h"
 #include "platform/rigidbody.h"
 #include "platform/time.h"
+#include "runner/event_player.h"
 #include "runner/sim_verbs.h"
 
 namespace {

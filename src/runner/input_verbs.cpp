@@ -73,10 +73,11 @@ std::vector<SimVerbDef> InputVerbs() {
        .minArgs = 2,
        .maxArgs = 2,
        .checkArgs = CheckMouse,
-       .perform = [](EventPlayer& p, const SimEvent& e) {
-         Mouse<InputEvent::MouseMove>(p, e);
-         return Mouse<Down>(p, e);
-       }},
+       .perform =
+           [](EventPlayer& p, const SimEvent& e) {
+             Mouse<InputEvent::MouseMove>(p, e);
+             return Mouse<Down>(p, e);
+           }},
       {.name = "mouse-move",
        .usage = "mouse-move X Y",
        .help = "move the mouse to screen pixel (X, Y)",
@@ -90,10 +91,11 @@ std::vector<SimVerbDef> InputVerbs() {
        .minArgs = 2,
        .maxArgs = 2,
        .checkArgs = CheckMouse,
-       .perform = [](EventPlayer& p, const SimEvent& e) {
-         Mouse<InputEvent::MouseMove>(p, e);
-         return Mouse<Up>(p, e);
-       }},
+       .perform =
+           [](EventPlayer& p, const SimEvent& e) {
+             Mouse<InputEvent::MouseMove>(p, e);
+             return Mouse<Up>(p, e);
+           }},
       {.name = "finger-down",
        .usage = "finger-down F X Y",
        .help = "put finger F (0 to 7) down at screen pixel (X, Y)",

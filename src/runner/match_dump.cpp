@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "scenes/game_setup.h"
 #include "engine/scene/runtime.h"
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
@@ -19,6 +18,7 @@
 #include "platform/material.h"
 #include "platform/physics.h"
 #include "platform/terrain.h"
+#include "scenes/game_setup.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ using json = nlohmann::ordered_json;
 json Placed(const Component& c) {
   const SceneObject& o = c.Object();
   Vec3 p = o.Position();
-  return json{{"active", o.ActiveSelf()}, {"x", DumpRound(p.x)}, {"y", DumpRound(p.y)}, {"rotation", DumpRound(o.Rotation())}};
+  return json{
+      {"active", o.ActiveSelf()}, {"x", DumpRound(p.x)}, {"y", DumpRound(p.y)}, {"rotation", DumpRound(o.Rotation())}};
 }
 
 template <class T, class F>
@@ -65,8 +66,8 @@ void AddLevelDump(json& out, const DumpInput& in) {
     e["type"] = b.tipoDeObjectosExtras;
     e["candy"] = b.carameloColeccion;
   });
-  pools["listaGrassInteractive"] =
-      List(so.listaGrassInteractive, [&so](const GrassInteractive& g, json& e) { e["type"] = GrassType(so, g); });
+  pools["listaGrassInteractive"] = List(so.listaGrassInteractive,
+                                        [&so](const GrassInteractive& g, json& e) { e["type"] = GrassType(so, g); });
 
   json terrain = json::array();
   for (const TerrainRenderer* t : so.listaSpriteShape)

@@ -15,7 +15,9 @@
 
 #include "engine/audio/audio_driver.h"
 
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 struct LoadedGame;
 class MatchLedger;
 

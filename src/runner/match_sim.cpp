@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "cli/command_line.h"
-#include "runner/match_dump.h"
-#include "runner/open_match.h"
 #include "platform/files.h"
 #include "platform/material.h"
+#include "runner/match_dump.h"
+#include "runner/open_match.h"
 
 std::unique_ptr<MatchSim> MatchSim::Open(const SimOptions& options, std::string& error, bool* badInput) {
   bool bad = false;

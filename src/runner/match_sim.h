@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "scenes/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "runner/event_player.h"
 #include "runner/match_ledger.h"
 #include "runner/sim_events.h"
+#include "scenes/game_setup.h"
 
 struct SimOptions {
   // "match": the match of `level`, opened past the menu; "menu": the whole
@@ -49,8 +49,7 @@ class MatchSim {
   // content is refused, the level is outside it or an event cannot run;
   // `badInput` then tells a wrong option or events file (exit 2) from
   // content that cannot be used (exit 1).
-  static std::unique_ptr<MatchSim> Open(const SimOptions& options, std::string& error,
-                                        bool* badInput = nullptr);
+  static std::unique_ptr<MatchSim> Open(const SimOptions& options, std::string& error, bool* badInput = nullptr);
   ~MatchSim();
   MatchSim(const MatchSim&) = delete;
   MatchSim& operator=(const MatchSim&) = delete;

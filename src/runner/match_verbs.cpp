@@ -1,11 +1,11 @@
 // The match's own verbs: the two resets and a snapshot of the state.
-#include "scenes/game_setup.h"
-#include "scenes/match_scene.h"
 #include "flight/game_manager.h"
 #include "menu/level_manager.h"
 #include "runner/event_player.h"
 #include "runner/match_dump.h"
 #include "runner/sim_verbs.h"
+#include "scenes/game_setup.h"
+#include "scenes/match_scene.h"
 
 namespace {
 
@@ -57,6 +57,8 @@ std::vector<SimVerbDef> MatchVerbs() {
       {.name = "dump",
        .usage = "dump PATH",
        .help = "write the state as JSON to PATH at this moment",
-       .minArgs = 1, .maxArgs = 1, .perform = Dump},
+       .minArgs = 1,
+       .maxArgs = 1,
+       .perform = Dump},
   };
 }

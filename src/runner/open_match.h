@@ -6,9 +6,9 @@
 // start-up steps run on the next frame.
 #pragma once
 
-#include "scenes/game_setup.h"
 #include "engine/scene/runtime.h"
 #include "menu/level_manager.h"
+#include "scenes/game_setup.h"
 
 inline void OpenMatch(engine::Runtime& runtime, int nivel) {
   runtime.Scenes().LoadNow(kStartSceneIndex);

@@ -2,7 +2,6 @@
 // the scene shown and the menu while it is shown (match_dump.h).
 #include <nlohmann/json.hpp>
 
-#include "runner/match_dump.h"
 #include "menu/boton_mapas.h"
 #include "menu/level_manager.h"
 #include "menu/level_manager_so.h"
@@ -10,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "runner/match_dump.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ json MenuDump(const LevelManager& menu) {
   json out;
   out["panels"] = menu.Object().GetComponent<MenuNavigation>()->VisiblePanels();
   out["balances"] = {{"coins", menu.textoCoins->String()}, {"diamantes", menu.textoDiamantes->String()}};
-  out["totals"] = {{"stars", menu.textoEstrellasTotales->String()},
-                   {"candies", menu.textoCaramelosTotales->String()}};
+  out["totals"] = {{"stars", menu.textoEstrellasTotales->String()}, {"candies", menu.textoCaramelosTotales->String()}};
   json maps = json::array();
   for (const BotonMapas* m : so.botonesMapas) {
     if (m == nullptr || !m->Object().ActiveSelf()) continue;

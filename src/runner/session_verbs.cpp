@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "runner/event_player.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "runner/event_player.h"
 #include "runner/sim_verbs.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "cli/command_line.h"
+#include "menu/level_manager.h"
 #include "runner/match_dump.h"
 #include "runner/match_sim.h"
-#include "menu/level_manager.h"
 #include "runner/sim_verbs.h"
 
 namespace {
@@ -17,7 +17,8 @@ std::string Description() {
          "matches its controls open), and optionally writes its state as JSON at the end.\n"
          "\n"
          "Events file (--events): one event a line, a time on the match clock (seconds\n"
-         "of frames since the match scene was loaded, going on while paused), a verb and its arguments, e.g. \"2.8 restart\" or\n"
+         "of frames since the match scene was loaded, going on while paused), a verb and its arguments, e.g. \"2.8 "
+         "restart\" or\n"
          "\"3.1 drag -3 -1\"; '#' starts a comment. Times go in file order. An event runs\n"
          "right after the first frame that brings the match clock to its time; one\n"
          "that drives a pointer waits while that pointer still moves.\n" +
@@ -66,8 +67,9 @@ int RunSimCommand(int argc, char** argv) {
   cl.OutputFile("--dump", dumpPath, "Write the state at the end as JSON to this file", true);
   if (auto code = cl.Parse(argc, argv)) return *code;
   if (options.scene == "menu" && level != 0) {
-    std::fprintf(stderr, "tirachinas-sim: --level: opens a match past the menu; a run with --scene menu picks its levels "
-                         "in the menu\n");
+    std::fprintf(stderr,
+                 "tirachinas-sim: --level: opens a match past the menu; a run with --scene menu picks its levels "
+                 "in the menu\n");
     return 2;
   }
   if (level != 0) options.level = level;

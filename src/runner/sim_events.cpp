@@ -58,8 +58,7 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source) 
     }
     if (!result.events.empty() && e.time < last) {
       std::ostringstream msg;
-      msg << At(source, line) << e.time << " comes before the previous event's " << last
-          << "; events go in time order";
+      msg << At(source, line) << e.time << " comes before the previous event's " << last << "; events go in time order";
       result.error = msg.str();
       return result;
     }

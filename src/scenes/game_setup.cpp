@@ -1,15 +1,15 @@
 #include "scenes/game_setup.h"
 
-#include "scenes/catalogue_templates.h"
-#include "scenes/match_scene.h"
-#include "scenes/menu_scene.h"
-#include "scenes/start_scene.h"
 #include "level/templates/level_templates.h"
 #include "menu/ads_content.h"
 #include "menu/menu_content.h"
 #include "menu/templates/level_select_templates.h"
 #include "objects/templates/object_templates.h"
 #include "platform/template_registry.h"
+#include "scenes/catalogue_templates.h"
+#include "scenes/match_scene.h"
+#include "scenes/menu_scene.h"
+#include "scenes/start_scene.h"
 
 std::string RegisterGameTemplates(Content& content) {
   TemplateRegistry& registry = TemplateRegistry::Get();

@@ -4,8 +4,6 @@
 #include <limits>
 #include <vector>
 
-#include "scenes/game_setup.h"
-#include "scenes/menu_scene.h"
 #include "flight/aspect_utility.h"
 #include "flight/camara.h"
 #include "flight/game_manager.h"
@@ -21,6 +19,8 @@
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "scenes/game_setup.h"
+#include "scenes/menu_scene.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ void AddLevel(const NivelesSo& n, Extent& all, Extent& ground) {
   all.Add(n.maxX, n.posicionHonda.y);
 }
 
-void AddTrigger(Scene& scene, SceneObject& parent, const char* name, const char* tag, float left,
-                float bottom, float right, float top) {
+void AddTrigger(Scene& scene, SceneObject& parent, const char* name, const char* tag, float left, float bottom,
+                float right, float top) {
   SceneObject& o = scene.CreateObject(name, &parent);
   o.SetTag(tag);
   o.SetPosition({(left + right) / 2, (bottom + top) / 2, 0});

@@ -1,12 +1,12 @@
 #include "scenes/menu_scene.h"
 
-#include "scenes/game_setup.h"
 #include "menu/level_manager.h"
 #include "menu/menu_navigation.h"
 #include "menu/scene_music.h"
 #include "menu/templates/menu_backdrop.h"
 #include "menu/templates/menu_layout.h"
 #include "platform/scene.h"
+#include "scenes/game_setup.h"
 
 void BuildMenuScene(Scene& scene, LoadedGame& game) {
   BuildMenuBackdrop(scene);

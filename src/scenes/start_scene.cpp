@@ -1,6 +1,5 @@
 #include "scenes/start_scene.h"
 
-#include "scenes/game_setup.h"
 #include "data/datos.h"
 #include "menu/templates/ads_template.h"
 #include "menu/templates/audio_manager_template.h"
@@ -8,6 +7,7 @@
 #include "menu/transicion_escenas.h"
 #include "platform/camera.h"
 #include "platform/scene.h"
+#include "scenes/game_setup.h"
 
 namespace {
 
@@ -16,7 +16,9 @@ constexpr ColorF kFondo{0.10f, 0.17f, 0.38f, 1};
 // Brings the menu in once the persistent components exist.
 class Arranque : public Component {
  protected:
-  void OnFirstFrame() override { TransicionEscenas::transicionEscenas->TransicionEntrada(kMenuSceneIndex - kStartSceneIndex); }
+  void OnFirstFrame() override {
+    TransicionEscenas::transicionEscenas->TransicionEntrada(kMenuSceneIndex - kStartSceneIndex);
+  }
 };
 
 }  // namespace

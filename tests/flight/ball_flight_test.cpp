@@ -259,7 +259,7 @@ TEST_F(BallFlightTest, FirstFrameReadsEachTableAtItsTypesLevelAndKeepsItForTheSl
   EXPECT_FLOAT_EQ(b.mass, 2.5f);       // type 0's level 2
   EXPECT_EQ(b.cantidadVueltas, 3);
   EXPECT_EQ(b.sizePersonaje, (Vec2{2.3f, 2.3f}));
-  EXPECT_EQ(b.cantidadBananas, 5);     // type 2's level 3
+  EXPECT_EQ(b.cantidadBananas, 5);  // type 2's level 3
   EXPECT_EQ(b.sizeExplosion, (Vec2{4, 4}));
   // The same slot loaded with type 0 keeps the speed factor of level 4.
   niveles[0] = 1;
@@ -311,7 +311,8 @@ TEST_F(BallFlightTest, WaterSplashesFromNineAndTakesTheAbilityFromTen) {
     bool splash;
     bool spent;
   };
-  const Case cases[] = {{8.9f, false, false}, {9, true, false}, {9.5f, true, false}, {10, true, true}, {30, true, true}};
+  const Case cases[] = {
+      {8.9f, false, false}, {9, true, false}, {9.5f, true, false}, {10, true, true}, {30, true, true}};
   SceneObject& water = Trigger("Water", {-30, 20});
   int sounds = 0;
   for (const Case& c : cases) {

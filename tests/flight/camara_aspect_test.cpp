@@ -30,19 +30,18 @@ TEST_P(ViewportTest, FitsTheScreensProportions) {
   EXPECT_NEAR(r.height, c.rect.height, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ViewportTest,
-    ::testing::Values(
-        // 16:10 and 5:3 keep 16:9 at the screen's height, the margins off-screen.
-        ViewportCase{"s1280x800", 1280, 800, {-0.0556f, 0, 1.1111f, 1}},
-        ViewportCase{"s1600x1000", 1600, 1000, {-0.0556f, 0, 1.1111f, 1}},
-        ViewportCase{"s1280x768", 1280, 768, {-0.0333f, 0, 1.0667f, 1}},
-        ViewportCase{"s1920x1080", 1920, 1080, {0, 0, 1, 1}},
-        ViewportCase{"s2560x1080", 2560, 1080, {0, 0, 1, 1}},
-        // Narrower: 16:9 at the screen's width, bars above and below.
-        ViewportCase{"s1024x768", 1024, 768, {0, 0.125f, 1, 0.75f}},
-        ViewportCase{"s720x1280", 720, 1280, {0, 0.341797f, 1, 0.316406f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ViewportTest,
+                         ::testing::Values(
+                             // 16:10 and 5:3 keep 16:9 at the screen's height, the margins off-screen.
+                             ViewportCase{"s1280x800", 1280, 800, {-0.0556f, 0, 1.1111f, 1}},
+                             ViewportCase{"s1600x1000", 1600, 1000, {-0.0556f, 0, 1.1111f, 1}},
+                             ViewportCase{"s1280x768", 1280, 768, {-0.0333f, 0, 1.0667f, 1}},
+                             ViewportCase{"s1920x1080", 1920, 1080, {0, 0, 1, 1}},
+                             ViewportCase{"s2560x1080", 2560, 1080, {0, 0, 1, 1}},
+                             // Narrower: 16:9 at the screen's width, bars above and below.
+                             ViewportCase{"s1024x768", 1024, 768, {0, 0.125f, 1, 0.75f}},
+                             ViewportCase{"s720x1280", 720, 1280, {0, 0.341797f, 1, 0.316406f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A camera with AspectUtility on a headless screen of the given size.
 class AspectUtilityTest : public ::testing::Test {
@@ -68,9 +67,7 @@ class AspectUtilityTest : public ::testing::Test {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     return camera->ScreenToWorldPoint({w, h / 2, 10}).x - camera->ScreenToWorldPoint({0, h / 2, 10}).x;
   }
-  float WidthOf16By9() const {
-    return 2 * 10 * std::tan(camera->FieldOfView() * 0.5f * kDegToRad) * 16 / 9;
-  }
+  float WidthOf16By9() const { return 2 * 10 * std::tan(camera->FieldOfView() * 0.5f * kDegToRad) * 16 / 9; }
 
   engine::HeadlessRuntime rt_;
   Camera* camera = nullptr;

@@ -204,10 +204,9 @@ TEST_F(CamaraTest, HeldPointerPansATenthOfAUnitAFrameDownToTheBound) {
     InputEvent down, move, up;
   };
   const Vec2 press{960, 540}, held{960 + 192, 540};
-  for (const Case& c : {Case{"finger", InputEvent::TouchDown(0, press), InputEvent::TouchMove(0, held),
-                             InputEvent::TouchUp(0, held)},
-                        Case{"mouse", InputEvent::MouseDown(0, press), InputEvent::MouseMove(held),
-                             InputEvent::MouseUp(0, held)}}) {
+  for (const Case& c :
+       {Case{"finger", InputEvent::TouchDown(0, press), InputEvent::TouchMove(0, held), InputEvent::TouchUp(0, held)},
+        Case{"mouse", InputEvent::MouseDown(0, press), InputEvent::MouseMove(held), InputEvent::MouseUp(0, held)}}) {
     camara->Object().SetPosition({1, camara->altura, -10});
     camara->activador = true;
     Script().AtFrame(NextFrame(), c.down);
@@ -256,8 +255,8 @@ TEST_F(CamaraTest, PressOnTheInterfaceIsNotTheCameras) {
     Script().AtFrame(NextFrame(), finger ? InputEvent::TouchDown(0, on) : InputEvent::MouseDown(0, on));
     RunFrame();
     ASSERT_TRUE(Input::PressTakenByInterface(finger ? 0 : PointerEvent::kMousePointer));
-    Script().AtFrame(NextFrame(), finger ? InputEvent::TouchMove(0, on + Vec2{300, 0})
-                                         : InputEvent::MouseMove(on + Vec2{300, 0}));
+    Script().AtFrame(NextFrame(),
+                     finger ? InputEvent::TouchMove(0, on + Vec2{300, 0}) : InputEvent::MouseMove(on + Vec2{300, 0}));
     RunFrames(3);
     EXPECT_TRUE(camara->activador) << (finger ? "finger" : "mouse");
     EXPECT_FLOAT_EQ(X(), 5) << (finger ? "finger" : "mouse");

@@ -61,8 +61,7 @@ TEST_F(GameManagerTest, FirstFrameCreatesSlingshotRosterAndEnemiesGroup) {
   ASSERT_NE(gm->enemigos, nullptr);
   EXPECT_EQ(gm->enemigos->Name(), "Enemigos");
   EXPECT_EQ(gm->spawnScore, 4);
-  EXPECT_EQ(gm->enemigosIniciales,
-            static_cast<int>(content().contenedorDatos.niveles[0].posicionesEnemigos.size()));
+  EXPECT_EQ(gm->enemigosIniciales, static_cast<int>(content().contenedorDatos.niveles[0].posicionesEnemigos.size()));
 
   // The music fades to 0.3 over 0.5 s.
   const double t0 = Now();
@@ -130,8 +129,7 @@ TEST_F(GameManagerTest, SecondPickBeforeLaunchReplacesTheFirstInTheSameSlot) {
   EXPECT_EQ(gm->contadorPersonajes, 0);  // no launch is counted
   EXPECT_EQ(b->tipoDePersonaje, 2);
   EXPECT_TRUE(b->Object().ActiveSelf());
-  for (std::size_t i = 1; i < gm->pelotas.size(); ++i)
-    EXPECT_FALSE(gm->pelotas[i]->Object().ActiveSelf()) << i;
+  for (std::size_t i = 1; i < gm->pelotas.size(); ++i) EXPECT_FALSE(gm->pelotas[i]->Object().ActiveSelf()) << i;
   EXPECT_EQ(b->spriteRenderer->Sprite(), personajes[2].sprites[0]);
   ExpectColor(b->trailRenderer->HeadColor(), personajes[2].colorTrailRenderStart.ToColorF());
   ExpectColor(b->trailRenderer->TailColor(), personajes[2].colorTrailRenderEnd.ToColorF());
@@ -158,7 +156,6 @@ TEST_F(GameManagerTest, SecondPickBeforeLaunchReplacesTheFirstInTheSameSlot) {
   EXPECT_TRUE(Camara::camara->activador);
   EXPECT_TRUE(Camara::camara->activador2);
   EXPECT_TRUE(Honda::honda->isPickable);
-
 }
 
 TEST_F(GameManagerTest, PickingResetsWhateverTheSlotHeld) {
@@ -236,8 +233,7 @@ TEST_F(GameManagerTest, CambioSpriteTakesTheTypesSpriteByState) {
   for (int personaje : {0, 3, 14}) {
     for (int estado : {0, 1, 2, 3}) {
       gm->CambioSprite(r, personaje, estado);
-      EXPECT_EQ(r.Sprite(), personajes[static_cast<std::size_t>(personaje)]
-                                .sprites[static_cast<std::size_t>(estado)])
+      EXPECT_EQ(r.Sprite(), personajes[static_cast<std::size_t>(personaje)].sprites[static_cast<std::size_t>(estado)])
           << personaje << " " << estado;
     }
   }

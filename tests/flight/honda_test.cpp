@@ -264,10 +264,10 @@ TEST_F(HondaAimTest, CardBarLeavesWithTheDragAndComesBackUnlessTheLastCardWasThr
     float y;
   };
   const Case cases[] = {
-      {4, {-3, 0}, 1.9f, -150},    // thrown: back 2 s later
+      {4, {-3, 0}, 1.9f, -150},  // thrown: back 2 s later
       {4, {-3, 0}, 2.3f, 107.5f},
-      {1, {-3, 0}, 2.3f, -150},    // the last card: the bar stays away
-      {4, {-1, 0}, 0.25f, 107.5f}, // cancelled: back at once
+      {1, {-3, 0}, 2.3f, -150},     // the last card: the bar stays away
+      {4, {-1, 0}, 0.25f, 107.5f},  // cancelled: back at once
   };
   for (const Case& c : cases) {
     // Each case from its own count of launches left (4: as dealt).

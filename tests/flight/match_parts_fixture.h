@@ -13,7 +13,6 @@
 
 #include <memory>
 
-#include "scenes/game_setup.h"
 #include "data/datos.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/ball.h"
@@ -33,6 +32,7 @@
 #include "platform/template_registry.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "scenes/game_setup.h"
 
 namespace flight_test {
 

@@ -12,8 +12,8 @@
 #include "flight/game_manager.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
-#include "runner/match_sim.h"
 #include "platform/ui.h"
+#include "runner/match_sim.h"
 #include "temp_folder.h"
 
 class DeckTest : public ::testing::Test {

@@ -14,10 +14,10 @@
 #include "data/level_file.h"
 #include "data/progress_file.h"
 #include "flight/game_manager.h"
-#include "runner/sim_match_fixture.h"
 #include "hud/ui_manager.h"
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "runner/sim_match_fixture.h"
 
 class HudTest : public MatchTest {
  protected:

@@ -9,10 +9,10 @@
 #include "flight/camara.h"
 #include "level/object_polling_so.h"
 #include "menu/level_manager.h"
-#include "scenes/game_setup.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "scenes/game_setup.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ TEST_F(HudTest, ScoreResetMidPulse) {
 // rebuild's dissolve, whose end must not switch the physics back on.
 struct ExitMoment {
   const char* name;
-  double at;             // seconds into the match
-  bool restartBefore;    // a rebuild under way (0.3 s into it)
+  double at;           // seconds into the match
+  bool restartBefore;  // a rebuild under way (0.3 s into it)
 };
 
 void PrintTo(const ExitMoment& c, std::ostream* os) { *os << c.name; }
@@ -108,8 +108,7 @@ TEST_P(ExitTest, LeavingHoldsThePhysicsUntilTheMenuIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, ExitTest,
                          ::testing::Values(ExitMoment{"DuringARebuild", 4, true},
-                                           ExitMoment{"DuringTheFirstBuild", 1, false},
-                                           ExitMoment{"InPlay", 4, false}),
+                                           ExitMoment{"DuringTheFirstBuild", 1, false}, ExitMoment{"InPlay", 4, false}),
                          PrintedName());
 
 TEST_F(HudTest, LeavingWhilePausedRestoresTheTimeScaleAndPlaysItsSound) {

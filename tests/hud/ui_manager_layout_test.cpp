@@ -70,8 +70,7 @@ TEST_P(LayoutTest, EveryScreenKeepsItsPartsOnScreenAndApart) {
 
   ui->botonActivables[2]->Click();
   RunFor(2.2);
-  ExpectApart({"NivelJugador", "Estrellas", "HudScoreMenuGanaste", "WinExit", "CoinsRectCoins", "NextLevel",
-               "Restart"},
+  ExpectApart({"NivelJugador", "Estrellas", "HudScoreMenuGanaste", "WinExit", "CoinsRectCoins", "NextLevel", "Restart"},
               "win screen");
 
   ui->Reiniciar();

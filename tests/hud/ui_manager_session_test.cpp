@@ -5,8 +5,8 @@
 // abandoned attempts.
 #include "ui_manager_fixture.h"
 
-#include "scenes/game_setup.h"
 #include "menu/level_manager.h"
+#include "scenes/game_setup.h"
 
 namespace {
 

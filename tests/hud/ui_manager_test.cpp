@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "hud/ui_manager.h"
 #include "flight/match_parts_fixture.h"
+#include "hud/ui_manager.h"
 #include "platform/physics.h"
 
 namespace flight_test {

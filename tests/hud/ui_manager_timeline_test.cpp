@@ -53,14 +53,17 @@ TEST_F(HudTest, LossComesOnItsTimelineFromTheLastLaunch) {
   EXPECT_LT(ui->hud->AnchoredPosition().x, hudShown) << "the HUD leaves from 12 s";
   EXPECT_TRUE(GameManager::juegoEstado);
 
-  const double stopped = TimeUntil(*sim, t0, [] { return !GameManager::juegoEstado; }, 20);
+  const double stopped = TimeUntil(
+      *sim, t0, [] { return !GameManager::juegoEstado; }, 20);
   EXPECT_TRUE(AtFrameAfter(stopped, 12.5, 2));
   EXPECT_TRUE(ui->perdiste->Object().ActiveSelf());
   EXPECT_FALSE(ui->botonActivables[3]->Interactable());
-  const double usable = TimeUntil(*sim, t0, [&] { return ui->botonActivables[3]->Interactable(); }, 20);
+  const double usable = TimeUntil(
+      *sim, t0, [&] { return ui->botonActivables[3]->Interactable(); }, 20);
   EXPECT_TRUE(AtFrameAfter(usable, 12.8));
   EXPECT_TRUE(ui->botonActivables[1]->Interactable());
-  const double sound = TimeUntil(*sim, t0, [&] { return UISounds(4) == 1; }, 20);
+  const double sound = TimeUntil(
+      *sim, t0, [&] { return UISounds(4) == 1; }, 20);
   EXPECT_TRUE(AtFrameAfter(sound, 13.25, 2));
   EXPECT_FLOAT_EQ(ui->perdiste->AnchoredPosition().y, UIManager::kPerdisteShownY);
   EXPECT_FLOAT_EQ(ui->Control(3).AnchoredPosition().x, 130);
@@ -95,9 +98,9 @@ TEST_F(HudTest, RestartFromThePausePanelResumesAndParksTheContinueControl) {
   EXPECT_FALSE(ui->pause->ActiveSelf());
   EXPECT_EQ(Time::TimeScale(), 1);
   EXPECT_TRUE(GameManager::juegoEstado);
-  for (const Component* c : {static_cast<const Component*>(ui->hud), static_cast<const Component*>(ui->hudScore),
-                             static_cast<const Component*>(ui->botonActivables[1]),
-                             static_cast<const Component*>(ui->botonActivables[3])})
+  for (const Component* c :
+       {static_cast<const Component*>(ui->hud), static_cast<const Component*>(ui->hudScore),
+        static_cast<const Component*>(ui->botonActivables[1]), static_cast<const Component*>(ui->botonActivables[3])})
     EXPECT_TRUE(Shown(*c)) << c->Object().Name();
   EXPECT_FALSE(ui->botonActivables[2]->Object().ActiveSelf());
   EXPECT_EQ(ui->Control(2).AnchoredPosition(), (Vec2{180, 125}));

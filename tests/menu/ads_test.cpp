@@ -97,9 +97,7 @@ TEST_F(AdsTest, ASecondAdsComponentIsDiscarded) {
 // naming the file and the field.
 TEST(AdsContentTest, UnitIdentifierIsReadOrRefusedByName) {
   TempFolder dir;
-  auto write = [&](const std::string& text) {
-    ASSERT_TRUE(Files::WriteAllText(dir / "ads.json", text));
-  };
+  auto write = [&](const std::string& text) { ASSERT_TRUE(Files::WriteAllText(dir / "ads.json", text)); };
   std::string id = "kept";
   EXPECT_EQ(LoadAdsContent(TIRACHINAS_CONTENT_DIR, id), "");
   EXPECT_FALSE(id.empty());
@@ -108,11 +106,11 @@ TEST(AdsContentTest, UnitIdentifierIsReadOrRefusedByName) {
     const char* text;
     const char* message;
   };
-  for (const Case& c : {Case{R"({"rewardID": ""})", "ads.json: rewardID: the rewarded video's unit identifier cannot be empty"},
-                        Case{R"({"rewardId": "x"})", "ads.json: rewardID"},
-                        Case{R"({"rewardID": 7})", "ads.json: rewardID: expected a string"},
-                        Case{R"({"rewardID": "x", "extra": 1})", "extra"},
-                        Case{"{", "ads.json: not valid JSON"}}) {
+  for (const Case& c :
+       {Case{R"({"rewardID": ""})", "ads.json: rewardID: the rewarded video's unit identifier cannot be empty"},
+        Case{R"({"rewardId": "x"})", "ads.json: rewardID"},
+        Case{R"({"rewardID": 7})", "ads.json: rewardID: expected a string"},
+        Case{R"({"rewardID": "x", "extra": 1})", "extra"}, Case{"{", "ads.json: not valid JSON"}}) {
     write(c.text);
     id = "kept";
     const std::string error = LoadAdsContent(dir.Path(), id);

@@ -23,11 +23,9 @@ class AudioManagerTest : public ::testing::Test {
                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     for (const char* key : {"Musica", "Sonidos"}) Settings::DeleteKey(key);
     rt_ = engine::MakeHeadlessRuntime();
-    auto clip = [](const char* name) {
-      AssetRegistry::Get().AddClip({name, "synth:pop", {}, {}});
-    };
-    for (const char* n : {"ui_0_a", "ui_1_b", "efecto_00_c", "efecto_04_d", "efecto_23_e",
-                          "personaje_0_f", "musica_partida", "efecto_x_no", "otro_3_no"})
+    auto clip = [](const char* name) { AssetRegistry::Get().AddClip({name, "synth:pop", {}, {}}); };
+    for (const char* n : {"ui_0_a", "ui_1_b", "efecto_00_c", "efecto_04_d", "efecto_23_e", "personaje_0_f",
+                          "musica_partida", "efecto_x_no", "otro_3_no"})
       clip(n);
     so_ = AudioManagerSOFromAssets();
   }
@@ -89,8 +87,7 @@ TEST_F(AudioManagerTest, SoundsByNumberOverlap) {
   audio.AudiosUI(1);
   audio.AudioEfectosPersonajes(0);
   rt_->RunFrame();
-  EXPECT_EQ(ClipsPlayed(),
-            (std::vector<std::string>{"efecto_04_d", "efecto_23_e", "ui_1_b", "personaje_0_f"}));
+  EXPECT_EQ(ClipsPlayed(), (std::vector<std::string>{"efecto_04_d", "efecto_23_e", "ui_1_b", "personaje_0_f"}));
   for (const engine::SoundRecord& s : rt_.Sounds()) {
     if (s.clip != "musica_partida") {
       EXPECT_EQ(s.source, audio.audioEfectos);

@@ -16,7 +16,8 @@ class SkinsGridTest : public ShopsTest {
     ShopsTest::SetUp();
     ContenedorDatos& c = game->content->contenedorDatos;
     const AssetRegistry& a = AssetRegistry::Get();
-    c.skinsPersonajesSprites = {{a.Sprite("skin_gorro"), {}}, {a.Sprite("skin_gafas"), {}}, {a.Sprite("skin_corona"), {}}};
+    c.skinsPersonajesSprites = {
+        {a.Sprite("skin_gorro"), {}}, {a.Sprite("skin_gafas"), {}}, {a.Sprite("skin_corona"), {}}};
     c.skinHondas = {{a.Sprite("honda_metal"), {}, {}}, {a.Sprite("honda_dorada"), {}, {}}};
   }
 

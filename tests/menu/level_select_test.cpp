@@ -3,11 +3,11 @@
 // two pages of a map and the levels the content does not hold.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "menu/boton_mapas.h"
 #include "menu/level_manager_so.h"
-#include "case_name.h"
-#include "menu_fixture.h"
 #include "menu/transicion_escenas.h"
+#include "menu_fixture.h"
 #include "platform/ui.h"
 
 namespace {
@@ -20,9 +20,7 @@ void PrintTo(const StarCase& c, std::ostream* os) { *os << "score " << c.score; 
 
 class StarThresholds : public ::testing::TestWithParam<StarCase> {};
 
-TEST_P(StarThresholds, FollowTheBestScore) {
-  EXPECT_EQ(LevelManagerSO::Estrellas(GetParam().score), GetParam().stars);
-}
+TEST_P(StarThresholds, FollowTheBestScore) { EXPECT_EQ(LevelManagerSO::Estrellas(GetParam().score), GetParam().stars); }
 
 INSTANTIATE_TEST_SUITE_P(Scores, StarThresholds,
                          ::testing::Values(StarCase{50000, 3}, StarCase{49999, 2}, StarCase{40000, 2},

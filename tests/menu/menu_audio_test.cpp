@@ -3,8 +3,8 @@
 // loop of each scene.
 #include <gtest/gtest.h>
 
-#include "menu_fixture.h"
 #include "menu/audio_manager.h"
+#include "menu_fixture.h"
 #include "platform/audio.h"
 #include "platform/settings.h"
 

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "case_name.h"
-#include "menu_fixture.h"
 #include "menu/configuracion_so.h"
 #include "menu/menu_content.h"
+#include "menu_fixture.h"
 #include "platform/physics.h"
 #include "platform/time.h"
 
@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "level_select.json: botonesMenuNiveles: needs at least 2 maps"},
         BrokenCase{"AWrongNumber", "level_select.json", [](auto& j) { j["numeros"][4] = "6"; },
                    "level_select.json: numeros[4]: \"6\" must read 5"},
-        BrokenCase{"UnknownTemplate", "level_select.json", [](auto& j) { j["prefaps"][1] = "BotonRaro"; },
-                   "BotonRaro"},
+        BrokenCase{"UnknownTemplate", "level_select.json", [](auto& j) { j["prefaps"][1] = "BotonRaro"; }, "BotonRaro"},
         BrokenCase{"AMisspeltField", "level_select.json", [](auto& j) { j["cantidadMapa"] = 2; },
                    "level_select.json: cantidadMapa: unknown field"},
         BrokenCase{"SyncCountThree", "configuracion.json", [](auto& j) { j["SyncCount"] = 3; },

@@ -13,17 +13,17 @@
 #include <string>
 
 #include "content_copy.h"
-#include "scenes/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "menu/level_manager.h"
 #include "menu/menu_navigation.h"
 #include "menu/transicion_escenas.h"
-#include "runner/open_match.h"
 #include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/material.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 #include "temp_folder.h"
 
 class MenuTest : public ::testing::Test {
@@ -71,8 +71,7 @@ class MenuTest : public ::testing::Test {
   // Writes the level file for the first `scores.size()` levels: each level
   // with a score above 0 counts as won (the next one opens). `candies[i]`
   // are level i + 1's candy flags (none when left out).
-  void WriteLevelFile(const std::vector<int>& scores, int levels,
-                      const std::vector<std::vector<bool>>& candies = {}) {
+  void WriteLevelFile(const std::vector<int>& scores, int levels, const std::vector<std::vector<bool>>& candies = {}) {
     nlohmann::json j;
     std::vector<bool> open(static_cast<std::size_t>(levels), false);
     std::vector<int> all(static_cast<std::size_t>(levels), 0);
@@ -84,7 +83,8 @@ class MenuTest : public ::testing::Test {
     j["score"] = all;
     j["caramelo"] = nlohmann::json::array();
     for (std::size_t i = 0; i < static_cast<std::size_t>(levels); ++i)
-      j["caramelo"].push_back({{"caramelo", i < candies.size() ? nlohmann::json(candies[i]) : nlohmann::json::array()}});
+      j["caramelo"].push_back(
+          {{"caramelo", i < candies.size() ? nlohmann::json(candies[i]) : nlohmann::json::array()}});
     std::filesystem::create_directories(Data());
     std::ofstream(Data() + "/Datos.json", std::ios::trunc) << j.dump();
   }
@@ -180,9 +180,7 @@ class MenuTest : public ::testing::Test {
   }
 
   LevelManager& Menu() const { return *LevelManager::levelManager; }
-  MenuNavigation& Navigation() const {
-    return *LevelManager::levelManager->Object().GetComponent<MenuNavigation>();
-  }
+  MenuNavigation& Navigation() const { return *LevelManager::levelManager->Object().GetComponent<MenuNavigation>(); }
   LevelManagerSO& Select() const { return game_->levelManagerSO; }
   std::string Data() const { return (folder_.FsPath() / "data").string(); }
   std::string Content() const { return content_.string(); }

@@ -70,11 +70,11 @@ TEST_F(MenuNavigationTest, TheNamedControlsAreOneEach) {
   Start();
   Tap("Mapa1");
   for (const char* name :
-       {"Salir", "MusicaYSonido", "Mapa1", "Mapa2", "BotonAtras", "BotonAdelante", "VolverMapas", "Pagina1",
-        "Pagina2", "BotonNivel1", "BotonNivel21", "BotonMejoras", "BotonCartas", "BotonSkins", "RewardVideo",
-        "SliderMusica", "SliderSonidos", "CerrarAjustes", "CerrarMejoras", "CerrarCartas", "CerrarSkins", "SalirSi",
-        "SalirNo", "PanelMapas", "PanelNiveles", "PanelAjustes", "PanelMejoras", "PanelCartas", "PanelSkins",
-        "PreguntaSalir"}) {
+       {"Salir",         "MusicaYSonido", "Mapa1",        "Mapa2",        "BotonAtras",    "BotonAdelante",
+        "VolverMapas",   "Pagina1",       "Pagina2",      "BotonNivel1",  "BotonNivel21",  "BotonMejoras",
+        "BotonCartas",   "BotonSkins",    "RewardVideo",  "SliderMusica", "SliderSonidos", "CerrarAjustes",
+        "CerrarMejoras", "CerrarCartas",  "CerrarSkins",  "SalirSi",      "SalirNo",       "PanelMapas",
+        "PanelNiveles",  "PanelAjustes",  "PanelMejoras", "PanelCartas",  "PanelSkins",    "PreguntaSalir"}) {
     int count = 0;
     for (const auto& o : SceneManager::ActiveScene().Objects()) count += o->Name() == name;
     EXPECT_EQ(count, 1) << name;

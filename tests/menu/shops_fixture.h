@@ -17,11 +17,11 @@
 #include "engine/ads/ads_system.h"
 #include "engine/ads/scripted_ads_driver.h"
 #include "engine/headless/headless_runtime.h"
-#include "shops_host.h"
 #include "platform/assets.h"
 #include "platform/files.h"
-#include "platform/time.h"
 #include "platform/template_registry.h"
+#include "platform/time.h"
+#include "shops_host.h"
 #include "temp_folder.h"
 
 class ShopsTest : public ::testing::Test {
@@ -51,9 +51,7 @@ class ShopsTest : public ::testing::Test {
   DatosManager& Progress() { return game->datosSO.datosManager; }
   const PreciosPersonajes& Prices(int tipo) { return game->datosSO.preciosPersonajes[static_cast<std::size_t>(tipo)]; }
   const PreciosMejorasHonda& SlingshotPrices() { return game->datosSO.preciosMejorasHonda; }
-  engine::ScriptedAdsDriver& AdDriver() {
-    return static_cast<engine::ScriptedAdsDriver&>(rt.ads->Driver());
-  }
+  engine::ScriptedAdsDriver& AdDriver() { return static_cast<engine::ScriptedAdsDriver&>(rt.ads->Driver()); }
 
   SceneObject& Find(const std::string& name) {
     SceneObject* o = SceneManager::ActiveScene().Find(name);

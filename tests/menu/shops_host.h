@@ -11,21 +11,21 @@
 // data folder the caller set.
 #pragma once
 
-#include "scenes/game_setup.h"
 #include "data/datos.h"
 #include "menu/ads.h"
-#include "menu/comprar_cartas.h"
 #include "menu/compra_skins.h"
+#include "menu/comprar_cartas.h"
 #include "menu/level_manager.h"
 #include "menu/sistema_mejoras.h"
 #include "menu/templates/ads_template.h"
 #include "menu/templates/audio_manager_template.h"
-#include "menu/templates/comprar_cartas_panel.h"
 #include "menu/templates/compra_skins_panel.h"
+#include "menu/templates/comprar_cartas_panel.h"
 #include "menu/templates/shop_widgets.h"
 #include "menu/templates/sistema_mejoras_panel.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "scenes/game_setup.h"
 
 struct ShopsHost {
   SceneObject* upgradesWindow = nullptr;

@@ -64,8 +64,8 @@ TEST_P(ShopsLayoutTest, ControlsStayWholeApartAndLargeEnoughToTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThirdsToTwentyOneNinths, ShopsLayoutTest,
-                         ::testing::Values(Screen{1024, 768}, Screen{1280, 800}, Screen{1920, 1080},
-                                           Screen{2560, 1080}, Screen{800, 360}),
+                         ::testing::Values(Screen{1024, 768}, Screen{1280, 800}, Screen{1920, 1080}, Screen{2560, 1080},
+                                           Screen{800, 360}),
                          PrintedName());
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST_F(UpgradesTest, TopLevelShowsFullBarsAndMaxWithEveryBuyOff) {
   EXPECT_FLOAT_EQ(Bar(Find("MejoraPersonaje")).FillAmount(), 1);
   EXPECT_EQ(host.mejoras->preciosMejoraPersonajeTextoCoins->String(), "MAX");
   EXPECT_EQ(host.mejoras->preciosMejoraPersonajeTextoDiamantes->String(), "MAX");
-  for (const char* name : {"UpgradeSlingshotCoins", "UpgradeSlingshotDiamonds", "UpgradeCharacterCoins",
-                           "UpgradeCharacterDiamonds"})
+  for (const char* name :
+       {"UpgradeSlingshotCoins", "UpgradeSlingshotDiamonds", "UpgradeCharacterCoins", "UpgradeCharacterDiamonds"})
     EXPECT_FALSE(Usable(name)) << name;
 
   host.Show(host.upgradesWindow);
@@ -41,7 +41,7 @@ TEST_F(UpgradesTest, TopLevelShowsFullBarsAndMaxWithEveryBuyOff) {
 // One buy control with the balance it spends and the level it raises.
 struct Step {
   const char* control;
-  std::int32_t DatosManager::* balance;
+  std::int32_t DatosManager::*balance;
   bool slingshot;
   bool diamonds;
 };
@@ -100,13 +100,12 @@ TEST_P(UpgradeStepTest, OneLessThanThePriceChangesNothing) {
   EXPECT_FALSE(Files::Exists(folder / "12122222.json"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryBuy, UpgradeStepTest,
-    ::testing::Values(Step{"UpgradeSlingshotCoins", &DatosManager::coins, true, false},
-                      Step{"UpgradeSlingshotDiamonds", &DatosManager::diamantes, true, true},
-                      Step{"UpgradeCharacterCoins", &DatosManager::coins, false, false},
-                      Step{"UpgradeCharacterDiamonds", &DatosManager::diamantes, false, true}),
-    PrintedName());
+INSTANTIATE_TEST_SUITE_P(EveryBuy, UpgradeStepTest,
+                         ::testing::Values(Step{"UpgradeSlingshotCoins", &DatosManager::coins, true, false},
+                                           Step{"UpgradeSlingshotDiamonds", &DatosManager::diamantes, true, true},
+                                           Step{"UpgradeCharacterCoins", &DatosManager::coins, false, false},
+                                           Step{"UpgradeCharacterDiamonds", &DatosManager::diamantes, false, true}),
+                         PrintedName());
 
 TEST_F(UpgradesTest, LockedTypeShowsItsRequirementAndKeepsItsBuysOff) {
   Open([](DatosManager& p) {
@@ -127,7 +126,8 @@ TEST_F(UpgradesTest, LockedTypeShowsItsRequirementAndKeepsItsBuysOff) {
   EXPECT_FALSE(Usable("UpgradeCharacterCoins"));
   EXPECT_FALSE(Usable("UpgradeCharacterDiamonds"));
   // The picture is the type's; the slingshot is not locked by it.
-  EXPECT_EQ(host.mejoras->imagePersonajeMejora->Sprite(), game->content->contenedorDatos.personajes[2].spritePersonajesUI);
+  EXPECT_EQ(host.mejoras->imagePersonajeMejora->Sprite(),
+            game->content->contenedorDatos.personajes[2].spritePersonajesUI);
   EXPECT_TRUE(Usable("UpgradeSlingshotCoins"));
   Press("UpgradeCharacterCoins");
   EXPECT_EQ(Progress().nivelPersonaje[2], 1);

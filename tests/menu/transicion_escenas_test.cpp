@@ -2,24 +2,24 @@
 // scene loads, and the changes between the menu and the match.
 #include <gtest/gtest.h>
 
-#include "scenes/game_setup.h"
 #include "core/tween_sweep.h"
 #include "data/datos.h"
-#include "flight/game_manager.h"
-#include "level/object_polling_so.h"
-#include "platform/routine.h"
-#include "platform/tween.h"
-#include "menu/audio_manager.h"
-#include "menu/clima_dia_y_noche.h"
-#include "platform/terrain.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/ui/ui_system.h"
-#include "menu_fixture.h"
+#include "flight/game_manager.h"
+#include "level/object_polling_so.h"
+#include "menu/audio_manager.h"
+#include "menu/clima_dia_y_noche.h"
 #include "menu/templates/transicion_escenas_template.h"
 #include "menu/transicion_escenas.h"
+#include "menu_fixture.h"
 #include "platform/physics.h"
+#include "platform/routine.h"
+#include "platform/terrain.h"
 #include "platform/time.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
+#include "scenes/game_setup.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ TEST_F(CurtainTest, ASecondCurtainIsDiscardedAndTheFirstRunsOn) {
   h->RunFrame();
   EXPECT_EQ(TransicionEscenas::transicionEscenas, first);
   int curtains = 0;
-  for (const auto& o : SceneManager::ActiveScene().Objects()) curtains += o->GetComponent<TransicionEscenas>() != nullptr;
+  for (const auto& o : SceneManager::ActiveScene().Objects())
+    curtains += o->GetComponent<TransicionEscenas>() != nullptr;
   EXPECT_EQ(curtains, 1);
   ASSERT_TRUE(h->RunUntil([first] { return !first->canvas->ActiveSelf(); }, 120));
   EXPECT_FLOAT_EQ(X(), TransicionEscenas::kFuera);

@@ -18,12 +18,10 @@ class BloquesRulesTest : public ObjectsTest {
     return b;
   }
   static bool LockedInPlace(const Bloques& b) {
-    return b.rb->GetBodyType() == BodyType::Static && b.rb->Constraints() == kFreezeAll &&
-           b.rb->GravityScale() == 0;
+    return b.rb->GetBodyType() == BodyType::Static && b.rb->Constraints() == kFreezeAll && b.rb->GravityScale() == 0;
   }
   static bool Released(const Bloques& b) {
-    return b.rb->GetBodyType() == BodyType::Dynamic && b.rb->Constraints() == kFreezeNone &&
-           b.rb->GravityScale() == 1;
+    return b.rb->GetBodyType() == BodyType::Dynamic && b.rb->Constraints() == kFreezeNone && b.rb->GravityScale() == 1;
   }
 };
 
@@ -64,20 +62,20 @@ TEST_P(BloquesImpactTest, ComparesTheSquaredSpeedWithEachThreshold) {
   EXPECT_EQ(LockedInPlace(b), !c.released);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Thresholds, BloquesImpactTest,
-    ::testing::Values(ImpactCase{"AtDamage", 45, 45, false, true, true, true},
-                      ImpactCase{"AboveDamage", 45.001f, 45, true, false, false, true},
-                      ImpactCase{"AtNine", 9, 45, false, false, true, false},
-                      ImpactCase{"AboveNine", 9.001f, 45, false, true, true, false},
-                      ImpactCase{"AtATenth", 0.1f, 45, false, false, false, false},
-                      ImpactCase{"AboveATenth", 0.1001f, 45, false, false, true, false},
-                      ImpactCase{"BelowFifteen", 14.999f, 45, false, true, true, false},
-                      ImpactCase{"AtFifteen", 15, 45, false, true, true, true},
-                      // With the default threshold of 5 an impact above 9
-                      // has broken the block already.
-                      ImpactCase{"DefaultThresholdNeverDamaged", 9.5f, 5, true, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Thresholds, BloquesImpactTest,
+                         ::testing::Values(ImpactCase{"AtDamage", 45, 45, false, true, true, true},
+                                           ImpactCase{"AboveDamage", 45.001f, 45, true, false, false, true},
+                                           ImpactCase{"AtNine", 9, 45, false, false, true, false},
+                                           ImpactCase{"AboveNine", 9.001f, 45, false, true, true, false},
+                                           ImpactCase{"AtATenth", 0.1f, 45, false, false, false, false},
+                                           ImpactCase{"AboveATenth", 0.1001f, 45, false, false, true, false},
+                                           ImpactCase{"BelowFifteen", 14.999f, 45, false, true, true, false},
+                                           ImpactCase{"AtFifteen", 15, 45, false, true, true, true},
+                                           // With the default threshold of 5 an impact above 9
+                                           // has broken the block already.
+                                           ImpactCase{"DefaultThresholdNeverDamaged", 9.5f, 5, true, false, false,
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TriggerCase {
   const char* name;

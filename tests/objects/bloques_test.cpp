@@ -25,9 +25,9 @@ struct EntryCase {
   const char* name;
   bool isKinematic;
   bool congelarRotacionZ;
-  unsigned locks;     // the body's locks after the entry
+  unsigned locks;  // the body's locks after the entry
   float gravity;
-  bool falls;         // leaves its place under gravity
+  bool falls;          // leaves its place under gravity
   bool keepsRotation;  // falls (or stands) still at its placed 30 degrees
 };
 
@@ -93,13 +93,13 @@ TEST_P(BloquesEntradaTest, ReadsTheRecordBackIntoLocksAndGravity) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, BloquesEntradaTest,
-    ::testing::Values(EntryCase{"LockedStands", true, false, kFreezeAll, 0, false, true},
-                      EntryCase{"LockedWithRotationLock", true, true, kFreezeAll, 0, false, true},
-                      EntryCase{"FreeWithRotationLock", false, true, kFreezeRotation, 1, true, true},
-                      EntryCase{"Free", false, false, kFreezeNone, 1, true, false}),
-    PrintedName());
+INSTANTIATE_TEST_SUITE_P(Records, BloquesEntradaTest,
+                         ::testing::Values(EntryCase{"LockedStands", true, false, kFreezeAll, 0, false, true},
+                                           EntryCase{"LockedWithRotationLock", true, true, kFreezeAll, 0, false, true},
+                                           EntryCase{"FreeWithRotationLock", false, true, kFreezeRotation, 1, true,
+                                                     true},
+                                           EntryCase{"Free", false, false, kFreezeNone, 1, true, false}),
+                         PrintedName());
 
 struct ColliderCase {
   const char* name;
@@ -140,14 +140,12 @@ TEST_P(TipoDeColiderTest, EnablesExactlyTheTypesCollidersWithTheirSizes) {
   EXPECT_EQ(b.boxCollider->Size(), (Vec2{2.5f, 0.3f}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, TipoDeColiderTest,
-                         ::testing::Values(ColliderCase{"None", false, false, false},
-                                           ColliderCase{"Polygon", true, false, false},
-                                           ColliderCase{"Circle", false, true, false},
-                                           ColliderCase{"Box", false, false, true},
-                                           ColliderCase{"CircleAndBox", false, true, true},
-                                           ColliderCase{"All", true, true, true}),
-                         PrintedName());
+INSTANTIATE_TEST_SUITE_P(
+    Types, TipoDeColiderTest,
+    ::testing::Values(ColliderCase{"None", false, false, false}, ColliderCase{"Polygon", true, false, false},
+                      ColliderCase{"Circle", false, true, false}, ColliderCase{"Box", false, false, true},
+                      ColliderCase{"CircleAndBox", false, true, true}, ColliderCase{"All", true, true, true}),
+    PrintedName());
 
 // A standing block bursts into debris showing its type's debris sprite, at
 // its place; one hidden by the level bounds or one already broken (inactive)

@@ -74,9 +74,18 @@ TEST_F(EnemyTest, EyeCycleRunsOnGameTimeInThreeSecondPasses) {
     float at;
     SpriteRef eyes;
   };
-  for (Sample s : {Sample{1.9f, one}, {2.1f, one}, {2.95f, one}, {3.05f, two}, {4.95f, two},
-                   {5.05f, one}, {5.95f, one}, {6.05f, two}, {7.95f, two}, {8.05f, one},
-                   {8.95f, one}, {9.05f, two}}) {
+  for (Sample s : {Sample{1.9f, one},
+                   {2.1f, one},
+                   {2.95f, one},
+                   {3.05f, two},
+                   {4.95f, two},
+                   {5.05f, one},
+                   {5.95f, one},
+                   {6.05f, two},
+                   {7.95f, two},
+                   {8.05f, one},
+                   {8.95f, one},
+                   {9.05f, two}}) {
     RunTo(t0, s.at);
     EXPECT_EQ(e.spriteRendererOjos->Sprite(), s.eyes) << "at " << s.at << " s";
   }
@@ -128,8 +137,7 @@ TEST_P(EnemyBodyTest, GravityFollowsTheTemplatesBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, EnemyBodyTest,
-                         ::testing::Values(BodyCase{"Kinematic", true, 0, false},
-                                           BodyCase{"Dynamic", false, 1, true}),
+                         ::testing::Values(BodyCase{"Kinematic", true, 0, false}, BodyCase{"Dynamic", false, 1, true}),
                          PrintedName());
 
 // The size comes from the type the enemy has when it becomes active: type 0

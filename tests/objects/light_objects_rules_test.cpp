@@ -25,8 +25,8 @@ class LightObjectsRulesTest : public ObjectsTest {
 
 struct PopCase {
   const char* name;
-  float v2;          // a contact, when tag is empty
-  const char* tag;   // else an overlap with a trigger of this tag
+  float v2;         // a contact, when tag is empty
+  const char* tag;  // else an overlap with a trigger of this tag
   bool pops;
 };
 void PrintTo(const PopCase& c, std::ostream* os) { *os << c.name; }
@@ -51,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, GlobosPopTest,
                                            PopCase{"Explosiones", 0, "Explosiones", true},
                                            PopCase{"Spin", 0, "Habilidad4", true},
                                            PopCase{"Explosion", 0, "Habilidad5", true},
-                                           PopCase{"Bounds", 0, "Limites", false},
-                                           PopCase{"Water", 0, "Water", false}),
+                                           PopCase{"Bounds", 0, "Limites", false}, PopCase{"Water", 0, "Water", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The pop swells the balloon to 1.3 and fades it over 0.5 s while its

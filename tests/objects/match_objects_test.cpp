@@ -3,11 +3,11 @@
 // and the authored levels stand still until something is thrown at them.
 #include <string>
 
-#include "scenes/match_scene.h"
-#include "runner/sim_match_fixture.h"
-#include "scenes/match_helpers.h"
 #include "hud/ui_manager.h"
 #include "platform/physics.h"
+#include "runner/sim_match_fixture.h"
+#include "scenes/match_helpers.h"
+#include "scenes/match_scene.h"
 
 namespace {
 

@@ -22,8 +22,16 @@ TEST_F(TanqueTest, BlinkSwitchesAtOneAndAHalfAndTwoAndAHalfSecondsOfEveryCycle) 
     float at;
     SpriteRef sprite;
   };
-  for (Sample s : {Sample{1.45f, lit}, {1.55f, rest}, {2.45f, rest}, {2.55f, lit}, {3.95f, lit},
-                   {4.05f, rest}, {4.95f, rest}, {5.05f, lit}, {6.45f, lit}, {6.55f, rest}}) {
+  for (Sample s : {Sample{1.45f, lit},
+                   {1.55f, rest},
+                   {2.45f, rest},
+                   {2.55f, lit},
+                   {3.95f, lit},
+                   {4.05f, rest},
+                   {4.95f, rest},
+                   {5.05f, lit},
+                   {6.45f, lit},
+                   {6.55f, rest}}) {
     RunTo(t0, s.at);
     EXPECT_EQ(t.spriteRenderer->Sprite(), s.sprite) << "at " << s.at << " s";
   }

@@ -1,8 +1,8 @@
 // The runner's pick, press, wheel and pinch verbs: what the events file
 // refuses, what a run refuses, and what they do to the camera in the dump.
+#include "flight/camara.h"
 #include "hud/deck_fixture.h"
 #include "match_test_folder.h"
-#include "flight/camara.h"
 
 namespace {
 

@@ -19,8 +19,8 @@ TEST(SimEvents, ReadsTimesVerbsAndLinesSkippingCommentsAndBlanks) {
 }
 
 TEST(SimEvents, ReadsTheArgumentsOfTheFlightVerbs) {
-  SimEventsResult r = ParseEvents("3 pick 2\n3.1 drag -3 -1.5\n3.2 drag 1e0 0 25\n4 release\n4.5 tap\n5 dump out.json\n",
-                                  "ev.txt");
+  SimEventsResult r = ParseEvents(
+      "3 pick 2\n3.1 drag -3 -1.5\n3.2 drag 1e0 0 25\n4 release\n4.5 tap\n5 dump out.json\n", "ev.txt");
   ASSERT_TRUE(r.ok()) << r.error;
   ASSERT_EQ(r.events.size(), 6u);
   EXPECT_EQ(r.events[0].verb, "pick");

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "runner/match_sim.h"
 #include "match_test_folder.h"
+#include "runner/match_sim.h"
 
 class MatchTest : public ::testing::Test {
  protected:

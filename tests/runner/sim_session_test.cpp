@@ -40,9 +40,9 @@ TEST(SimSessionEvents, WaitsRestartTheClockAndTheNewVerbsTakeTheirWords) {
   }
   // Nothing after a wait is checked before the run: its clock is the run's.
   const SimRun run{3, 0, 3, 5, ""};
-  EXPECT_EQ(CheckEvents(ParseEvents("0 wait-scene Partida\n100 restart\n100 next-level\n", "ev.txt").events,
-                        "ev.txt", run),
-            "");
+  EXPECT_EQ(
+      CheckEvents(ParseEvents("0 wait-scene Partida\n100 restart\n100 next-level\n", "ev.txt").events, "ev.txt", run),
+      "");
 }
 
 class SimSessionTest : public ::testing::Test {

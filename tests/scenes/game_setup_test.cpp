@@ -1,8 +1,8 @@
 // The game's start-up on content it cannot use: one message naming the file.
 #include <gtest/gtest.h>
 
-#include "scenes/game_setup.h"
 #include "match_test_folder.h"
+#include "scenes/game_setup.h"
 
 namespace {
 

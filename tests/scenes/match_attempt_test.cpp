@@ -1,11 +1,11 @@
 // What an attempt keeps and resets in the assembled match: stored candies,
 // the points per enemy, and the effect pools' queue.
-#include "scenes/match_scene.h"
 #include "data/datos.h"
 #include "hud/ui_manager.h"
-#include "runner/sim_match_fixture.h"
 #include "match_helpers.h"
 #include "platform/ui.h"
+#include "runner/sim_match_fixture.h"
+#include "scenes/match_scene.h"
 
 namespace {
 

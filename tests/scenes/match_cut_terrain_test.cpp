@@ -7,10 +7,10 @@
 #include <string>
 
 #include "flight/honda.h"
-#include "runner/sim_match_fixture.h"
 #include "match_helpers.h"
 #include "menu/level_manager.h"
 #include "platform/physics.h"
+#include "runner/sim_match_fixture.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ void ExpectWholeTerrain(const ObjectPollingSO& so, const NivelesSo& n) {
     EXPECT_EQ(edge.Points(), n.edgeCollider2DPoints[i].colliderEdges) << "collider " << i;
   }
   const SceneObject& honda = *GameManager::gameManager->honda;
-  EXPECT_TRUE(Near(honda.Position(), n.posicionHonda)) << "slingshot at " << honda.Position().x << ", "
-                                                       << honda.Position().y;
+  EXPECT_TRUE(Near(honda.Position(), n.posicionHonda))
+      << "slingshot at " << honda.Position().x << ", " << honda.Position().y;
   ASSERT_TRUE(Honda::honda && Honda::honda->posicionAnchor);
   EXPECT_EQ(Honda::honda->anchorPos, Honda::honda->posicionAnchor->Position().xy());
 }

@@ -66,27 +66,32 @@ inline void ExpectPlaced(const ObjectPollingSO& so, const NivelesSo& n, std::vec
     }
   };
   auto none = [](const auto&, const auto&, std::size_t) {};
-  check(so.listaBloques, n.posicionesBloques, [](const auto& r) { return r.posicionesBloques; },
-        [tolerance](const Bloques& b, const PosicionesBloques& r, std::size_t i) {
-          EXPECT_EQ(b.tipoDeSprite, r.tipoDeBloque) << "block " << i;
-          EXPECT_NEAR(b.Object().Rotation(), r.rotacionesObjectosZ, tolerance) << "block " << i;
-          EXPECT_EQ(b.Object().Parent(), GameManager::gameManager->objectPollingSO->posicionRespawn);
-        },
-        "block");
-  check(so.listaEnemigos, n.posicionesEnemigos, [](const auto& r) { return r.posicionesEnemigos; },
-        [](const Enemy& e, const PosicionesEnemigos& r, std::size_t i) {
-          EXPECT_EQ(e.tipoDeSprite, r.tipoDeEnemigo) << "enemy " << i;
-          EXPECT_EQ(e.Object().Parent(), GameManager::gameManager->enemigos) << "enemy " << i;
-        },
-        "enemy");
-  check(so.listaTanques, n.posicionesTanques, [](const auto& r) { return r.posicionesTanques; }, none, "tank");
-  check(so.listaGlobos, n.posicionesGlobos, [](const auto& r) { return r.posicionesGlobos; },
-        [](const Globos& g, const PosicionesGlobos& r, std::size_t i) {
-          EXPECT_EQ(g.tipoDeGlobo, r.tipoDeGlobo) << "balloon " << i;
-        },
-        "balloon");
-  check(so.listaGrassInteractive, n.posicionesGrassInteractives,
-        [](const auto& r) { return r.posicionesGrassInteractive; }, none, "grass");
+  check(
+      so.listaBloques, n.posicionesBloques, [](const auto& r) { return r.posicionesBloques; },
+      [tolerance](const Bloques& b, const PosicionesBloques& r, std::size_t i) {
+        EXPECT_EQ(b.tipoDeSprite, r.tipoDeBloque) << "block " << i;
+        EXPECT_NEAR(b.Object().Rotation(), r.rotacionesObjectosZ, tolerance) << "block " << i;
+        EXPECT_EQ(b.Object().Parent(), GameManager::gameManager->objectPollingSO->posicionRespawn);
+      },
+      "block");
+  check(
+      so.listaEnemigos, n.posicionesEnemigos, [](const auto& r) { return r.posicionesEnemigos; },
+      [](const Enemy& e, const PosicionesEnemigos& r, std::size_t i) {
+        EXPECT_EQ(e.tipoDeSprite, r.tipoDeEnemigo) << "enemy " << i;
+        EXPECT_EQ(e.Object().Parent(), GameManager::gameManager->enemigos) << "enemy " << i;
+      },
+      "enemy");
+  check(
+      so.listaTanques, n.posicionesTanques, [](const auto& r) { return r.posicionesTanques; }, none, "tank");
+  check(
+      so.listaGlobos, n.posicionesGlobos, [](const auto& r) { return r.posicionesGlobos; },
+      [](const Globos& g, const PosicionesGlobos& r, std::size_t i) {
+        EXPECT_EQ(g.tipoDeGlobo, r.tipoDeGlobo) << "balloon " << i;
+      },
+      "balloon");
+  check(
+      so.listaGrassInteractive, n.posicionesGrassInteractives,
+      [](const auto& r) { return r.posicionesGrassInteractive; }, none, "grass");
 
   const auto& extras = so.listaObjectosExtras;
   ASSERT_GE(extras.size(), n.posicionesObjectosExtras.size());

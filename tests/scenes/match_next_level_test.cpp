@@ -1,10 +1,10 @@
 // Rebuilds driven as tirachinas-sim drives them, from events: two rebuilds
 // in one frame, and going on to levels with more and fewer objects.
-#include "scenes/match_scene.h"
-#include "runner/sim_match_fixture.h"
 #include "match_helpers.h"
 #include "menu/level_manager.h"
 #include "platform/physics.h"
+#include "runner/sim_match_fixture.h"
+#include "scenes/match_scene.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ TEST_F(MatchTest, TwoRebuildsInOneFrameEndAsOne) {
     EXPECT_TRUE(AtFrameAfter(TimeUntil(*sim, r, [&] { return AllActive(so.listaBloques, false); }), 0.7));
     EXPECT_TRUE(AtFrameAfter(TimeUntil(*sim, r, [&] { return AllActive(so.listaBloques, true); }), 0.8, 2));
     ExpectPlaced(so, sim->Game().content->contenedorDatos.niveles[0]);
-    EXPECT_TRUE(AtFrameAfter(
-        TimeUntil(*sim, r, [&] { return Physics::GetSimulationMode() == SimulationMode::Fixed; }), 1.9, 2));
+    EXPECT_TRUE(AtFrameAfter(TimeUntil(*sim, r, [&] { return Physics::GetSimulationMode() == SimulationMode::Fixed; }),
+                             1.9, 2));
     sim->RunUntil(6);
     (calls == 1 ? once : twice) = sim->Dump();
   }

@@ -1,9 +1,9 @@
 // The match scene's timelines, end to end on the headless runtime with fixed
 // 1/60 s frames: the first build and the rebuild of restart.
-#include "scenes/match_scene.h"
-#include "runner/sim_match_fixture.h"
 #include "match_helpers.h"
 #include "platform/physics.h"
+#include "runner/sim_match_fixture.h"
+#include "scenes/match_scene.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // water: it keeps its effect collider there, its only one, so the level's
 // bottom bound still freezes it instead of letting it fly on, awake, out of
 // the level to the end of its turns.
-#include "scenes/match_scene.h"
 #include "data/progress_file.h"
 #include "flight/ball.h"
 #include "flight/game_manager.h"
-#include "runner/sim_match_fixture.h"
 #include "platform/collider.h"
 #include "platform/rigidbody.h"
+#include "runner/sim_match_fixture.h"
+#include "scenes/match_scene.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "flight/honda.h"
-#include "runner/match_sim.h"
 #include "menu/level_manager.h"
+#include "runner/match_sim.h"
 #include "runner/sim_verbs.h"
 
 namespace {

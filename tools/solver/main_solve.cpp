@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
       });
       std::size_t at = 0;
       for (std::size_t i = 0; i < searches.size(); ++i) {
-        searches[i].Take({results.begin() + static_cast<long>(at), results.begin() + static_cast<long>(at + counts[i])});
+        searches[i].Take(
+            {results.begin() + static_cast<long>(at), results.begin() + static_cast<long>(at + counts[i])});
         at += counts[i];
       }
     }
