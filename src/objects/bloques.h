@@ -84,4 +84,6 @@ class Bloques : public Component {
   void Liberar();
   // The debris burst of a break, at the block's position.
   void SpawnDebris();
+  // The debris sprite of the block's type: its material's splinters.
+  SpriteRef DebrisSprite() const;
 };
