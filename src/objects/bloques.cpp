@@ -4,7 +4,7 @@
 #include "hud/score_popups.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "platform/physics.h"
 
 const BloquesSo& Bloques::Tipo() const {
@@ -70,7 +70,7 @@ void Bloques::OnContactBegin(const Contact& contact) {
     Liberar();
   }
   if (v2 >= 15.f) {
-    PlayEffectSound(tipo.audioImpacto);
+    AudioManager::Efecto(tipo.audioImpacto);
     // Dust and splinters where it was struck, more the harder: full from
     // four times the sounding impact.
     GameManager::gameManager->objectPollingSO->SpawnPolvo(contact.point, -contact.normal, DebrisSprite(),
@@ -87,7 +87,7 @@ void Bloques::OnTriggerBegin(Collider& other) {
   if (other.CompareTag(GameManager::tagWater)) {
     if (rb->Velocity().SqrLength() >= 25.f) {
       GameManager::gameManager->objectPollingSO->SpawnParticulas(Object().LocalPosition().xy(), 0);
-      PlayEffectSound(4);
+      AudioManager::Efecto(4);
       Liberar();
     }
     rb->SetMass(1);
@@ -100,7 +100,7 @@ void Bloques::OnTriggerBegin(Collider& other) {
 // meets nothing, so later events of the same step pass it by.
 void Bloques::BloquesExplosion() {
   spriteRenderer->SetEnabled(false);
-  PlayEffectSound(Tipo().audioexplosion);
+  AudioManager::Efecto(Tipo().audioexplosion);
   UIManager::uIManager->SumarExp(5);
   DesactivarComponentes();
   ShowPoints(Object().LocalPosition().xy(), GameManager::gameManager->PuntosBloques(), ScorePopups::Kind::kBloque);

@@ -5,7 +5,7 @@
 #include "hud/score_popups.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
 
@@ -123,7 +123,7 @@ void Enemy::Enemigo() {
   Tween::Scale(Object(), s + g, 0.5f);
   Tween::Alpha(*spriteRenderer, 0, 0.5f).SetDelay(0.5f);
   DesactivarComponentes();
-  PlayEffectSound(12);
+  AudioManager::Efecto(12);
   Object().SetParent(nullptr, true);
   const std::int32_t puntos = gm.Puntos();
   const bool ultimo = gm.enemigos != nullptr && gm.enemigos->ChildCount() == 0;

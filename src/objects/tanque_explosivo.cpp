@@ -3,7 +3,7 @@
 #include "flight/camera_shake.h"
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
 
@@ -68,7 +68,7 @@ void TanqueExplosivo::Tanque() {
   for (TweenHandle& t : explosion_) t.Kill();
   Routines::StopOwner(spriteRenderer);
 
-  PlayEffectSound(2);
+  AudioManager::Efecto(2);
   boxCollider2D->SetEnabled(false);
   collider2d->SetRadius(0);
   collider2d->SetEnabled(true);
