@@ -1,7 +1,8 @@
 #include "hud/score_popups.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/camera.h"
 #include "platform/time.h"
@@ -19,10 +20,15 @@ constexpr ColorF kOutline{0.27f, 0.15f, 0.07f, 1};
 constexpr float kOutlineOffset = 3;
 constexpr Vec2 kOutlineAt[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 constexpr Vec2 kLabelSize{420, 120};
-// A pop-up younger than this, nearer than one step, pushes a new one a step
-// up (world units).
+// A pop-up younger than this that a new one would cover pushes the new one
+// up over it.
 constexpr float kStackSeconds = 0.4f;
-constexpr float kStackStep = 0.85f;
+// How much of the world a label takes, near enough: about 40 canvas units
+// to a world unit at the match's zoom, a digit a little over half as wide
+// as it is high.
+constexpr float kWorldPerCanvasUnit = 1.f / 40;
+constexpr float kDigitWidth = 0.55f;
+constexpr float kTouch = 1e-3f;
 
 Look LookOf(ScorePopups::Kind kind) {
   switch (kind) {
@@ -62,11 +68,28 @@ void ScorePopups::Mostrar(Vec2 world, std::int32_t puntos, Kind kind) {
     label.SetFontSize(look.fontSize);
     label.SetColor(i + 1 == p.labels.size() ? look.face : kOutline);
   }
-  // Points made close together (a row of blocks breaking) stand one over
-  // the other rather than on top of one another.
-  for (const Popup& other : popups)
-    if (&other != &p && other.age >= 0 && other.age < kStackSeconds && (other.world - world).Length() < kStackStep)
-      world.y = std::max(world.y, other.world.y + kStackStep);
+  // Points made close together (a row of blocks breaking, a kill and the
+  // block it broke) stand one over the other rather than on top of one
+  // another: each young pop-up the new one would cover lifts it over where
+  // that one stands now.
+  const float size = look.fontSize * kWorldPerCanvasUnit;
+  p.half = {0.5f * size * kDigitWidth * static_cast<float>(std::strlen(text)), 0.5f * size};
+  // Each lift puts it over one more of them, and it only goes up, so a
+  // pass per pop-up is enough; touching edges (within kTouch, so that the
+  // rounding of a lift never counts as covering) are apart.
+  for (std::size_t pass = 0; pass < popups.size(); ++pass) {
+    bool moved = false;
+    for (const Popup& other : popups) {
+      if (&other == &p || other.age < 0 || other.age >= kStackSeconds) continue;
+      const Vec2 d = world - other.shown;
+      const Vec2 reach = p.half + other.half - Vec2{kTouch, kTouch};
+      if (std::abs(d.x) < reach.x && std::abs(d.y) < reach.y) {
+        world.y = other.shown.y + p.half.y + other.half.y;
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
   p.world = world;
   p.kind = kind;
   p.age = 0;

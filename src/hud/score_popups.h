@@ -39,6 +39,7 @@ class ScorePopups : public Component {
     float age = -1;  // below 0 while free
     float alpha = 0;
     Vec2 shown;  // world point it stands over now
+    Vec2 half;   // half its size in the world, near enough
   };
   std::vector<Popup> popups;  // laid out by BuildScorePopups
 

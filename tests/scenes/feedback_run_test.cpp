@@ -151,6 +151,31 @@ TEST_F(FeedbackRunTest, PointsPopInRiseFadeAndLeave) {
   EXPECT_FALSE(followed->object->ActiveSelf());
 }
 
+// A kill and the blocks it broke at once: their points stand one over the
+// other, none covering another.
+TEST_F(FeedbackRunTest, PointsMadeTogetherStandOneOverTheOther) {
+  auto sim = Open(1);
+  ASSERT_TRUE(sim);
+  sim->RunUntil(3);
+  ScorePopups& popups = *ScorePopups::scorePopups;
+  popups.Mostrar({5, 0}, 100, ScorePopups::Kind::kBloque);
+  popups.Mostrar({5.3f, 0.2f}, 26000, ScorePopups::Kind::kUltimoEnemigo);
+  popups.Mostrar({4.8f, 0}, 100, ScorePopups::Kind::kBloque);
+  sim->Step();
+  popups.Mostrar({5, 0}, 100, ScorePopups::Kind::kBloque);
+  std::vector<const ScorePopups::Popup*> alive;
+  for (const ScorePopups::Popup& p : popups.popups)
+    if (p.age >= 0) alive.push_back(&p);
+  ASSERT_EQ(alive.size(), 4u);
+  for (std::size_t i = 0; i < alive.size(); ++i)
+    for (std::size_t j = i + 1; j < alive.size(); ++j) {
+      const Vec2 d = alive[i]->shown - alive[j]->shown;
+      const bool apart = std::abs(d.x) >= alive[i]->half.x + alive[j]->half.x - 2e-3f ||
+                         std::abs(d.y) >= alive[i]->half.y + alive[j]->half.y - 2e-3f;
+      EXPECT_TRUE(apart) << i << " and " << j;
+    }
+}
+
 struct Played {
   const char* name;
   int level;
