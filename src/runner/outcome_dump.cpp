@@ -94,7 +94,7 @@ json PlayerFiles(const DatosSO& so) {
   DatosManager progress;
   files["progress"] = ProgressFile::Load(so.pathBinary, progress) ? ProgressToJson(progress) : json(nullptr);
   NivelesCargados levels;
-  const auto text = Files::ReadAllText(so.pathJson);
+  const auto text = Files::ReadAllText(so.pathJson, LevelFile::kMaxBytes);
   files["levels"] = text && LevelFile::Decode(text.data, levels).empty() ? LevelsToJson(levels) : json(nullptr);
   return files;
 }

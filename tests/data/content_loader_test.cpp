@@ -263,7 +263,7 @@ TEST(ContentLoader, RefusesBrokenAndMissingFiles) {
   {
     ContentCopy copy;
     std::filesystem::remove(copy.Path("balance.json"));
-    EXPECT_EQ(copy.Load().error, copy.Dir() + "/balance.json: the file is missing or cannot be read");
+    EXPECT_EQ(copy.Load().error, copy.Dir() + "/balance.json: the file is missing");
   }
 }
 
