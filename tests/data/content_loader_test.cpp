@@ -211,7 +211,7 @@ const Broken kBroken[] = {
      "ultimoNivel: the last level must be marked true"},
     // The manifest.
     {"missing art", "assets.json", R"([{"op":"replace","path":"/sprites/moneda/source","value":"art/ui/monedas.svg"}])",
-     "sprites.moneda.source: \"art/ui/monedas.svg\" does not exist in the content folder"},
+     "sprites.moneda.source: \"art/ui/monedas.svg\" is not a file in the content folder"},
     {"art outside the folder", "assets.json",
      R"([{"op":"replace","path":"/sprites/moneda/source","value":"../assets.json"}])",
      "sprites.moneda.source: \"../assets.json\" is not a path inside the content folder"},

@@ -16,6 +16,7 @@
 #include "contact_sheet.h"
 #include "level_json.h"
 #include "level_maker.h"
+#include "platform/files.h"
 #include "process_pool.h"
 #include "rest_check.h"
 #include "staged_content.h"
@@ -29,12 +30,13 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+// The level book: a few hundred lines.
+constexpr std::size_t kBookMaxBytes = std::size_t{4} << 20;
+
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  FileContent<std::string> text = Files::ReadAllText(path, kBookMaxBytes);
+  if (!text) throw std::runtime_error(text.missing ? path + ": cannot be read" : text.error);
+  return text.data;
 }
 
 void WriteFile(const std::string& path, const std::string& text) {
