@@ -2,7 +2,7 @@
 // place. Sizes are world units; the bursts are short so that a pool of a few
 // objects is seldom taken over while still playing.
 #include "level/templates/level_templates.h"
-
+#include "core/draw_orders.h"
 #include "level/pooled_effect.h"
 #include "platform/assets.h"
 #include "platform/particles.h"
@@ -10,9 +10,6 @@
 #include "platform/terrain.h"
 
 namespace {
-
-// Effects draw over the level's objects and under the interface.
-constexpr int kEffectsOrder = 30;
 
 SpriteRef SpriteNamed(const char* name) { return AssetRegistry::Get().Sprite(name); }
 
@@ -24,7 +21,7 @@ ParticleEmitter& AddBurst(SceneObject& root, const char* sprite, ParticleSetting
   auto& emitter = root.AddComponent<ParticleEmitter>();
   emitter.settings = settings;
   emitter.SetSheetSprite(0, SpriteNamed(sprite));
-  emitter.SetSortingOrder(kEffectsOrder);
+  emitter.SetSortingOrder(DrawOrder::kEfectos);
   return emitter;
 }
 
@@ -95,7 +92,7 @@ void BuildGrassBurst(SceneObject& root) {
 // flashes, each on a child object of its own, in the order the spawn
 // operations take them (level/object_polling_so.h).
 ParticleEmitter& AddPart(SceneObject& root, const char* name, const char* sprite, ParticleSettings settings,
-                         int order = kEffectsOrder) {
+                         int order = DrawOrder::kEfectos) {
   SceneObject& part = root.GetScene().CreateObject(name, &root);
   settings.playOnActivate = false;
   settings.deactivateWhenDone = false;
@@ -159,7 +156,7 @@ void BuildImpactDust(SceneObject& root) {
 // a cloud of smoke left behind.
 void BuildBlastRing(SceneObject& root) {
   root.AddComponent<PooledEffect>();
-  AddFlash(root, "Onda", "onda_expansiva", kEffectsOrder + 1);
+  AddFlash(root, "Onda", "onda_expansiva", DrawOrder::kEfectosDestello);
 
   ParticleSettings embers;
   embers.burstCount = 18;
@@ -173,7 +170,7 @@ void BuildBlastRing(SceneObject& root) {
   embers.endSizeFactor = 0.3f;
   embers.startColor = {1, 0.78f, 0.32f, 1};
   embers.endColor = {1, 0.38f, 0.12f, 0};
-  AddPart(root, "Brasas", "brasa", embers, kEffectsOrder + 2);
+  AddPart(root, "Brasas", "brasa", embers, DrawOrder::kEfectosChispas);
 
   ParticleSettings smoke;
   smoke.burstCount = 8;
@@ -195,8 +192,8 @@ void BuildBlastRing(SceneObject& root) {
 // a burst of rays turning behind it (the second flash).
 void BuildEnemyFlash(SceneObject& root) {
   root.AddComponent<PooledEffect>();
-  AddFlash(root, "Rayos", "destello_rayos", kEffectsOrder);
-  AddFlash(root, "Anillo", "onda_expansiva", kEffectsOrder + 1);
+  AddFlash(root, "Rayos", "destello_rayos", DrawOrder::kEfectos);
+  AddFlash(root, "Anillo", "onda_expansiva", DrawOrder::kEfectosDestello);
 
   ParticleSettings sparkles;
   sparkles.burstCount = 10;
@@ -209,7 +206,7 @@ void BuildEnemyFlash(SceneObject& root) {
   sparkles.sizeMax = 0.5f;
   sparkles.endSizeFactor = 0.3f;
   sparkles.spinDegreesPerSecond = 240;
-  AddPart(root, "Chispas", "destello_chispa", sparkles, kEffectsOrder + 2);
+  AddPart(root, "Chispas", "destello_chispa", sparkles, DrawOrder::kEfectosChispas);
 }
 
 void BuildTerrainShape(SceneObject& root) { root.AddComponent<TerrainRenderer>(); }
