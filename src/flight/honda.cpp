@@ -8,6 +8,7 @@
 #include "flight/camara.h"
 #include "flight/efecto.h"
 #include "flight/game_manager.h"
+#include "flight/previous_path.h"
 #include "hud/game_manager_cartas.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float kRadioNormal = 3.5f;
 constexpr float kRadioAbajo = 0.43f;
 constexpr float kForceMinima = 5;
+// A release throws when the pouch stood farther than sqrt(2) from the anchor.
+constexpr float kSizeLanzar = 2;
 constexpr float kReturnSeconds = 0.25f;
 constexpr float kRestAngle = -90;  // the pouch's rotation at rest
 // The camera stands 10 units in front of the play plane.
@@ -112,16 +115,22 @@ void Honda::OnDrag(const PointerEvent& e) {
 
   dots[0]->SetActive(false);
   dots[1]->SetActive(false);
+  // The release judges by this step's size: the path promises only a throw
+  // that the release would make.
+  const bool cancels = !(size > kSizeLanzar);
   for (std::size_t k = 2; k < dots.size(); ++k) {
     const Vec2 at = calculatePosition(0.1f * static_cast<float>(k));
     dots[k]->SetPosition({at.x, at.y, 0});
-    dots[k]->SetActive(true);
+    dots[k]->SetActive(!cancels);
   }
+  if (marcaCancelar) marcaCancelar->SetActive(cancels);
 }
+
+bool Honda::MuestraCancelar() const { return marcaCancelar && marcaCancelar->ActiveSelf(); }
 
 void Honda::OnDragEnd(const PointerEvent&) {
   if (!isPickable) return;
-  if (GameManager::juegoEstado && size > 2) {
+  if (GameManager::juegoEstado && size > kSizeLanzar) {
     Throw();
   } else {
     Cancel();
@@ -134,6 +143,7 @@ void Honda::Throw() {
   // The launch itself spends the character and advances the roster slot.
   Ball& b = *gm.pelotas[static_cast<std::size_t>(gm.contadorPersonajes)];
   b.LanzarPersonaje(-direction.Normalized() * force);
+  if (trayectoria) trayectoria->Follow(b);
   HideDots();
   AnimacionHonda();
   ResetearPosiciones(false);
@@ -156,6 +166,7 @@ void Honda::Cancel() {
 
 void Honda::HideDots() {
   for (SceneObject* dot : dots) dot->SetActive(false);
+  if (marcaCancelar) marcaCancelar->SetActive(false);
 }
 
 void Honda::ResetearPosiciones(bool activarIsPickable) {

@@ -2,6 +2,7 @@
 
 #include "flight/game_manager.h"
 #include "flight/honda.h"
+#include "flight/previous_path.h"
 #include "flight/slingshot_look.h"
 #include "platform/assets.h"
 #include "platform/collider.h"
@@ -16,6 +17,11 @@ constexpr int kSortingBandBack = 16;
 constexpr int kSortingPouch = 19;
 constexpr int kSortingBandFront = 23;
 constexpr int kSortingDot = 24;
+// The last throw's path: over the level's objects and the water, under the
+// slingshot and the characters.
+constexpr int kSortingPreviousPath = 10;
+constexpr ColorF kPreviousPathColor{1, 1, 1, 0.6f};
+constexpr float kPreviousPathScale = 0.9f;
 
 // The frame's sprite is 1.2 x 3.6 with its pivot at the foot; the prongs'
 // tips are about 3.3 up, 0.45 either side.
@@ -48,6 +54,17 @@ ObjectTemplate TrajectoryDotTemplate() {
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
     sprite.SetSortingOrder(kSortingDot);
+  });
+}
+
+ObjectTemplate PreviousPathDotTemplate() {
+  return ObjectTemplate("PuntoTrayectoriaAnterior", [](SceneObject& root) {
+    root.SetName("PuntoTrayectoriaAnterior");
+    root.SetLocalScale({kPreviousPathScale, kPreviousPathScale, 1});
+    auto& sprite = root.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
+    sprite.SetColor(kPreviousPathColor);
+    sprite.SetSortingOrder(kSortingPreviousPath);
   });
 }
 
@@ -87,8 +104,10 @@ ObjectTemplate HondaTemplate() {
     cuero.SetLocalPosition({1.4f, 0.3f, 0});
     cuero.SetLocalRotation(-90);  // the pouch's rest angle
     auto& honda = cuero.AddComponent<Honda>();
+    // A finger finds the pouch however far the camera stands.
     auto& agarre = cuero.AddComponent<CircleCollider>(0.6f);
     agarre.SetTrigger(true);
+    agarre.SetFingerSized(true);
 
     // The pouch's art is drawn upright; its object rests at -90.
     SceneObject& cueroDibujo = scene.CreateObject("CueroSprite", &cuero);
@@ -99,6 +118,19 @@ ObjectTemplate HondaTemplate() {
 
     SceneObject& respawn = scene.CreateObject("Respawn", &cuero);
     respawn.SetLocalPosition({0, 0, 0});
+
+    // The zone where a release cancels, shown while the pull is in it; the
+    // drawing's ring has the zone's radius. On the root, so that it keeps
+    // still while the frame tilts.
+    SceneObject& cancelar = scene.CreateObject("Cancelar", &root);
+    cancelar.SetLocalPosition(kAnchor);
+    auto& cancelarSprite = cancelar.AddComponent<SpriteRenderer>();
+    cancelarSprite.SetSprite(assets.Sprite("honda_cancelar"));
+    cancelarSprite.SetSortingOrder(kSortingDot);
+    cancelar.SetActive(false);
+
+    auto& trayectoria = root.AddComponent<PreviousPath>();
+    trayectoria.prefapPunto = PreviousPathDotTemplate();
 
     auto& look = root.AddComponent<SlingshotLook>();
     look.cuero = &cuero;
@@ -112,5 +144,7 @@ ObjectTemplate HondaTemplate() {
     honda.rotacionIzquierda = &izquierda;
     honda.rotacionDerecha = &derecha;
     honda.prefapDots = TrajectoryDotTemplate();
+    honda.marcaCancelar = &cancelar;
+    honda.trayectoria = &trayectoria;
   });
 }
