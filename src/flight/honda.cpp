@@ -10,6 +10,7 @@
 #include "flight/game_manager.h"
 #include "flight/previous_path.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/tutorial.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/input.h"
@@ -76,11 +77,20 @@ void Honda::OnDragStart(const PointerEvent&) {
   // size as the last aim left it; clearing it makes such a release cancel
   // instead of throwing with an old aim.
   size = 0;
-  if (isPickable) GameManagerCartas::gameManagerCartas->AnimacionHudPersonaje(-150, 0);
+  if (isPickable) {
+    GameManagerCartas::gameManagerCartas->AnimacionHudPersonaje(-150, 0);
+  } else if (Tutorial::tutorial) {
+    Tutorial::tutorial->HondaVacia();
+  }
+}
+
+void Honda::OnTap(const PointerEvent&) {
+  if (!isPickable && Tutorial::tutorial) Tutorial::tutorial->HondaVacia();
 }
 
 void Honda::OnDrag(const PointerEvent& e) {
   if (!isPickable || !GameManager::juegoEstado) return;
+  apuntando_ = true;
   Camara& camara = *Camara::camara;
   camara.activador = false;
   camara.activador2 = false;
@@ -128,7 +138,10 @@ void Honda::OnDrag(const PointerEvent& e) {
 
 bool Honda::MuestraCancelar() const { return marcaCancelar && marcaCancelar->ActiveSelf(); }
 
+bool Honda::Apuntando() const { return apuntando_ && Input::GetMouseButton(0); }
+
 void Honda::OnDragEnd(const PointerEvent&) {
+  apuntando_ = false;
   if (!isPickable) return;
   if (GameManager::juegoEstado && size > kSizeLanzar) {
     Throw();
@@ -144,6 +157,7 @@ void Honda::Throw() {
   Ball& b = *gm.pelotas[static_cast<std::size_t>(gm.contadorPersonajes)];
   b.LanzarPersonaje(-direction.Normalized() * force);
   if (trayectoria) trayectoria->Follow(b);
+  if (Tutorial::tutorial) Tutorial::tutorial->Lanzado(b);
   HideDots();
   AnimacionHonda();
   ResetearPosiciones(false);

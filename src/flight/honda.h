@@ -10,7 +10,8 @@
 //                 puts the pouch at rest at (1.4, 0.3) under its parent and
 //                 reads the power of the player's slingshot level;
 //   OnDragStart   a drag on the pouch's collider begins: the card bar slides
-//                 out (if isPickable);
+//                 out (if isPickable; otherwise, with nothing loaded, the
+//                 tutorial shows the player the cards, as for a tap);
 //   OnDrag        each pointer move of that drag: the aim, below;
 //   OnDragEnd     the pointer is lifted: throw or cancel, below;
 //   OnTriggerBegin  the pouch enters a "SonidoElastic" zone: elastic sound 0;
@@ -95,6 +96,9 @@ class Honda : public Component {
   void Regreso(bool activarIsPickable) { isPickable = activarIsPickable; }
   // Whether a release now would cancel: the cancel mark is shown.
   bool MuestraCancelar() const;
+  // Between a drag step that aimed and the release (while the pointer is
+  // held: a press the input lost ends it too).
+  bool Apuntando() const;
 
  protected:
   void OnCreate() override;
@@ -103,10 +107,15 @@ class Honda : public Component {
   void OnDragStart(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnDragEnd(const PointerEvent& e) override;
+  // A tap on the pouch does nothing but tell the tutorial of a press on an
+  // empty slingshot.
+  void OnTap(const PointerEvent& e) override;
   void OnTriggerBegin(Collider& other) override;
 
  private:
   void Throw();
   void Cancel();
   void HideDots();
+
+  bool apuntando_ = false;
 };

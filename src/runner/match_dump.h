@@ -42,6 +42,13 @@ void AddCardCameraDump(nlohmann::ordered_json& out);
 // The roster, the launch counts, the slingshot, the abilities' objects and
 // the sounds, added to a dump that has the level build.
 void AddFlightDump(nlohmann::ordered_json& out, const DumpInput& in);
+// "tutorial": shown (the settings keys of what the first-time player has
+// done or been shown), hand ("pick", "pull", "tap", "point" or null),
+// handScreen (its fingertip in screen pixels, origin bottom-left), target
+// (where the hand's pull ends, on the play plane, while its ring shows),
+// hint (the key of the hint shown) and text (its words); null before the
+// match interface is built. tutorial_dump.cpp.
+void AddTutorialDump(nlohmann::ordered_json& out);
 // "outcome": juegoEstado, timeScale, the panels (shown, anchored x and y),
 // the controls by name (shown, anchored x, y, onScreen, pressable: a tap at
 // its centre would press it, and screen: that centre in screen pixels,

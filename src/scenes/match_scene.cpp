@@ -10,6 +10,7 @@
 #include "hud/game_manager_cartas.h"
 #include "hud/templates/hud_personajes_layout.h"
 #include "hud/templates/match_interface.h"
+#include "hud/templates/tutorial_layout.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "level/parallax_backdrop.h"
@@ -120,6 +121,7 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   root.AddComponent<CanvasGroup>();
 
   BuildHudPersonajes(root, cartas);
+  BuildTutorial(root, *cartas.contenedorDatos);
   BuildMatchInterface(root, ui);
 }
 
