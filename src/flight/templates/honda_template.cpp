@@ -1,5 +1,6 @@
 #include "flight/templates/honda_template.h"
 
+#include "core/draw_orders.h"
 #include "flight/game_manager.h"
 #include "flight/honda.h"
 #include "flight/previous_path.h"
@@ -10,16 +11,7 @@
 #include "platform/sprite.h"
 
 namespace {
-// The frame, the back band and the pouch stand behind the loaded character
-// (sorting order 20), the front band and the dots over it.
-constexpr int kSortingFrame = 15;
-constexpr int kSortingBandBack = 16;
-constexpr int kSortingPouch = 19;
-constexpr int kSortingBandFront = 23;
-constexpr int kSortingDot = 24;
-// The last throw's path: over the level's objects and the water, under the
-// slingshot and the characters.
-constexpr int kSortingPreviousPath = 10;
+// The last throw's path, faint.
 constexpr ColorF kPreviousPathColor{1, 1, 1, 0.6f};
 constexpr float kPreviousPathScale = 0.9f;
 
@@ -53,7 +45,7 @@ ObjectTemplate TrajectoryDotTemplate() {
     root.SetName("PuntoTrayectoria");
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
-    sprite.SetSortingOrder(kSortingDot);
+    sprite.SetSortingOrder(DrawOrder::kHondaPunto);
   });
 }
 
@@ -64,7 +56,7 @@ ObjectTemplate PreviousPathDotTemplate() {
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
     sprite.SetColor(kPreviousPathColor);
-    sprite.SetSortingOrder(kSortingPreviousPath);
+    sprite.SetSortingOrder(DrawOrder::kTrayectoriaAnterior);
   });
 }
 
@@ -77,7 +69,7 @@ ObjectTemplate HondaTemplate() {
     SceneObject& marco = scene.CreateObject("Marco", &root);
     auto& marcoSprite = marco.AddComponent<SpriteRenderer>();
     marcoSprite.SetSprite(assets.Sprite("honda_madera"));
-    marcoSprite.SetSortingOrder(kSortingFrame);
+    marcoSprite.SetSortingOrder(DrawOrder::kHondaMarco);
 
     SceneObject& anchor = scene.CreateObject("Anchor", &marco);
     anchor.SetLocalPosition(kAnchor);
@@ -114,7 +106,7 @@ ObjectTemplate HondaTemplate() {
     cueroDibujo.SetLocalRotation(90);
     auto& cueroSprite = cueroDibujo.AddComponent<SpriteRenderer>();
     cueroSprite.SetSprite(assets.Sprite("honda_bolsa"));
-    cueroSprite.SetSortingOrder(kSortingPouch);
+    cueroSprite.SetSortingOrder(DrawOrder::kHondaCuero);
 
     SceneObject& respawn = scene.CreateObject("Respawn", &cuero);
     respawn.SetLocalPosition({0, 0, 0});
@@ -126,7 +118,7 @@ ObjectTemplate HondaTemplate() {
     cancelar.SetLocalPosition(kAnchor);
     auto& cancelarSprite = cancelar.AddComponent<SpriteRenderer>();
     cancelarSprite.SetSprite(assets.Sprite("honda_cancelar"));
-    cancelarSprite.SetSortingOrder(kSortingDot);
+    cancelarSprite.SetSortingOrder(DrawOrder::kHondaPunto);
     cancelar.SetActive(false);
 
     auto& trayectoria = root.AddComponent<PreviousPath>();
@@ -135,8 +127,8 @@ ObjectTemplate HondaTemplate() {
     auto& look = root.AddComponent<SlingshotLook>();
     look.cuero = &cuero;
     look.asiento = &respawn;
-    look.izquierda = MakeBand(scene, izquierda, "BandaIzquierdaSprite", kSortingBandBack);
-    look.derecha = MakeBand(scene, derecha, "BandaDerechaSprite", kSortingBandFront);
+    look.izquierda = MakeBand(scene, izquierda, "BandaIzquierdaSprite", DrawOrder::kHondaBandaTrasera);
+    look.derecha = MakeBand(scene, derecha, "BandaDerechaSprite", DrawOrder::kHondaBandaDelantera);
 
     honda.posicionAnchor = &anchor;
     honda.posicionRespawn = &respawn;

@@ -1,5 +1,7 @@
 #include "hud/templates/tutorial_layout.h"
 
+#include "core/draw_orders.h"
+
 #include "hud/templates/widgets.h"
 #include "hud/tutorial.h"
 #include "platform/assets.h"
@@ -22,8 +24,6 @@ constexpr Vec2 kBubbleSize{860, 128};
 // top-left.
 constexpr Vec2 kHandSize{160, 216};
 constexpr Vec2 kHandTip{63.f / 160, 1 - 34.f / 216};
-// Over the slingshot's front band and its dots.
-constexpr int kTargetOrder = 25;
 }  // namespace
 
 Tutorial& BuildTutorial(SceneObject& canvas, ContenedorDatos& contenedorDatos) {
@@ -55,7 +55,7 @@ Tutorial& BuildTutorial(SceneObject& canvas, ContenedorDatos& contenedorDatos) {
   SceneObject& objetivo = scene.CreateObject("ObjetivoTutorial");
   auto& ring = objetivo.AddComponent<SpriteRenderer>();
   ring.SetSprite(assets.Sprite("tutorial_objetivo"));
-  ring.SetSortingOrder(kTargetOrder);
+  ring.SetSortingOrder(DrawOrder::kTutorialObjetivo);
   t.objetivo = &objetivo;
   return t;
 }
