@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "data/datos.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/game_manager.h"
@@ -121,6 +121,7 @@ class ObjectsTest : public ::testing::Test {
     b.Object().SetRotation(r.rotacionesObjectosZ);
     b.rb->SetKinematic(r.isKinematic);
     b.tipoDeSprite = r.tipoDeBloque;
+    b.colgado = r.colgado;
     unsigned locks = b.rb->Constraints() & ~static_cast<unsigned>(kFreezeRotation);
     b.rb->SetConstraints(r.congelarRotacionZ ? (locks | kFreezeRotation) : locks);
     b.Object().SetActive(true);

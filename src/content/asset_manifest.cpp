@@ -1,0 +1,108 @@
+// The asset manifest, content/assets.json:
+//   {"sprites":   {"<name>": {"source": "art/x.svg", "params": {"width": 1}}},
+//    "clips":     {"<name>": {"source": "synth:<voice>", "params": {...}}},
+//    "materials": {"<name>": {"source": "dissolve", "params": {"_Dissolve...": 1}}},
+//    "profiles":  {"<name>": {"parts": ["<fill>", "<edge 0>", ...], "params": {...}}}}
+// Sprite and file-clip sources must be files inside the content folder; a
+// clip may instead be synthesised ("synth:<voice>", its sound in params).
+#include <filesystem>
+
+#include "content/content_loader.h"
+#include "data/content_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A source path must stay inside the content folder: relative, no "..".
+void CheckInside(const ContentValue& v, const std::string& source) {
+  fs::path p(source);
+  if (source.empty() || p.is_absolute()) v.Fail("\"" + source + "\" is not a path inside the content folder");
+  for (const auto& part : p)
+    if (part == "..") v.Fail("\"" + source + "\" is not a path inside the content folder");
+}
+
+void CheckFile(const ContentValue& v, const std::string& contentDir, const std::string& source,
+               std::initializer_list<const char*> extensions) {
+  CheckInside(v, source);
+  std::string ext = fs::path(source).extension().string();
+  bool known = false;
+  std::string list;
+  for (const char* e : extensions) {
+    known = known || ext == e;
+    list += list.empty() ? e : std::string(", ") + e;
+  }
+  if (!known) v.Fail("\"" + source + "\" is not one of " + list);
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::path(contentDir) / source, ec))
+    v.Fail("\"" + source + "\" does not exist in the content folder");
+}
+
+AssetDesc ReadDesc(ContentRecord& r, const std::string& name) {
+  AssetDesc desc;
+  desc.name = name;
+  if (r.Has("params")) {
+    ContentValue params = r.Field("params");
+    if (!params.Json().is_object()) params.Fail("expected an object of named numbers");
+    for (auto it = params.Json().begin(); it != params.Json().end(); ++it)
+      desc.params[it.key()] = ContentValue(params.File(), it.value(), params.Path() + "." + it.key()).Float();
+  }
+  return desc;
+}
+
+template <class F>
+void ForEachEntry(ContentRecord& root, const char* section, F read) {
+  ContentValue group = root.Field(section);
+  if (!group.Json().is_object()) group.Fail("expected an object of named assets");
+  for (auto it = group.Json().begin(); it != group.Json().end(); ++it) {
+    ContentRecord r(group.File(), it.value(), group.Path() + "." + it.key());
+    read(r, it.key());
+    r.Done();
+  }
+}
+
+}  // namespace
+
+std::string LoadAssetManifest(const std::string& contentDir, AssetRegistry& assets) {
+  try {
+    ContentFile file(contentDir + "/assets.json", contentDir + "/assets.json", assets);
+    ContentRecord root(file, file.Root(), "");
+    ForEachEntry(root, "sprites", [&](ContentRecord& r, const std::string& name) {
+      AssetDesc desc = ReadDesc(r, name);
+      ContentValue source = r.Field("source");
+      desc.source = source.String();
+      CheckFile(source, contentDir, desc.source, {".svg", ".png"});
+      assets.AddSprite(std::move(desc));
+    });
+    ForEachEntry(root, "clips", [&](ContentRecord& r, const std::string& name) {
+      AssetDesc desc = ReadDesc(r, name);
+      ContentValue source = r.Field("source");
+      desc.source = source.String();
+      if (desc.source.rfind("synth:", 0) == 0) {
+        if (desc.source.size() == 6) source.Fail("a synthesised clip names its voice, \"synth:<voice>\"");
+      } else {
+        CheckFile(source, contentDir, desc.source, {".wav", ".ogg"});
+      }
+      assets.AddClip(std::move(desc));
+    });
+    ForEachEntry(root, "materials", [&](ContentRecord& r, const std::string& name) {
+      AssetDesc desc = ReadDesc(r, name);
+      desc.source = r.String("source");
+      assets.AddMaterial(std::move(desc));
+    });
+    ForEachEntry(root, "profiles", [&](ContentRecord& r, const std::string& name) {
+      AssetDesc desc = ReadDesc(r, name);
+      ContentValue parts = r.Field("parts");
+      desc.parts = parts.List([](const ContentValue& v) {
+        v.Sprite();  // each part must be a sprite of this manifest
+        return v.String();
+      });
+      if (desc.parts.size() < 2) parts.Fail("a terrain profile needs a fill sprite and at least one edge sprite");
+      assets.AddShapeProfile(std::move(desc));
+    });
+    root.Done();
+  } catch (const ContentError& e) {
+    return e.what();
+  }
+  return {};
+}

@@ -1,0 +1,187 @@
+// balance.json (the balance tables of DatosSO) and contenedor_datos.json (the
+// content catalogue without its levels).
+#include "content/content_parts.h"
+
+namespace ContentParts {
+
+namespace {
+
+constexpr std::size_t kLevelRows = 4;       // character and slingshot levels 1..4
+constexpr std::size_t kPriceSteps = 3;      // upgrades from level 1, 2 and 3
+constexpr std::size_t kProgressTypes = 15;  // entries of the progress arrays
+constexpr std::size_t kRosterSlots = 5;     // slots the match roster cycles through
+
+std::vector<std::int32_t> ReadPrices(ContentRecord& r, const char* key) {
+  ContentValue v = r.Field(key);
+  auto prices = v.List([](const ContentValue& p) {
+    std::int32_t n = p.Int();
+    if (n < 0) p.Fail("a price cannot be negative");
+    return n;
+  });
+  CheckLength(v, kPriceSteps, "prices");
+  return prices;
+}
+
+std::int32_t ReadPrice(ContentRecord& r, const char* key) {
+  ContentValue v = r.Field(key);
+  std::int32_t n = v.Int();
+  if (n < 0) v.Fail("a price cannot be negative");
+  return n;
+}
+
+template <class F>
+auto ReadRows(ContentRecord& r, const char* key, F read) {
+  ContentValue v = r.Field(key);
+  auto rows = v.List(read);
+  CheckLength(v, kLevelRows, "rows");
+  return rows;
+}
+
+float PositiveFloat(const ContentValue& v) {
+  float f = v.Float();
+  CheckPositive(v, f);
+  return f;
+}
+
+Vec2 PositiveVec2(const ContentValue& v) {
+  Vec2 s = v.AsVec2();
+  CheckPositive(v, s);
+  return s;
+}
+
+Habilidades ReadHabilidades(ContentRecord r) {
+  Habilidades h;
+  h.velocidadMaxima = ReadRows(r, "velocidadMaxima", PositiveFloat);
+  h.mass = ReadRows(r, "mass", PositiveFloat);
+  h.sizeExplosion = ReadRows(r, "sizeExplosion", PositiveVec2);
+  h.habilidadBananas = ReadRows(r, "habilidadBananas", [](const ContentValue& v) {
+    ContentRecord fan = v.Record();
+    HabilidadPersonaje3 row;
+    row.direccionY = fan.List("direccionY", ContentRead::Float);
+    fan.Done();
+    return row;
+  });
+  h.cantidadVueltas = ReadRows(r, "cantidadVueltas", [](const ContentValue& v) {
+    std::int32_t n = v.Int();
+    if (n < 0) v.Fail("a number of turns cannot be negative");
+    return n;
+  });
+  h.sizePersonaje = ReadRows(r, "sizePersonaje", PositiveVec2);
+  h.sizeExplosionHabilidad5 = ReadRows(r, "sizeExplosionHabilidad5", PositiveVec2);
+  r.Done();
+  return h;
+}
+
+Personajes ReadPersonaje(ContentRecord r) {
+  Personajes p;
+  ContentValue sprites = r.Field("sprites");
+  p.sprites = sprites.List(ContentRead::Sprite);
+  CheckAtLeast(sprites, 4, "body sprites (resting, flying, launched, hit)");
+  p.colorTrailRenderStart = r.AsRgba8("colorTrailRenderStart");
+  p.colorTrailRenderEnd = r.AsRgba8("colorTrailRenderEnd");
+  p.spriteExplosion = r.Sprite("spriteExplosion");
+  p.spritePersonajesUI = r.Sprite("spritePersonajesUI");
+  p.colorFondoCartaUI = r.AsColorF("colorFondoCartaUI");
+  p.colorMarcoCartaUI = r.AsColorF("colorMarcoCartaUI");
+  r.Done();
+  return p;
+}
+
+AnimationCurve ReadCurve(ContentRecord r) {
+  AnimationCurve curve;
+  ContentValue keys = r.Field("keys");
+  curve.keys = keys.List([](const ContentValue& v) {
+    ContentRecord k = v.Record();
+    CurveKey key{k.Float("time"), k.Float("value"), k.Float("inTangent"), k.Float("outTangent")};
+    k.Done();
+    return key;
+  });
+  for (std::size_t i = 1; i < curve.keys.size(); ++i)
+    if (!(curve.keys[i].time > curve.keys[i - 1].time))
+      keys.File().Fail(keys.Path() + "[" + std::to_string(i) + "].time", "keys must be in increasing time order");
+  r.Done();
+  return curve;
+}
+
+}  // namespace
+
+void ReadBalance(const std::string& dir, const AssetRegistry& assets, Content& out) {
+  ContentFile file(dir + "/balance.json", dir + "/balance.json", assets);
+  ContentRecord r(file, file.Root(), "");
+  BalanceTables& b = out.balance;
+  b.preciosPersonajes = r.List("preciosPersonajes", [](const ContentValue& v) {
+    ContentRecord p = v.Record();
+    PreciosPersonajes prices;
+    prices.preciosMejoraPersonajeCoins = ReadPrices(p, "preciosMejoraPersonajeCoins");
+    prices.preciosMejoraPersonajeDiamantes = ReadPrices(p, "preciosMejoraPersonajeDiamantes");
+    prices.preciosComprarCartasCoins = ReadPrice(p, "preciosComprarCartasCoins");
+    prices.preciosComprarCartasDiamantes = ReadPrice(p, "preciosComprarCartasDiamantes");
+    p.Done();
+    return prices;
+  });
+  {
+    ContentRecord h = r.Field("preciosMejorasHonda").Record();
+    b.preciosMejorasHonda.preciosMejorasHondaCoins = ReadPrices(h, "preciosMejorasHondaCoins");
+    b.preciosMejorasHonda.preciosMejorasHondaDiamantes = ReadPrices(h, "preciosMejorasHondaDiamantes");
+    h.Done();
+  }
+  b.habilidades = ReadHabilidades(r.Field("habilidades").Record());
+  {
+    ContentRecord p = r.Field("PotenciaHonda").Record();
+    b.potenciaHonda.potenciaMaximaHonda = ReadRows(p, "potenciaMaximaHonda", PositiveFloat);
+    p.Done();
+  }
+  r.Done();
+}
+
+void ReadContenedorDatos(const std::string& dir, const AssetRegistry& assets, Content& out) {
+  ContentFile file(dir + "/contenedor_datos.json", dir + "/contenedor_datos.json", assets);
+  ContentRecord r(file, file.Root(), "");
+  ContenedorDatos& c = out.contenedorDatos;
+
+  ContentValue prefaps = r.Field("prefaps");
+  c.prefaps = prefaps.List(ContentRead::Template);
+  CheckAtLeast(prefaps, 8, "template slots");
+  for (std::size_t slot : {0u, 1u, 2u, 6u, 7u})
+    if (!c.prefaps[slot].IsSet())
+      file.Fail("prefaps[" + std::to_string(slot) + "]", "this template slot is read and needs a name");
+
+  ContentValue cards = r.Field("posicionesBotonesPersonajes");
+  c.posicionesBotonesPersonajes = cards.List(ContentRead::AsVec3);
+  CheckLength(cards, 3, "card positions");
+  ContentValue coins = r.Field("posicionesCoinsIniciales");
+  c.posicionesCoinsIniciales = coins.List(ContentRead::AsVec2);
+  CheckLength(coins, 6, "coin positions");
+
+  ContentValue candies = r.Field("cantidaCaramelosTotal");
+  c.cantidaCaramelosTotal = candies.Int();
+  if (c.cantidaCaramelosTotal < 0) candies.Fail("a number of candies cannot be negative");
+
+  ContentValue types = r.Field("personajes");
+  c.personajes = types.List([](const ContentValue& v) { return ReadPersonaje(v.Record()); });
+  // The match roster throws from five slots in turn, one object per type.
+  CheckAtLeast(types, kRosterSlots, "character types");
+  if (c.personajes.size() > kProgressTypes)
+    types.Fail(std::to_string(c.personajes.size()) + " character types, but the progress keeps " +
+               std::to_string(kProgressTypes));
+
+  c.skinsPersonajesSprites = r.List("skinsPersonajesSprites", [](const ContentValue& v) {
+    ContentRecord s = v.Record();
+    SkinsPersonajesSprites skin{s.Sprite("spriteSkinPersonajeUI"), s.OptionalSprite("spriteSkinPersonaje")};
+    s.Done();
+    return skin;
+  });
+  c.skinHondas = r.List("skinHondas", [](const ContentValue& v) {
+    ContentRecord s = v.Record();
+    SkinsHondaSprites skin;
+    skin.spriteSkinHondaUI = s.Sprite("spriteSkinHondaUI");
+    skin.spriteSkinHonda = s.OptionalSprite("spriteSkinHonda");
+    skin.prefapsHonda = s.Template("prefapsHonda");
+    s.Done();
+    return skin;
+  });
+  c.animacionCurve0 = ReadCurve(r.Field("animacionCurve0").Record());
+  r.Done();
+}
+
+}  // namespace ContentParts

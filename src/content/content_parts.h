@@ -1,0 +1,33 @@
+// The content loader's steps, one per file kind, run by LoadContent in this
+// order: fondos, object_polling (needs the fondos), balance, contenedor_datos,
+// levels (need the catalogues of object_polling), backdrops, then the checks
+// that span files. Each throws ContentError with the message to return.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "content/content_loader.h"
+#include "data/content_reader.h"
+
+namespace ContentParts {
+
+void ReadFondos(const std::string& dir, const AssetRegistry& assets, Content& out);
+void ReadObjectPolling(const std::string& dir, const AssetRegistry& assets, Content& out);
+void ReadBalance(const std::string& dir, const AssetRegistry& assets, Content& out);
+void ReadContenedorDatos(const std::string& dir, const AssetRegistry& assets, Content& out);
+void ReadLevels(const std::string& dir, const AssetRegistry& assets, Content& out);
+void ReadBackdrops(const std::string& dir, const AssetRegistry& assets, Content& out);
+void CheckAcrossFiles(const std::string& dir, const Content& content);
+
+// Refuses an index outside a catalogue of `count` entries:
+//   "7 is outside contenedorTipoBloques (4 entries)".
+void CheckIndex(const ContentValue& v, std::size_t count, const std::string& catalogue);
+// Refuses an array whose length is not `count` ("needs 4 rows, found 3").
+void CheckLength(const ContentValue& v, std::size_t count, const char* what);
+void CheckAtLeast(const ContentValue& v, std::size_t count, const char* what);
+// A collider size must be positive in both directions when it is enabled.
+void CheckPositive(const ContentValue& v, Vec2 size);
+void CheckPositive(const ContentValue& v, float size);
+
+}  // namespace ContentParts
