@@ -130,6 +130,15 @@ const Broken kBroken[] = {
      "personajes: 16 character types, but the progress keeps 15"},
     {"candy total", "contenedor_datos.json", R"([{"op":"replace","path":"/cantidaCaramelosTotal","value":99}])",
      "cantidaCaramelosTotal: 99, but the levels place 6 candies"},
+    // A character skin's accessory says where it is worn, and every
+    // character's sprite where it sits.
+    {"skin worn nowhere", "contenedor_datos.json",
+     R"([{"op":"replace","path":"/skinsPersonajesSprites/1/spriteSkinPersonaje","value":"moneda"}])",
+     "skinsPersonajesSprites[1].spriteSkinPersonaje: \"moneda\" does not say where it is worn"},
+    {"character without a place for skins", "contenedor_datos.json",
+     R"([{"op":"replace","path":"/personajes/3/sprites/2","value":"moneda"}])",
+     "personajes[3].sprites[2]: \"moneda\" does not say where a skin is worn on it: its manifest entry needs "
+     "cabezaX, cabezaY and cabezaAncho"},
     {"curve order", "contenedor_datos.json", R"([{"op":"replace","path":"/animacionCurve0/keys/1/time","value":0}])",
      "animacionCurve0.keys[1].time: keys must be in increasing time order"},
     // Enemy sprites, balloon frames, effect pools.
