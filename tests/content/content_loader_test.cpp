@@ -270,7 +270,9 @@ const Broken kBroken[] = {
     {"sprite width of 0", "assets.json", R"([{"op":"replace","path":"/sprites/moneda/params/width","value":0}])",
      "sprites.moneda.params.width: 0 is outside 0.01 to 4096"},
     {"sprite parameter misspelt", "assets.json", R"([{"op":"add","path":"/sprites/moneda/params/widht","value":1}])",
-     "sprites.moneda.params.widht: not a parameter of this kind of asset (width, height, pivotX, pivotY, pixels)"},
+     "sprites.moneda.params.widht: not a parameter of this kind of asset (width, height, pivotX, pivotY, pixels, "
+     "cabezaX, cabezaY, "
+     "cabezaAncho, ojosX, ojosY, ojosAncho, ancla, anchoBase)"},
     {"profile detail", "assets.json", R"([{"op":"add","path":"/profiles/terreno_arena/params/detail","value":100000}])",
      "profiles.terreno_arena.params.detail: 100000 is outside 1 to 64"},
     {"enemy collider", "object_polling.json",
