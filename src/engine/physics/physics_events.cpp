@@ -229,8 +229,6 @@ void PhysicsSystem::Deliver() {
     NotifySide(*e.a, e.a->body_->object, [&](Component& comp) { ComponentEvents::ContactBegin(comp, forA); });
     NotifySide(*e.b, bodyB, [&](Component& comp) { ComponentEvents::ContactBegin(comp, forB); });
   }
-  // Named pairs rather than structured bindings, which clang 14 (the fuzz
-  // build's compiler) cannot capture in a lambda.
   for (const auto& pair : triggers) {
     Collider* a = pair.first;
     Collider* b = pair.second;
