@@ -333,7 +333,7 @@ TEST(ContentLoader, RefusesHostileFilesWithOneLine) {
     std::function<void(ContentCopy&, const fs::path&)> make;
     const char* expected;  // the message after "<dir>/<file>: "
   };
-  auto text = [](std::string body) {
+  auto text = [](const std::string& body) {
     return [body](ContentCopy& c, const fs::path& p) { c.WriteRaw(fs::relative(p, c.Dir()).string(), body); };
   };
   // Level 1 with its first number in the file replaced by `number`.

@@ -35,7 +35,7 @@ class TutorialTest : public MatchTest {
  protected:
   // Opens test level `level` with `events`; `hand` gives it the level
   // record's tutorial hand; `done` are the keys stored before it opens.
-  void Start(const std::string& events, double seconds, bool hand = false, std::vector<const char*> done = {},
+  void Start(const std::string& events, double seconds, bool hand = false, const std::vector<const char*>& done = {},
              int level = 1) {
     sim.reset();
     if (!done.empty()) {
@@ -70,7 +70,7 @@ class TutorialTest : public MatchTest {
                        ->rectTransform->ScreenCorners();
     return (c[0] + c[2]) * 0.5f;
   }
-  static json Keys(std::vector<const char*> keys) {
+  static json Keys(const std::vector<const char*>& keys) {
     json out = json::array();
     for (const char* k : keys) out.push_back(k);
     return out;
@@ -139,6 +139,27 @@ TEST_F(TutorialTest, HandShowsThePickThenThePullUntilTheyAreDone) {
     At(s);
     EXPECT_TRUE(Tut()["hand"].is_null()) << s;
   }
+}
+
+// Paused, nothing of the tutorial shows; resumed, it comes back as it was.
+TEST_F(TutorialTest, NothingShowsWhilePaused) {
+  Start("2.6 press Pause\n3.4 press Resume\n", 5, true);
+  At(2.5);
+  json t = Tut();
+  ASSERT_EQ(t["hand"], "pick");
+  ASSERT_EQ(t["hint"], Tutorial::kTanque);
+  At(3.2);
+  t = Tut();
+  EXPECT_TRUE(t["hand"].is_null());
+  EXPECT_TRUE(t["hint"].is_null());
+  EXPECT_FALSE(sim->Dump()["outcome"]["juegoEstado"].get<bool>());
+  const Tutorial& tutorial = *Tutorial::tutorial;
+  EXPECT_FALSE(tutorial.pista->Object().ActiveSelf()) << "the bubble hidden";
+  EXPECT_FALSE(tutorial.mano->Object().ActiveSelf()) << "the hand hidden";
+  At(3.7);
+  t = Tut();
+  EXPECT_EQ(t["hand"], "pick");
+  EXPECT_EQ(t["hint"], Tutorial::kTanque);
 }
 
 // A press on the slingshot with nothing in it, on any level: the hand shows
