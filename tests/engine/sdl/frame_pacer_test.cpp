@@ -84,6 +84,25 @@ TEST(FramePacer, HoldsTheFrameRateWhereTheDriverDoesNotAndNeverWaitsOnTopOfIt) {
   }
 }
 
+// A clock of fixed steps must not run ahead of the wall: frames that take
+// most of a refresh on a driver that ignores vertical sync (a busy machine)
+// look held by the swap, and were let run a tenth and more too fast.
+TEST(FramePacer, AFixedClockIsHeldToTheRateWhateverTheSwapSeemsToDo) {
+  const Case cases[] = {
+      {"vertical sync ignored, frames of 95% of a refresh", {-1, 1, 1.0 / 60, true}, {false}, 0.0158, 1.0 / 60},
+      {"vertical sync ignored, frames of 99% of a refresh", {-1, 1, 1.0 / 60, true}, {false}, 0.0165, 1.0 / 60},
+      {"vertical sync pacing at 60 Hz", {-1, 1, 1.0 / 60, true}, {true, 1.0 / 60}, 0.005, 1.0 / 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FramePacer pacer;
+    const Intervals r = Measure(FrameStarts(pacer, c.settings, c.driver, std::vector<double>(300, c.work)), 30);
+    EXPECT_NEAR(r.mean, c.interval, c.interval * 0.002);
+    EXPECT_LT(r.longest, c.interval * 1.05);
+    EXPECT_GT(r.shortest, c.interval * 0.95);
+  }
+}
+
 TEST(FramePacer, GoesOnFromAStallWithoutRushingTheMissedFrames) {
   FramePacer pacer;
   std::vector<double> work(200, 0.002);
