@@ -91,7 +91,10 @@ TEST_F(FrameLoopTest, FixedStepsWorkedInRealTimeStillHoldSixtyASecond) {
   wr.runtime->RunFrames(frames);
   const double wall = Seconds(Clock::now() - wall0);
   EXPECT_NEAR(wr.runtime->Time().time - time0, frames / 60.0, 1e-4);
-  EXPECT_GT(wall, 0.9 * frames / 60.0) << "the game's clock ran ahead of the wall's";
+  // The pacer lets a frame go at once where vertical sync seems to pace
+  // (frames near a refresh long, as on a loaded machine), so the bound is
+  // loose: unpaced, these small frames ran many times faster than this.
+  EXPECT_GT(wall, 0.5 * frames / 60.0) << "the game's clock ran ahead of the wall's";
 }
 
 TEST_F(FrameLoopTest, ClosingTheWindowEndsTheRunAndShutsDownPromptly) {
