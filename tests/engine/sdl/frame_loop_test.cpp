@@ -91,10 +91,10 @@ TEST_F(FrameLoopTest, FixedStepsWorkedInRealTimeStillHoldSixtyASecond) {
   wr.runtime->RunFrames(frames);
   const double wall = Seconds(Clock::now() - wall0);
   EXPECT_NEAR(wr.runtime->Time().time - time0, frames / 60.0, 1e-4);
-  // The pacer lets a frame go at once where vertical sync seems to pace
-  // (frames near a refresh long, as on a loaded machine), so the bound is
-  // loose: unpaced, these small frames ran many times faster than this.
-  EXPECT_GT(wall, 0.5 * frames / 60.0) << "the game's clock ran ahead of the wall's";
+  // No frame of a fixed clock begins before its due time, whatever vertical
+  // sync seems to do (a loaded machine's frames near a refresh long look
+  // paced by the swap): a busy machine can only make the run longer.
+  EXPECT_GT(wall, 0.95 * frames / 60.0) << "the game's clock ran ahead of the wall's";
 }
 
 TEST_F(FrameLoopTest, ClosingTheWindowEndsTheRunAndShutsDownPromptly) {
