@@ -23,7 +23,8 @@ float SdlBackend::NextFrameTime() {
   double now = Seconds(Clock::now());
   if (fixedFrameTime_ <= 0 || paceFixedFrames_) {
     const double work = frameStart_ < 0 ? 0 : now - frameStart_;
-    const double begin = pacer_.BeginAt(now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod()});
+    const double begin = pacer_.BeginAt(
+        now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod(), fixedFrameTime_ > 0});
     if (begin > now) {
       std::this_thread::sleep_until(
           Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(begin))));
