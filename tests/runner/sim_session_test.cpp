@@ -205,7 +205,7 @@ TEST_F(SimSessionTest, ACardBoughtIsRememberedByTheNextRun) {
 // pointer's way out.
 TEST_F(SimSessionTest, EveryScreenIsLeftByTheBackKey) {
   // Level 1: four throws backwards lose it (the loss screen comes 13.25 s
-  // after the last); two throws at the structure win it (the first
+  // after the last); a throw at the structure wins it (the first
   // session's).
   const char* walk = R"(0 wait-scene Menu
 2     press MusicaYSonido
@@ -261,9 +261,6 @@ TEST_F(SimSessionTest, EveryScreenIsLeftByTheBackKey) {
 3     pick 0
 3.1   drag -2.5 -1
 3.5   release
-9     pick 0
-9.1   drag -3.5 0
-9.5   release
 17    press Continue
 20    dump ganaste.json
 20.1  back
