@@ -41,18 +41,26 @@ std::string ProgramPath(const std::string& program) {
   return std::string(TIRACHINAS_APP_DIR) + "/" + program;
 }
 
+// How the program may show a window: on SDL's offscreen driver, or with no
+// display at all (no X server, no Wayland compositor, no driver named).
+enum class Display { kOffscreen, kNone };
+
 // Runs the program with `args`, stdin empty, its output caught in files of
 // `work`, its data folder and any display kept inside the test.
-Ran Run(const std::string& program, const std::vector<std::string>& args, const TempFolder& work) {
+Ran Run(const std::string& program, const std::vector<std::string>& args, const TempFolder& work,
+        Display display = Display::kOffscreen) {
   const std::string path = ProgramPath(program);
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
-  std::vector<std::string> env{"XDG_DATA_HOME=" + work / "home", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+  std::vector<std::string> env{"XDG_DATA_HOME=" + work / "home", "SDL_AUDIODRIVER=dummy"};
+  if (display == Display::kOffscreen) env.emplace_back("SDL_VIDEODRIVER=offscreen");
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
-    if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("SDL_", 0) != 0) env.push_back(entry);
+    const bool shows = entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0;
+    if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("SDL_", 0) != 0 && !(display == Display::kNone && shows))
+      env.push_back(entry);
   }
   std::vector<char*> envp;
   envp.reserve(env.size() + 1);
@@ -98,9 +106,9 @@ class CommandLineTest : public ::testing::Test {
     }
     return text;
   }
-  Ran Run(const std::string& program, std::vector<std::string> args) const {
+  Ran Run(const std::string& program, std::vector<std::string> args, Display display = Display::kOffscreen) const {
     for (std::string& a : args) a = Fill(a);
-    return ::Run(program, args, work_);
+    return ::Run(program, args, work_, display);
   }
   TempFolder work_;
 };
@@ -345,6 +353,16 @@ TEST_F(CommandLineTest, GamePlaysEventsAndStopsAtOneThatCannotRun) {
   EXPECT_EQ(ran.status, 2);
   EXPECT_EQ(ran.err, Fill("tirachinas: {folder}/early.txt:1: pick 0: the card of type 0 is outside the screen\n"));
   EXPECT_FALSE(std::filesystem::exists(Fill("{folder}/early.json")));
+}
+
+// Started where no display can be reached (over ssh, from a service), the
+// game says so and ends, rather than run unseen until it is killed. A
+// counted run, so that a game that does run unseen still ends.
+TEST_F(CommandLineTest, WithNoDisplayTheGameSaysSoAndExitsTwo) {
+  const Ran ran = Run("tirachinas", {"--frames", "30", "--data-dir", "{folder}"}, Display::kNone);
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_NE(ran.err.find("tirachinas: no display found: "), std::string::npos) << ran.err;
+  EXPECT_EQ(ran.out, "");
 }
 
 TEST_F(CommandLineTest, HelpListsWhatEachOptionTakesAndExitsZero) {
