@@ -53,8 +53,8 @@ MARKER = re.compile(r"^<!-- example: (file|stdout|stderr|json|source) (.*?) -->$
 
 
 class Example:
-    def __init__(self, number, line, kind, spec, block):
-        self.number, self.line, self.kind, self.spec, self.block = number, line, kind, spec, block
+    def __init__(self, number, line, kind, rest, block):
+        self.number, self.line, self.kind, self.words, self.block = number, line, kind, rest, block
 
 
 def read_examples(readme):
@@ -238,15 +238,15 @@ def compare_json_file(example, path):
 def check(example, source, build, work):
     """What the example gives now, and its faults (empty when it holds)."""
     if example.kind == "source":
-        return compare_json_file(example, os.path.join(source, example.spec))
+        return compare_json_file(example, os.path.join(source, example.rest))
     if example.kind == "file":
-        with open(os.path.join(work, example.spec), "w", encoding="utf-8") as f:
+        with open(os.path.join(work, example.rest), "w", encoding="utf-8") as f:
             f.write(example.block + "\n")
         return example.block, []
     if example.kind == "json":
-        path, command = example.spec.split(": ", 1)
+        path, command = example.rest.split(": ", 1)
     else:
-        path, command = None, example.spec
+        path, command = None, example.rest
     done = run(build, work, command)
     if example.kind == "json":
         target = os.path.join(work, path)
@@ -284,7 +284,7 @@ def main():
                 return
             if faults:
                 failed += 1
-                print(f"{readme}:{e.line}: example {e.number} ({e.kind} {e.spec}):")
+                print(f"{readme}:{e.line}: example {e.number} ({e.kind} {e.rest}):")
                 for f in faults:
                     print("  " + f.replace("\n", "\n  "))
     if show is not None:
