@@ -54,7 +54,7 @@ MARKER = re.compile(r"^<!-- example: (file|stdout|stderr|json|source) (.*?) -->$
 
 class Example:
     def __init__(self, number, line, kind, rest, block):
-        self.number, self.line, self.kind, self.words, self.block = number, line, kind, rest, block
+        self.number, self.line, self.kind, self.rest, self.block = number, line, kind, rest, block
 
 
 def read_examples(readme):
