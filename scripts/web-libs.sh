@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web game for WebAssembly, from Debian's source
 # packages: SDL2, SDL2_image, SDL2_mixer, SDL2_ttf with freetype, Box2D,
-# nlohmann-json, CLI11 and GoogleTest (for the tests that run under node).
+# nlohmann-json, CLI11 and GoogleTest (for the tests that run under node);
+# and, from glibc's source, the single-precision trigonometry of the desktop's
+# C library (cmake/web/glibc-math/README says why).
 #
 #   scripts/web-libs.sh            build what is missing; the last line printed
 #                                  is the folder to give CMake as
@@ -41,7 +43,11 @@ if [ -z "$compiler" ]; then
   echo "web-libs: emcc not found (Debian's emscripten package)" >&2
   exit 1
 fi
-key=$( (printf '%s\n' "${key_lines[@]}" "$compiler"; cat "$0") | sha256sum | cut -c1-16)
+glibc=$(dpkg-query -W -f '${source:Package}=${source:Version}' libc6)
+key_lines+=("$glibc")
+here=$(cd "$(dirname "$0")/.." && pwd)
+glue="$here/cmake/web/glibc-math"
+key=$( (printf '%s\n' "${key_lines[@]}" "$compiler"; cat "$0" "$glue"/*) | sha256sum | cut -c1-16)
 prefix="$root/$key"
 
 if [ "${1:-}" = "--print" ]; then
@@ -111,9 +117,11 @@ build() {  # build NAME SOURCE-DIR CMAKE-ARGS...: configure, build, install
 }
 
 build sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# The game's art is SVG only (nanosvg, inside SDL2_image); every other format
+# is off, which also keeps its config from asking for libjpeg or libpng.
 build sdl2_image "$(srcdir libsdl2-image)" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON \
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF
+  $(for f in AVIF BMP GIF JPG JXL LBM PCX PNG PNM QOI TGA TIF WEBP XCF XPM XV; do echo "-DSDL2IMAGE_$f=OFF"; done)
 build sdl2_mixer "$(srcdir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_VORBIS=STB
@@ -126,6 +134,23 @@ build box2d "$(srcdir box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED
 build nlohmann_json "$(srcdir nlohmann-json3)" -DJSON_BuildTests=OFF
 build cli11 "$(srcdir cli11)" -DCLI11_BUILD_TESTS=OFF -DCLI11_BUILD_EXAMPLES=OFF -DCLI11_BUILD_DOCS=OFF
 build googletest "$(srcdir googletest)" -Dgtest_disable_pthreads=ON
+
+# glibc (unpacked with Debian's patches): only the files of its
+# single-precision sine, cosine, tangent and arc tangent, with the tables and
+# helpers they use, are built, with the few internal headers they include
+# written in cmake/web/glibc-math.
+echo "web-libs: building glibc's single-precision trigonometry"
+flt="$(srcdir glibc)/sysdeps/ieee754/flt-32"
+mkdir -p "$work/build/glibc"
+objects=()
+for f in s_sinf s_cosf s_sincosf s_sincosf_data s_tanf k_tanf e_atan2f s_atanf s_tanhf s_expm1f math_errf \
+         "$glue/atan2f"; do
+  case $f in /*) src="$f.c" ;; *) src="$flt/$f.c" ;; esac
+  o="$work/build/glibc/$(basename "$f").o"
+  emcc -O2 -std=gnu11 -I"$glue" -I"$flt" -c "$src" -o "$o"
+  objects+=("$o")
+done
+emar rcs "$prefix/lib/libtirachinas_glibc_mathf.a" "${objects[@]}"
 
 printf '%s\n' "${key_lines[@]}" "$compiler" >"$prefix/.done"
 rm -rf "$work"
