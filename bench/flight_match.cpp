@@ -43,7 +43,7 @@
 #include <vector>
 
 #include "engine/physics/physics_system.h"
-#include "match_sim.h"
+#include "runner/match_sim.h"
 
 namespace {
 
@@ -249,18 +249,21 @@ int main() {
   std::sort(sorted.begin(), sorted.end());
   const double median = sorted[sorted.size() / 2], worst = sorted.back();
   const double gameShare = 1 - best.playPhysics / best.playWall;
-  std::printf("level %d, the fastest of %d identical runs: %d launches armed, %d of 5 abilities fired, "
-              "%zu frames of 1/60 s, %llu scene objects\n",
-              best.dump["nivel"].get<int>(), kRounds, Heard(best.dump, 1), abilities, best.frames.size(),
-              static_cast<unsigned long long>(best.dump["instantiated"].get<std::uint64_t>()));
+  std::printf(
+      "level %d, the fastest of %d identical runs: %d launches armed, %d of 5 abilities fired, "
+      "%zu frames of 1/60 s, %llu scene objects\n",
+      best.dump["nivel"].get<int>(), kRounds, Heard(best.dump, 1), abilities, best.frames.size(),
+      static_cast<unsigned long long>(best.dump["instantiated"].get<std::uint64_t>()));
   std::printf("CPU time per frame: median %.3f ms, worst %.3f ms\n", median * 1e3, worst * 1e3);
-  std::printf("physics step (without delivering its events): %.1f%% of the frame time in play, %.1f%% over the "
-              "whole run with the build; Box2D's world step alone %.1f%%\n",
-              best.playPhysics / best.playWall * 100, best.physics / best.wall * 100,
-              best.box2d / std::max(best.oneStepWall, 1e-9) * 100);
-  std::printf("game's own share in play: %.1f%% (target at most 25%%), of which the contact and trigger hooks "
-              "%.1f%%\n",
-              gameShare * 100, best.playHooks / best.playWall * 100);
+  std::printf(
+      "physics step (without delivering its events): %.1f%% of the frame time in play, %.1f%% over the "
+      "whole run with the build; Box2D's world step alone %.1f%%\n",
+      best.playPhysics / best.playWall * 100, best.physics / best.wall * 100,
+      best.box2d / std::max(best.oneStepWall, 1e-9) * 100);
+  std::printf(
+      "game's own share in play: %.1f%% (target at most 25%%), of which the contact and trigger hooks "
+      "%.1f%%\n",
+      gameShare * 100, best.playHooks / best.playWall * 100);
   std::printf("frames taken off the processor, left out of the shares: %d\n", best.offProcessor);
   std::printf("speed: %.1fx real time (%.2f s of match in %.3f s of CPU)\n", options.seconds / best.cpu,
               options.seconds, best.cpu);

@@ -90,18 +90,22 @@ inline FrameTime TimeFrame(engine::Runtime& rt, PhaseMarks& marks) {
   rt.RunFrame();
   const double end = SteadyMicros();
   const double cpuEnd = CpuMicros();
-  return {cpuEnd - cpuStart, end - start, marks.physicsEnd - start - marks.hooks, marks.hooks,
-          marks.tweensEnd - marks.physicsEnd, end - marks.tweensEnd};
+  return {cpuEnd - cpuStart,
+          end - start,
+          marks.physicsEnd - start - marks.hooks,
+          marks.hooks,
+          marks.tweensEnd - marks.physicsEnd,
+          end - marks.tweensEnd};
 }
 
 // Median and worst frame, and the share of each part in the sum of the
 // frames that kept the processor.
 struct FrameSummary {
   double median = 0, worst = 0, mean = 0;
-  double physicsMedian = 0;  // of the physics step alone
-  double physicsShare = 0, gameShare = 0;       // the two add up to 1
+  double physicsMedian = 0;                              // of the physics step alone
+  double physicsShare = 0, gameShare = 0;                // the two add up to 1
   double hooksShare = 0, phasesShare = 0, endShare = 0;  // the game's parts
-  std::size_t offProcessor = 0;  // frames left out of the shares
+  std::size_t offProcessor = 0;                          // frames left out of the shares
 };
 
 inline FrameSummary Summarise(std::vector<FrameTime> frames) {
@@ -137,12 +141,13 @@ inline FrameSummary Summarise(std::vector<FrameTime> frames) {
 }
 
 inline void PrintSummary(const char* label, const FrameSummary& s, std::size_t frames) {
-  std::printf("%s: %zu frames, CPU per frame median %.1f us, worst %.1f us, mean %.1f us "
-              "(physics step median %.1f us); shares: physics step %.0f%%, game's own %.0f%% "
-              "(contact and trigger hooks %.0f%%, input to tweens %.0f%%, destructions and drawing %.0f%%); "
-              "%zu frames off the processor left out of the shares\n",
-              label, frames, s.median, s.worst, s.mean, s.physicsMedian, 100 * s.physicsShare, 100 * s.gameShare,
-              100 * s.hooksShare, 100 * s.phasesShare, 100 * s.endShare, s.offProcessor);
+  std::printf(
+      "%s: %zu frames, CPU per frame median %.1f us, worst %.1f us, mean %.1f us "
+      "(physics step median %.1f us); shares: physics step %.0f%%, game's own %.0f%% "
+      "(contact and trigger hooks %.0f%%, input to tweens %.0f%%, destructions and drawing %.0f%%); "
+      "%zu frames off the processor left out of the shares\n",
+      label, frames, s.median, s.worst, s.mean, s.physicsMedian, 100 * s.physicsShare, 100 * s.gameShare,
+      100 * s.hooksShare, 100 * s.phasesShare, 100 * s.endShare, s.offProcessor);
 }
 
 }  // namespace bench

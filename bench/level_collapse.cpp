@@ -20,9 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "app/open_match.h"
-#include "core/game_setup.h"
-#include "core/match_scene.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/game_manager.h"
 #include "frame_phases.h"
@@ -32,6 +29,9 @@
 #include "objects/tanque_explosivo.h"
 #include "platform/files.h"
 #include "platform/physics.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
+#include "scenes/match_scene.h"
 
 namespace {
 
@@ -99,8 +99,10 @@ Outcome Read(const ObjectPollingSO& so, const NivelesSo& n, int scoreBefore) {
   Outcome o;
   for (std::size_t i = 0; i < n.posicionesBloques.size(); ++i) {
     const Bloques& b = *so.listaBloques[i];
-    if (!b.Object().ActiveSelf()) ++o.broken;
-    else if (b.rb->GetBodyType() == BodyType::Dynamic && n.posicionesBloques[i].isKinematic) ++o.moving;
+    if (!b.Object().ActiveSelf())
+      ++o.broken;
+    else if (b.rb->GetBodyType() == BodyType::Dynamic && n.posicionesBloques[i].isKinematic)
+      ++o.moving;
   }
   for (std::size_t i = 0; i < n.posicionesEnemigos.size(); ++i)
     if (!so.listaEnemigos[i]->boxCollider2D->Enabled()) ++o.dead;
@@ -158,10 +160,11 @@ LevelResult RunLevel(const std::string& content, const std::string& name, int ni
   }
   r.summary = bench::Summarise(frames);
   bench::PrintSummary(name.c_str(), r.summary, frames.size());
-  std::printf("        %zu objects, set off by %s; the last round left %d of %zu blocks broken, %d locked ones "
-              "moving, %d of %zu enemies dead, %d points\n",
-              r.objects, blast, last.broken, n.posicionesBloques.size(), last.moving, last.dead,
-              n.posicionesEnemigos.size(), last.score);
+  std::printf(
+      "        %zu objects, set off by %s; the last round left %d of %zu blocks broken, %d locked ones "
+      "moving, %d of %zu enemies dead, %d points\n",
+      r.objects, blast, last.broken, n.posicionesBloques.size(), last.moving, last.dead, n.posicionesEnemigos.size(),
+      last.score);
   rt.runtime.reset();
   return r;
 }
@@ -184,10 +187,11 @@ int main() {
   const LevelResult* heaviest = &results.front();
   for (const LevelResult& r : results)
     if (r.objects > heaviest->objects) heaviest = &r;
-  std::printf("heaviest: %s (%zu objects): median %.1f us, worst %.1f us per frame; physics step %.0f%%, "
-              "game's own share %.0f%% (target at most 25%%)\n",
-              heaviest->name.c_str(), heaviest->objects, heaviest->summary.median, heaviest->summary.worst,
-              100 * heaviest->summary.physicsShare, 100 * heaviest->summary.gameShare);
+  std::printf(
+      "heaviest: %s (%zu objects): median %.1f us, worst %.1f us per frame; physics step %.0f%%, "
+      "game's own share %.0f%% (target at most 25%%)\n",
+      heaviest->name.c_str(), heaviest->objects, heaviest->summary.median, heaviest->summary.worst,
+      100 * heaviest->summary.physicsShare, 100 * heaviest->summary.gameShare);
   int status = 0;
   for (const LevelResult& r : results)
     if (r.summary.gameShare > 0.25) {

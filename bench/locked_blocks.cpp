@@ -17,8 +17,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/open_match.h"
-#include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/physics/physics_system.h"
 #include "frame_phases.h"
@@ -26,6 +24,8 @@
 #include "objects/bloques.h"
 #include "platform/files.h"
 #include "platform/physics.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 
 namespace {
 

@@ -16,8 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/game_setup.h"
-#include "core/match_scene.h"
 #include "engine/headless/headless_runtime.h"
 #include "level/object_polling_so.h"
 #include "menu/level_manager.h"
@@ -25,6 +23,8 @@
 #include "platform/files.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
+#include "scenes/game_setup.h"
+#include "scenes/match_scene.h"
 
 namespace {
 

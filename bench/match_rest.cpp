@@ -20,13 +20,13 @@
 #include <set>
 #include <vector>
 
-#include "app/open_match.h"
-#include "core/game_setup.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/render/render_system.h"
 #include "platform/files.h"
 #include "platform/rigidbody.h"
 #include "platform/scene.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ int main() {
   std::printf("  frame with the draw list gathered: %.1f us (%zu items a frame)\n", g, items);
   std::printf("  frame with nothing gathered:       %.1f us\n", s);
   std::printf("  the draw list gathered alone:      %.2f us\n", Median(gatherOnly));
-  std::printf("  gathering's share of a frame: %.0f%%; frame cost ratio gathered/not: %.2f\n",
-              100 * (g - s) / g, g / s);
+  std::printf("  gathering's share of a frame: %.0f%%; frame cost ratio gathered/not: %.2f\n", 100 * (g - s) / g,
+              g / s);
   std::printf("  position digests of the %zu bodies over the blocks: %zu distinct (1: the same resting scene)\n",
               bodies, digests.size());
   rt.runtime.reset();

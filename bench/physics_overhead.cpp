@@ -46,9 +46,7 @@ constexpr float kAngularDamping = 0.05f;
 constexpr float kFriction = 0.4f;
 constexpr float kRestitution = 0;
 
-Vec2 BoxStart(int i) {
-  return {static_cast<float>(i % 30) * 0.8f - 12.f, 1.5f + static_cast<float>(i / 30) * 0.7f};
-}
+Vec2 BoxStart(int i) { return {static_cast<float>(i % 30) * 0.8f - 12.f, 1.5f + static_cast<float>(i / 30) * 0.7f}; }
 Vec2 TriggerAt(int i) { return {static_cast<float>(i) * 1.2f - 12.f, 2.5f}; }
 
 using Clock = std::chrono::steady_clock;
@@ -221,7 +219,9 @@ int main() {
   if (!(gap <= kSameState) || !sameSteps || !sameAwake) {
     std::fflush(stdout);
     std::fprintf(stderr, "bench_physics_overhead: the runs do not end in the same state (%s); no ratio\n",
-                 !sameSteps ? "step counts differ" : !sameAwake ? "awake counts differ" : "positions differ");
+                 !sameSteps   ? "step counts differ"
+                 : !sameAwake ? "awake counts differ"
+                              : "positions differ");
     return 1;
   }
 

@@ -6,10 +6,10 @@
 // rasteriser threads), the main thread's time to gather the draw list alone,
 // and the draw calls of a frame; the draw calls must stay under 30.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <cmath>
 #include <string>
 
 #include "platform/time.h"
@@ -116,8 +116,8 @@ int main() {
   double gatherMs = (ThreadCpuMs() - gather0) / frames;
   std::printf("sdl_draw: 2000 sprites, 400-point terrain, 300 widgets\n");
   std::printf("  CPU time per frame, main thread: %.2f ms\n", threadMs);
-  std::printf("  CPU time per frame, whole process: %.2f ms (wall %.2f ms, Mesa software GL included)\n",
-              cpuMs, wallMs);
+  std::printf("  CPU time per frame, whole process: %.2f ms (wall %.2f ms, Mesa software GL included)\n", cpuMs,
+              wallMs);
   std::printf("  draw list gathered per frame: %.3f ms\n", gatherMs);
   std::printf("  draw calls per frame: %d (limit 30)\n", calls);
   std::printf("  world items: %zu, vertices: %zu\n", wr.render->LastFrame().world.size(),

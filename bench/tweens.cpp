@@ -18,8 +18,7 @@ constexpr float kFrame = 1.f / 60.f;
 
 // Seconds per tween, which the console shows with an SI prefix (n: ns).
 benchmark::Counter PerTween() {
-  return benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate |
-                                         benchmark::Counter::kInvert);
+  return benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Floats through getter and setter, endless back-and-forth loops so that
@@ -31,8 +30,7 @@ void FloatTweens(benchmark::State& state) {
   std::vector<float> values(kTweens, 0.f);
   for (int i = 0; i < kTweens; ++i) {
     float* v = &values[static_cast<std::size_t>(i)];
-    Tween::Float([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.5f + 0.001f * i)
-        .SetLoops(-1, LoopType::kYoyo);
+    Tween::Float([v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.5f + 0.001f * i).SetLoops(-1, LoopType::kYoyo);
   }
   for (auto _ : state) {
     tweens.TweenPhase(kFrame);

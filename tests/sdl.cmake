@@ -3,7 +3,8 @@
 # SDL_VIDEODRIVER says otherwise.
 if(TARGET test_engine_sdl)
   target_sources(test_engine_sdl PRIVATE ${CMAKE_SOURCE_DIR}/src/app/demo_scene.cpp)
-  target_include_directories(test_engine_sdl PRIVATE ${CMAKE_SOURCE_DIR}/src/app)
+  # The match, menu and shop screenshots build the game's own scenes.
+  target_link_libraries(test_engine_sdl PRIVATE tirachinas_game)
   # The quit-signal test starts the game itself.
   if(TARGET tirachinas)
     add_dependencies(test_engine_sdl tirachinas)

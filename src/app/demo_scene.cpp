@@ -1,4 +1,4 @@
-#include "demo_scene.h"
+#include "app/demo_scene.h"
 
 #include <cmath>
 
@@ -54,8 +54,8 @@ struct Point {
   int sprite;
 };
 
-TerrainRenderer& PutTerrain(Scene& scene, const char* name, const char* profile,
-                            std::initializer_list<Point> points, int order) {
+TerrainRenderer& PutTerrain(Scene& scene, const char* name, const char* profile, std::initializer_list<Point> points,
+                            int order) {
   SceneObject& o = scene.CreateObject(name);
   auto& t = o.AddComponent<TerrainRenderer>();
   t.SetProfile(AssetRegistry::Get().ShapeProfile(profile));
@@ -139,9 +139,13 @@ void RegisterDemoAssets() {
   a.AddSprite({"demo_rock_edge", "demo/rock_edge.svg", {{"width", 4}, {"height", 1}}, {}});
   a.AddSprite({"demo_snow_fill", "demo/snow_fill.svg", {}, {}});
   a.AddSprite({"demo_snow_edge", "demo/snow_edge.svg", {{"width", 4}, {"height", 1}}, {}});
-  a.AddShapeProfile({"demo_grass", "", {{"edgeHeight", 0.7f}, {"edgeOffset", 0.6f}, {"fillDepth", 10}, {"fillTile", 3}},
+  a.AddShapeProfile({"demo_grass",
+                     "",
+                     {{"edgeHeight", 0.7f}, {"edgeOffset", 0.6f}, {"fillDepth", 10}, {"fillTile", 3}},
                      {"demo_soil", "demo_grass_edge", "demo_rock_edge"}});
-  a.AddShapeProfile({"demo_snow", "", {{"edgeHeight", 0.6f}, {"fillDepth", 10}, {"fillTile", 4}},
+  a.AddShapeProfile({"demo_snow",
+                     "",
+                     {{"edgeHeight", 0.6f}, {"fillDepth", 10}, {"fillTile", 4}},
                      {"demo_snow_fill", "demo_snow_edge"}});
   a.AddMaterial({"demo_dissolve", "dissolve", {{"_DissolveSpriteDesaparecer", 1}}, {}});
   a.AddClip({"demo_press", "synth:chime", {}, {}});
@@ -163,11 +167,10 @@ DemoScene BuildDemoScene(Scene& scene, bool animate) {
                           {{2, -3.8f, 0}, TangentModes::kLinear, {}, 1},
                           {{13, -3.2f, 0}, 0, {}, 1}},
                          0);
-  d.hill = &PutTerrain(scene, "hill", "demo_snow",
-                       {{{4, -4, 0}, 0, {}, 0},
-                        {{8, -0.5f, 0}, TangentModes::kContinuous, {1.8f, 0, 0}, 0},
-                        {{13, -2.5f, 0}, 0, {}, 0}},
-                       1);
+  d.hill = &PutTerrain(
+      scene, "hill", "demo_snow",
+      {{{4, -4, 0}, 0, {}, 0}, {{8, -0.5f, 0}, TangentModes::kContinuous, {1.8f, 0, 0}, 0}, {{13, -2.5f, 0}, 0, {}, 0}},
+      1);
 
   d.sun = &PutSprite(scene, "sun", "demo_sun", {-8, 3.5f, 0}, -1);
   d.crate = &PutSprite(scene, "crate", "demo_crate", {-6, -1.6f, 0}, 2);

@@ -1,13 +1,13 @@
-#include "game_script.h"
+#include "app/game_script.h"
 
 #include <limits>
 #include <sstream>
 
-#include "command_line.h"
-#include "core/game_setup.h"
+#include "app/sound_log.h"
+#include "cli/command_line.h"
 #include "engine/scene/runtime.h"
-#include "match_dump.h"
-#include "sound_log.h"
+#include "runner/match_dump.h"
+#include "scenes/game_setup.h"
 
 void GameScript::AddOptions(CommandLine& cl) {
   cl.InputFile("--events", eventsPath_, "Events file of tirachinas-sim to play in the window, on fixed 1/60 s frames");

@@ -17,12 +17,14 @@
 #include <memory>
 #include <string>
 
-#include "event_player.h"
-#include "match_ledger.h"
-#include "sim_events.h"
+#include "runner/event_player.h"
+#include "runner/match_ledger.h"
+#include "runner/sim_events.h"
 
 class CommandLine;
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 struct LoadedGame;
 class SoundLog;
 

@@ -5,7 +5,7 @@
 //   initialise: a runtime with the physics facility and a fixed 1/60 s frame
 //   update:     run the frames for the asked time
 //   report:     one line per box, then how many are still moving
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <cstdio>
 #include <string>

@@ -20,8 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "command_line.h"
-#include "progress_json.h"
+#include "cli/command_line.h"
+#include "runner/progress_json.h"
 
 #include "data/content_loader.h"
 #include "data/datos_manager.h"
@@ -48,8 +48,7 @@ std::string ReadStdin() {
 bool Int32(const Json& v, std::int32_t& out) {
   if (!v.is_number_integer()) return false;
   if (v.is_number_unsigned()) {
-    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-      return false;
+    if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
   } else if (v.get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
              v.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
     return false;
@@ -64,8 +63,7 @@ std::string FromJson(const std::string& text, DatosManager& out) {
   if (j.is_discarded()) return "not valid JSON";
   if (!j.is_object()) return "the top level is not a JSON object";
   for (const auto& [key, value] : j.items()) {
-    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
-      return "unknown key \"" + key + "\"";
+    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) return "unknown key \"" + key + "\"";
   }
   for (const char* key : kKeys)
     if (!j.contains(key)) return std::string("key \"") + key + "\" is missing";
@@ -88,9 +86,8 @@ std::string FromJson(const std::string& text, DatosManager& out) {
   };
   for (const std::string& problem :
        {integer("coins", out.coins), integer("diamantes", out.diamantes), integer("nivelHonda", out.nivelHonda),
-        integer("nivel", out.nivel), real("expActual", out.expActual),
-        real("expSiguienteNivel", out.expSiguienteNivel), list("nivelPersonaje", out.nivelPersonaje),
-        list("cantidadCartas", out.cantidadCartas)})
+        integer("nivel", out.nivel), real("expActual", out.expActual), real("expSiguienteNivel", out.expSiguienteNivel),
+        list("nivelPersonaje", out.nivelPersonaje), list("cantidadCartas", out.cantidadCartas)})
     if (!problem.empty()) return problem;
   return ProgressFile::CheckRanges(out);
 }

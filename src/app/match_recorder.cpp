@@ -1,10 +1,9 @@
-#include "match_recorder.h"
+#include "app/match_recorder.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "core/game_setup.h"
 #include "engine/scene/runtime.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
@@ -12,7 +11,8 @@
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/ui_controls.h"
-#include "progress_json.h"
+#include "runner/progress_json.h"
+#include "scenes/game_setup.h"
 
 namespace {
 

@@ -39,7 +39,9 @@
 
 class Button;
 class SceneObject;
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 struct LoadedGame;
 
 class MatchRecorder {
@@ -83,8 +85,8 @@ class MatchRecorder {
   std::vector<Line> pending_;
   std::size_t order_ = 0;
   std::set<const Button*> heard_;
-  bool mouseHeld_ = false;       // a press of the level (not of the interface) is down
+  bool mouseHeld_ = false;  // a press of the level (not of the interface) is down
   Vec2 mouseAt_;
-  std::vector<int> fingers_;     // the window's finger ids, by runner finger
+  std::vector<int> fingers_;  // the window's finger ids, by runner finger
   bool failed_ = false;
 };

@@ -1,4 +1,4 @@
-#include "sound_log.h"
+#include "app/sound_log.h"
 
 #include "engine/audio/audio_system.h"
 #include "engine/sdl/audio_sdl_driver.h"

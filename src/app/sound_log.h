@@ -10,7 +10,9 @@
 
 #include "engine/audio/audio_driver.h"
 
-namespace engine { class Runtime; }
+namespace engine {
+class Runtime;
+}
 
 class SoundLog : public engine::AudioDriver {
  public:

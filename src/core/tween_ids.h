@@ -14,6 +14,5 @@ inline constexpr int kReserved0 = 0;
 inline constexpr int kReserved1 = 1;
 inline constexpr int kCardBarSlide = 3;
 inline constexpr int kSlingshotWobble = 4;
-inline constexpr std::array<int, 4> kProtected = {kReserved0, kReserved1, kCardBarSlide,
-                                                  kSlingshotWobble};
+inline constexpr std::array<int, 4> kProtected = {kReserved0, kReserved1, kCardBarSlide, kSlingshotWobble};
 }  // namespace TweenIds

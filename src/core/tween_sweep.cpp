@@ -4,6 +4,6 @@
 #include "platform/tween.h"
 
 void TweenSweep() {
-  Tween::CompleteAndKillAllExcept({TweenIds::kReserved0, TweenIds::kReserved1,
-                                   TweenIds::kCardBarSlide, TweenIds::kSlingshotWobble});
+  Tween::CompleteAndKillAllExcept(
+      {TweenIds::kReserved0, TweenIds::kReserved1, TweenIds::kCardBarSlide, TweenIds::kSlingshotWobble});
 }

@@ -45,8 +45,7 @@ AssetDesc ReadDesc(ContentRecord& r, const std::string& name) {
     ContentValue params = r.Field("params");
     if (!params.Json().is_object()) params.Fail("expected an object of named numbers");
     for (auto it = params.Json().begin(); it != params.Json().end(); ++it)
-      desc.params[it.key()] =
-          ContentValue(params.File(), it.value(), params.Path() + "." + it.key()).Float();
+      desc.params[it.key()] = ContentValue(params.File(), it.value(), params.Path() + "." + it.key()).Float();
   }
   return desc;
 }

@@ -33,7 +33,8 @@ BackdropLayer ReadLayer(ContentRecord r) {
   l.y = ReadFloat(r, "y", 0, -1e4f, 1e4f);
   l.spacing = ReadFloat(r, "spacing", 0, 0, 1e3f);
   // Copies packed tighter than this would fill a wide view by the thousand.
-  if (l.spacing > 0 && l.spacing < 1) r.Fail("spacing", "copies must stand at least 1 unit apart (0: the sprite's width)");
+  if (l.spacing > 0 && l.spacing < 1)
+    r.Fail("spacing", "copies must stand at least 1 unit apart (0: the sprite's width)");
   l.drift = ReadFloat(r, "drift", 0, -100, 100);
   l.sortingOrder = r.Int("sortingOrder");
   r.Done();

@@ -6,8 +6,8 @@ namespace ContentParts {
 
 namespace {
 
-constexpr std::size_t kLevelRows = 4;   // character and slingshot levels 1..4
-constexpr std::size_t kPriceSteps = 3;  // upgrades from level 1, 2 and 3
+constexpr std::size_t kLevelRows = 4;       // character and slingshot levels 1..4
+constexpr std::size_t kPriceSteps = 3;      // upgrades from level 1, 2 and 3
 constexpr std::size_t kProgressTypes = 15;  // entries of the progress arrays
 constexpr std::size_t kRosterSlots = 5;     // slots the match roster cycles through
 
@@ -98,8 +98,7 @@ AnimationCurve ReadCurve(ContentRecord r) {
   });
   for (std::size_t i = 1; i < curve.keys.size(); ++i)
     if (!(curve.keys[i].time > curve.keys[i - 1].time))
-      keys.File().Fail(keys.Path() + "[" + std::to_string(i) + "].time",
-                       "keys must be in increasing time order");
+      keys.File().Fail(keys.Path() + "[" + std::to_string(i) + "].time", "keys must be in increasing time order");
   r.Done();
   return curve;
 }

@@ -28,8 +28,7 @@ void CheckLength(const ContentValue& v, std::size_t count, const char* what) {
 
 void CheckAtLeast(const ContentValue& v, std::size_t count, const char* what) {
   if (v.Json().size() < count)
-    v.Fail("needs at least " + std::to_string(count) + " " + what + ", found " +
-           std::to_string(v.Json().size()));
+    v.Fail("needs at least " + std::to_string(count) + " " + what + ", found " + std::to_string(v.Json().size()));
 }
 
 void CheckPositive(const ContentValue& v, Vec2 size) {
@@ -45,24 +44,25 @@ void CheckAcrossFiles(const std::string& dir, const Content& content) {
   std::size_t types = c.personajes.size();
   std::size_t prices = content.balance.preciosPersonajes.size();
   if (prices != types)
-    throw ContentError(dir + "/balance.json: preciosPersonajes: " + std::to_string(prices) +
-                       " price records for " + std::to_string(types) +
+    throw ContentError(dir + "/balance.json: preciosPersonajes: " + std::to_string(prices) + " price records for " +
+                       std::to_string(types) +
                        " character types (contenedor_datos.json personajes); one per type is needed");
 
   std::size_t candies = 0;
   for (const NivelesSo& level : c.niveles) candies += level.posicionesObjectosExtras.size();
   if (static_cast<std::size_t>(c.cantidaCaramelosTotal) != candies)
-    throw ContentError(dir + "/contenedor_datos.json: cantidaCaramelosTotal: " +
-                       std::to_string(c.cantidaCaramelosTotal) + ", but the levels place " +
-                       std::to_string(candies) + " candies (posicionesObjectosExtras)");
+    throw ContentError(dir +
+                       "/contenedor_datos.json: cantidaCaramelosTotal: " + std::to_string(c.cantidaCaramelosTotal) +
+                       ", but the levels place " + std::to_string(candies) + " candies (posicionesObjectosExtras)");
 
   // The win screen of an unmarked last level would offer a level that does
   // not exist.
   if (!c.niveles.back().ultimoNivel) {
     char name[32];
     std::snprintf(name, sizeof name, "level_%03zu.json", c.niveles.size());
-    throw ContentError(dir + "/levels/" + name +
-                       ": ultimoNivel: the last level must be marked true, or its win screen opens a level that does not exist");
+    throw ContentError(
+        dir + "/levels/" + name +
+        ": ultimoNivel: the last level must be marked true, or its win screen opens a level that does not exist");
   }
 }
 

@@ -80,8 +80,7 @@ struct ContentResult {
 
 // Loads and checks the whole folder. `contentDir` is used as written in the
 // messages ("content" gives "content/levels/level_002.json: ...").
-ContentResult LoadContent(const std::string& contentDir,
-                          AssetRegistry& assets = AssetRegistry::Get());
+ContentResult LoadContent(const std::string& contentDir, AssetRegistry& assets = AssetRegistry::Get());
 
 // Loads only the manifest into `assets`; returns an error message or "".
 std::string LoadAssetManifest(const std::string& contentDir, AssetRegistry& assets);
@@ -91,5 +90,4 @@ std::vector<TemplateRef*> TemplateReferences(Content& content);
 
 // Resolves every template reference; returns the first failure's message
 // (naming file, record and field) or "".
-std::string ResolveTemplates(Content& content,
-                             const TemplateRegistry& templates = TemplateRegistry::Get());
+std::string ResolveTemplates(Content& content, const TemplateRegistry& templates = TemplateRegistry::Get());

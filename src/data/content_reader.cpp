@@ -47,8 +47,7 @@ bool ParseHex(const std::string& s, std::uint8_t out[4]) {
 
 // ---- ContentFile ----
 
-ContentFile::ContentFile(std::string shownPath, const std::string& fullPath,
-                         const AssetRegistry& assets)
+ContentFile::ContentFile(std::string shownPath, const std::string& fullPath, const AssetRegistry& assets)
     : shownPath_(std::move(shownPath)), assets_(&assets) {
   std::ifstream in(fullPath, std::ios::binary);
   if (!in) throw ContentError(shownPath_ + ": the file is missing or cannot be read");
@@ -74,9 +73,7 @@ void ContentFile::Fail(const std::string& path, const std::string& message) cons
 
 std::string ContentValue::Found() const { return ", found " + TypeName(*value_); }
 
-std::string ContentValue::Rest() const {
-  return value_->is_array() ? ", found " + value_->dump() : Found();
-}
+std::string ContentValue::Rest() const { return value_->is_array() ? ", found " + value_->dump() : Found(); }
 
 std::int32_t ContentValue::Int() const {
   if (!IsWholeNumber(*value_)) Fail("expected an integer" + Found());
@@ -115,8 +112,7 @@ void ContentValue::RequireArray() const {
 }
 
 Vec2 ContentValue::AsVec2() const {
-  if (!value_->is_array() || value_->size() != 2)
-    Fail("expected [x, y]" + Rest());
+  if (!value_->is_array() || value_->size() != 2) Fail("expected [x, y]" + Rest());
   auto items = List(ContentRead::Float);
   return {items[0], items[1]};
 }
@@ -208,9 +204,7 @@ std::string ContentRecord::FieldPath(std::string_view key) const {
   return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
 }
 
-bool ContentRecord::Has(std::string_view key) const {
-  return value_->find(key) != value_->end();
-}
+bool ContentRecord::Has(std::string_view key) const { return value_->find(key) != value_->end(); }
 
 ContentValue ContentRecord::Field(std::string_view key) {
   auto it = value_->find(key);

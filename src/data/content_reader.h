@@ -60,11 +60,11 @@ class ContentValue {
   float Float() const;
   bool Bool() const;
   std::string String() const;
-  Vec2 AsVec2() const;  // [x, y]
-  Vec3 AsVec3() const;  // [x, y, z] or [x, y] with z 0
-  ColorRgba8 AsRgba8() const;  // [r, g, b, a] of 0..255, or "#rrggbb(aa)"
-  ColorF AsColorF() const;     // [r, g, b, a] of 0..1, or "#rrggbb(aa)"
-  SpriteRef Sprite() const;    // a sprite name of the manifest
+  Vec2 AsVec2() const;               // [x, y]
+  Vec3 AsVec3() const;               // [x, y, z] or [x, y] with z 0
+  ColorRgba8 AsRgba8() const;        // [r, g, b, a] of 0..255, or "#rrggbb(aa)"
+  ColorF AsColorF() const;           // [r, g, b, a] of 0..1, or "#rrggbb(aa)"
+  SpriteRef Sprite() const;          // a sprite name of the manifest
   SpriteRef OptionalSprite() const;  // the same, or "" for none
   MaterialRef Material() const;
   ShapeProfileRef Profile() const;
@@ -109,9 +109,7 @@ class ContentRecord {
   const std::string& Path() const { return path_; }
 
   std::int32_t Int(std::string_view key) { return Field(key).Int(); }
-  std::int32_t Int(std::string_view key, std::int32_t fallback) {
-    return Has(key) ? Int(key) : fallback;
-  }
+  std::int32_t Int(std::string_view key, std::int32_t fallback) { return Has(key) ? Int(key) : fallback; }
   float Float(std::string_view key) { return Field(key).Float(); }
   bool Bool(std::string_view key) { return Field(key).Bool(); }
   std::string String(std::string_view key) { return Field(key).String(); }

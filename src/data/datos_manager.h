@@ -24,14 +24,12 @@ struct DatosManager {
   std::int32_t diamantes = 0;
   std::vector<std::int32_t> nivelPersonaje = std::vector<std::int32_t>(kTiposDePersonaje, 1);
   std::vector<std::int32_t> cantidadCartas = std::vector<std::int32_t>(kTiposDePersonaje, 0);
-  std::vector<std::int32_t> nivelRequisitoPersonaje = {1,  3,  7,  11, 15, 18, 21, 24,
-                                                       27, 30, 33, 36, 39, 42, 45};
+  std::vector<std::int32_t> nivelRequisitoPersonaje = {1, 3, 7, 11, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45};
   float expActual = 0;
   float expSiguienteNivel = 200;
-  std::vector<std::string> textosNivelRequeridos = {
-      "LEVEL 1",  "LEVEL 3",  "LEVEL 7",  "LEVEL 11", "LEVEL 15",
-      "LEVEL 18", "LEVEL 21", "LEVEL 24", "LEVEL 27", "LEVEL 30",
-      "LEVEL 33", "LEVEL 36", "LEVEL 39", "LEVEL 42", "LEVEL 45"};
+  std::vector<std::string> textosNivelRequeridos = {"LEVEL 1",  "LEVEL 3",  "LEVEL 7",  "LEVEL 11", "LEVEL 15",
+                                                    "LEVEL 18", "LEVEL 21", "LEVEL 24", "LEVEL 27", "LEVEL 30",
+                                                    "LEVEL 33", "LEVEL 36", "LEVEL 39", "LEVEL 42", "LEVEL 45"};
 
   std::int32_t& NivelHonda() { return nivelHonda; }
   std::int32_t NivelHonda() const { return nivelHonda; }

@@ -88,11 +88,10 @@ std::string LevelFile::Decode(std::string_view text, NivelesCargados& out) {
 
   std::size_t levels = leido.nivelesDesbloqueado.size();
   if (leido.score.size() < levels)
-    return "score has " + std::to_string(leido.score.size()) + " entries for " + std::to_string(levels) +
-           " levels";
+    return "score has " + std::to_string(leido.score.size()) + " entries for " + std::to_string(levels) + " levels";
   if (leido.caramelo.size() < levels)
-    return "caramelo has " + std::to_string(leido.caramelo.size()) + " entries for " +
-           std::to_string(levels) + " levels";
+    return "caramelo has " + std::to_string(leido.caramelo.size()) + " entries for " + std::to_string(levels) +
+           " levels";
   out = std::move(leido);
   return {};
 }

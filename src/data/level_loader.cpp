@@ -73,8 +73,7 @@ EdgeCollider2DPoints ReadEdge(ContentRecord r) {
   CheckAtLeast(v, 2, "vertices");
   for (std::size_t i = 1; i < e.colliderEdges.size(); ++i)
     if ((e.colliderEdges[i] - e.colliderEdges[i - 1]).Length() < kShortestEdge)
-      v.File().Fail(v.Path() + "[" + std::to_string(i) + "]",
-                    "the edge from the previous vertex is shorter than 5 mm");
+      v.File().Fail(v.Path() + "[" + std::to_string(i) + "]", "the edge from the previous vertex is shorter than 5 mm");
   r.Done();
   return e;
 }
@@ -125,8 +124,7 @@ NivelesSo ReadLevel(ContentRecord r, const Catalogues& cat) {
     ContentRecord p = v.Record();
     PosicionesObjectosExtras x;
     x.posicionesObjectosExtras = p.AsVec3("posicionesObjectosExtras");
-    x.tipoDeObjectosExtras =
-        ReadIndex(p, "tipoDeObjectosExtras", cat.extras, "contenedorObjectosExtras");
+    x.tipoDeObjectosExtras = ReadIndex(p, "tipoDeObjectosExtras", cat.extras, "contenedorObjectosExtras");
     p.Done();
     return x;
   });
@@ -154,10 +152,9 @@ NivelesSo ReadLevel(ContentRecord r, const Catalogues& cat) {
   // The camera pans from minX + 1; a bound left of that leaves it no room.
   if (!(n.maxX > n.minX + 1)) maxX.Fail("must be greater than minX + 1");
   n.posicionHonda = r.AsVec3("posicionHonda");
-  n.edgeCollider2DPoints =
-      r.List("edgeCollider2DPoints", [](const ContentValue& v) { return ReadEdge(v.Record()); });
-  n.posicionesSpriteShapes =
-      r.List("posicionesSpriteShapes", [](const ContentValue& v) { return ReadShape(v.Record()); });
+  n.edgeCollider2DPoints = r.List("edgeCollider2DPoints", [](const ContentValue& v) { return ReadEdge(v.Record()); });
+  n.posicionesSpriteShapes = r.List("posicionesSpriteShapes",
+                                    [](const ContentValue& v) { return ReadShape(v.Record()); });
   n.nivelMapa = r.String("nivelMapa");
   n.spriteTutorial = r.OptionalSprite("spriteTutorial");
   n.posicionTutorial = r.AsVec2("posicionTutorial");
@@ -171,8 +168,7 @@ NivelesSo ReadLevel(ContentRecord r, const Catalogues& cat) {
 void ReadLevels(const std::string& dir, const AssetRegistry& assets, Content& out) {
   const std::string shownDir = dir + "/levels";
   std::error_code ec;
-  if (!fs::is_directory(fs::path(dir) / "levels", ec))
-    throw ContentError(shownDir + ": the level folder is missing");
+  if (!fs::is_directory(fs::path(dir) / "levels", ec)) throw ContentError(shownDir + ": the level folder is missing");
 
   // Every .json file here must be a numbered level; a stray name is more
   // likely a misnamed level than something to skip.
@@ -191,13 +187,13 @@ void ReadLevels(const std::string& dir, const AssetRegistry& assets, Content& ou
   if (files.empty()) throw ContentError(shownDir + ": no level files (level_001.json, ...)");
   for (std::size_t i = 0; i < files.size(); ++i)
     if (files[i].first != static_cast<int>(i + 1))
-      throw ContentError(shownDir + "/" + files[i].second + ": levels are numbered 1, 2, 3 ... with no gap or repeat; expected level " +
+      throw ContentError(shownDir + "/" + files[i].second +
+                         ": levels are numbered 1, 2, 3 ... with no gap or repeat; expected level " +
                          std::to_string(i + 1) + " here");
 
   const ObjectPollingSO& o = out.objectPollingSO;
-  Catalogues cat{o.contenedorTipoBloques.size(), o.contenedorTipoEnemigos.size(),
-                 o.contenedorTiposGlobos.size(), o.contenedorObjectosExtras.size(),
-                 o.tiposGrassInteractive.size()};
+  Catalogues cat{o.contenedorTipoBloques.size(), o.contenedorTipoEnemigos.size(), o.contenedorTiposGlobos.size(),
+                 o.contenedorObjectosExtras.size(), o.tiposGrassInteractive.size()};
   for (const auto& [number, name] : files) {
     ContentFile file(shownDir + "/" + name, dir + "/levels/" + name, assets);
     out.contenedorDatos.niveles.push_back(ReadLevel(ContentRecord(file, file.Root(), ""), cat));

@@ -25,8 +25,8 @@ BloquesSo ReadBloque(ContentRecord r, std::size_t debrisCount) {
   BloquesSo b;
   b.spriteBase = r.Sprite("spriteBase");
   b.spriteDamage = r.Sprite("spriteDamage");
-  for (auto [key, field] : {std::pair{"audioImpacto", &b.audioImpacto},
-                            std::pair{"audioexplosion", &b.audioexplosion}}) {
+  for (auto [key, field] :
+       {std::pair{"audioImpacto", &b.audioImpacto}, std::pair{"audioexplosion", &b.audioexplosion}}) {
     ContentValue v = r.Field(key);
     *field = v.Int();
     if (*field < 0) v.Fail("a sound number cannot be negative");
@@ -49,8 +49,8 @@ BloquesSo ReadBloque(ContentRecord r, std::size_t debrisCount) {
   }
   ContentValue particle = r.Field("spriteParticula");
   b.spriteParticula = particle.Int();
-  CheckIndex(particle, debrisCount, std::string("the debris sprites (fondos.json ") +
-                                        kFondosParticulasBloques + ".fondos)");
+  CheckIndex(particle, debrisCount,
+             std::string("the debris sprites (fondos.json ") + kFondosParticulasBloques + ".fondos)");
   r.Done();
   return b;
 }

@@ -9,10 +9,6 @@ struct PreciosMejorasHonda {
   std::vector<std::int32_t> preciosMejorasHondaCoins = std::vector<std::int32_t>(3, 0);
   std::vector<std::int32_t> preciosMejorasHondaDiamantes = std::vector<std::int32_t>(3, 0);
 
-  const std::vector<std::int32_t>& PreciosMejorasHondaCoins() const {
-    return preciosMejorasHondaCoins;
-  }
-  const std::vector<std::int32_t>& PreciosMejorasHondaDiamantes() const {
-    return preciosMejorasHondaDiamantes;
-  }
+  const std::vector<std::int32_t>& PreciosMejorasHondaCoins() const { return preciosMejorasHondaCoins; }
+  const std::vector<std::int32_t>& PreciosMejorasHondaDiamantes() const { return preciosMejorasHondaDiamantes; }
 };

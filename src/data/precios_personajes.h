@@ -13,12 +13,8 @@ struct PreciosPersonajes {
   std::int32_t preciosComprarCartasCoins = 0;
   std::int32_t preciosComprarCartasDiamantes = 0;
 
-  const std::vector<std::int32_t>& PreciosMejoraPersonajesCoins() const {
-    return preciosMejoraPersonajeCoins;
-  }
-  const std::vector<std::int32_t>& PreciosMejoraPersonajesDiamantes() const {
-    return preciosMejoraPersonajeDiamantes;
-  }
+  const std::vector<std::int32_t>& PreciosMejoraPersonajesCoins() const { return preciosMejoraPersonajeCoins; }
+  const std::vector<std::int32_t>& PreciosMejoraPersonajesDiamantes() const { return preciosMejoraPersonajeDiamantes; }
   std::int32_t PreciosComprarCartasCoins() const { return preciosComprarCartasCoins; }
   std::int32_t PreciosComprarCartasDiamantes() const { return preciosComprarCartasDiamantes; }
 };

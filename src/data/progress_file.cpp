@@ -146,10 +146,8 @@ std::string ProgressFile::CheckRanges(const DatosManager& r) {
       return OutOfRange("nivelPersonaje[" + std::to_string(i) + "]", r.nivelPersonaje[i], "1..4");
   for (std::size_t i = 0; i < r.cantidadCartas.size(); ++i)
     if (r.cantidadCartas[i] < 0)
-      return OutOfRange("cantidadCartas[" + std::to_string(i) + "]", r.cantidadCartas[i],
-                        "0 and above");
-  if (!std::isfinite(r.expActual) || r.expActual < 0)
-    return OutOfRange("expActual", r.expActual, "0 and above");
+      return OutOfRange("cantidadCartas[" + std::to_string(i) + "]", r.cantidadCartas[i], "0 and above");
+  if (!std::isfinite(r.expActual) || r.expActual < 0) return OutOfRange("expActual", r.expActual, "0 and above");
   if (!std::isfinite(r.expSiguienteNivel) || r.expSiguienteNivel <= 0)
     return OutOfRange("expSiguienteNivel", r.expSiguienteNivel, "above 0");
   return {};
@@ -160,8 +158,7 @@ std::string ProgressFile::Decode(std::span<const std::uint8_t> bytes, DatosManag
   if (!read.Ok()) return read.error;
   const Object* root = read.graph.Root();
   if (root->kind != Object::Kind::Class) return "the root object is not a class record";
-  if (root->className != "DatosManager")
-    return "the root object is a " + root->className + " record, not DatosManager";
+  if (root->className != "DatosManager") return "the root object is a " + root->className + " record, not DatosManager";
 
   // Everything is read into a copy and checked before the live record is
   // touched, so a refused file leaves it exactly as it was.

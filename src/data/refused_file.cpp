@@ -22,11 +22,10 @@ std::string RefusedFile::Keep(const std::string& path, const std::string& reason
     moved = Files::Move(path, target);
   }
   if (!moved) {
-    std::fprintf(stderr, "warning: %s: %s; it could not be kept aside (%s)\n", path.c_str(),
-                 reason.c_str(), moved.error.c_str());
+    std::fprintf(stderr, "warning: %s: %s; it could not be kept aside (%s)\n", path.c_str(), reason.c_str(),
+                 moved.error.c_str());
     return {};
   }
-  std::fprintf(stderr, "warning: %s: %s; the file was kept as %s\n", path.c_str(), reason.c_str(),
-               target.c_str());
+  std::fprintf(stderr, "warning: %s: %s; the file was kept as %s\n", path.c_str(), reason.c_str(), target.c_str());
   return target;
 }

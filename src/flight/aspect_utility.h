@@ -28,7 +28,7 @@
 
 class AspectUtility : public Component {
  public:
-  Camera* cam = nullptr;            // the camera to fit
+  Camera* cam = nullptr;  // the camera to fit
   // Made by the creation step if not authored; gone 2 s later, so not to be
   // read after the creation step.
   Camera* backgroundCam = nullptr;

@@ -65,8 +65,7 @@ void Ball::LanzarPersonaje(Vec2 force) {
 }
 
 TimedRoutine Ball::DespuesDeLanzar() {
-  Tween::Scale(Object(), Vec3{vectorDespuesDeLanzar.x, vectorDespuesDeLanzar.y, 0}, 0.5f)
-      .SetLoops(2, LoopType::kYoyo);
+  Tween::Scale(Object(), Vec3{vectorDespuesDeLanzar.x, vectorDespuesDeLanzar.y, 0}, 0.5f).SetLoops(2, LoopType::kYoyo);
   co_await Wait(0.15f);
 
   col->SetEnabled(true);
@@ -201,8 +200,7 @@ bool Ball::FirstMeeting(const Collider& other) {
 }
 
 void Ball::Burst() {
-  GameManager::gameManager->objectPollingSO->SpawnParticulasPersonajes(Object().Position().xy(),
-                                                                       tipoDePersonaje);
+  GameManager::gameManager->objectPollingSO->SpawnParticulasPersonajes(Object().Position().xy(), tipoDePersonaje);
 }
 
 void Ball::SetSprite(int estado) { GameManager::gameManager->CambioSprite(*spriteRenderer, tipoDePersonaje, estado); }

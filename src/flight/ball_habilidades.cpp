@@ -81,10 +81,9 @@ void Ball::Spin() {
   habilidadUsada = false;
   col2->Object().SetTag(GameManager::tagHabilidad4);
   SetSprite(kSpriteVuelo);
-  Tween::Rotate(*rb, -360, 1)
-      .SetEase(Ease::kLinear)
-      .SetLoops(cantidadVueltas, LoopType::kRestart)
-      .OnComplete([this] { DesactivarPelota(); });
+  Tween::Rotate(*rb, -360, 1).SetEase(Ease::kLinear).SetLoops(cantidadVueltas, LoopType::kRestart).OnComplete([this] {
+    DesactivarPelota();
+  });
   Burst();
   flight::Efecto(21);
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr float kMinFieldOfView = 100;
 constexpr float kMaxFieldOfView = 112;
 constexpr float kDepth = -10;
-constexpr float kLead = 12;         // the follow keeps this far ahead of the character
+constexpr float kLead = 12;  // the follow keeps this far ahead of the character
 constexpr float kPinchScale = 0.0001f;
 constexpr float kWheelScale = 10;
 
@@ -28,9 +28,7 @@ float Altura(float fieldOfView) { return (fieldOfView - kMaxFieldOfView) * 0.25f
 
 // The pointer that Input::MousePosition follows: the first touch while
 // there is one, else the mouse.
-int FollowedPointer() {
-  return Input::TouchCount() > 0 ? Input::GetTouch(0).id : PointerEvent::kMousePointer;
-}
+int FollowedPointer() { return Input::TouchCount() > 0 ? Input::GetTouch(0).id : PointerEvent::kMousePointer; }
 
 bool PointerIsCameras() { return !Input::PressTakenByInterface(FollowedPointer()); }
 
@@ -126,8 +124,8 @@ bool Camara::PinchOrPan() {
 
 void Camara::SmoothCamera() {
   const Vec3 p = Object().LocalPosition();
-  pX = SmoothDamp(p.x, pelota->Position().x + kLead, currentVelocity, 0.3f,
-                  std::numeric_limits<float>::infinity(), Time::DeltaTime());
+  pX = SmoothDamp(p.x, pelota->Position().x + kLead, currentVelocity, 0.3f, std::numeric_limits<float>::infinity(),
+                  Time::DeltaTime());
   Object().SetLocalPosition({Clamp(pX, minX, maxX), altura, kDepth});
 }
 

@@ -94,8 +94,8 @@ void GameManager::SeleccionarPersonajeBoton(int tipo) {
 }
 
 void GameManager::CambioSprite(SpriteRenderer& renderer, int personaje, int tipoDeSprite) {
-  renderer.SetSprite(contenedorDatos->personajes[static_cast<std::size_t>(personaje)]
-                         .sprites[static_cast<std::size_t>(tipoDeSprite)]);
+  renderer.SetSprite(
+      contenedorDatos->personajes[static_cast<std::size_t>(personaje)].sprites[static_cast<std::size_t>(tipoDeSprite)]);
 }
 
 void GameManager::Puntos() {
@@ -114,8 +114,7 @@ void GameManager::CaramelosColeccion(int carameloColeccion) {
   // outside them is a content fault and is dropped rather than written past
   // the end.
   assert(carameloColeccion >= 0 && static_cast<std::size_t>(carameloColeccion) < caramelos.size());
-  if (carameloColeccion < 0 || static_cast<std::size_t>(carameloColeccion) >= caramelos.size())
-    return;
+  if (carameloColeccion < 0 || static_cast<std::size_t>(carameloColeccion) >= caramelos.size()) return;
   caramelos[static_cast<std::size_t>(carameloColeccion)] = true;
 }
 
@@ -131,9 +130,7 @@ void GameManager::ReiniciarPelotas() {
   objectPollingSO->ResetearTodos();
 }
 
-void GameManager::ReiniciarTodasLasPelotas(int i) {
-  pelotas[static_cast<std::size_t>(i)]->ResetearValoresPelota();
-}
+void GameManager::ReiniciarTodasLasPelotas(int i) { pelotas[static_cast<std::size_t>(i)]->ResetearValoresPelota(); }
 
 void GameManager::SumarContadorPersonajes() {
   contadorPersonajes = contadorPersonajes < 4 ? contadorPersonajes + 1 : 0;

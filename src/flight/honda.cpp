@@ -51,8 +51,8 @@ void Honda::OnFirstFrame() {
   // the power keeps its construction value.
   if (Datos::datos != nullptr && Datos::datos->datosSO != nullptr) {
     const DatosSO& so = *Datos::datos->datosSO;
-    potenciaHondaMaxima = so.PotenciaHonda.potenciaMaximaHonda[static_cast<std::size_t>(
-        so.datosManager.nivelHonda - 1)];
+    potenciaHondaMaxima =
+        so.PotenciaHonda.potenciaMaximaHonda[static_cast<std::size_t>(so.datosManager.nivelHonda - 1)];
   }
 }
 
@@ -91,8 +91,7 @@ void Honda::OnDrag(const PointerEvent& e) {
   // step left: the release judges the pull by where this step found it.
   SceneObject& cuero = Object();
   size = (anchorPos - cuero.Position().xy()).SqrLength();
-  const Vec2 nueva =
-      direction.SqrLength() >= radio * radio ? anchorPos + direction.Normalized() * radio : mousePos;
+  const Vec2 nueva = direction.SqrLength() >= radio * radio ? anchorPos + direction.Normalized() * radio : mousePos;
   cuero.SetPosition({nueva.x, nueva.y, 0});
 
   if (rotacion >= -290 && rotacion <= -240) {
@@ -161,8 +160,9 @@ void Honda::HideDots() {
 
 void Honda::ResetearPosiciones(bool activarIsPickable) {
   SceneObject& cuero = Object();
-  Tween::LocalMove(cuero, {cueroInicial.x, cueroInicial.y, 0}, kReturnSeconds)
-      .OnComplete([this, activarIsPickable] { isPickable = activarIsPickable; });
+  Tween::LocalMove(cuero, {cueroInicial.x, cueroInicial.y, 0}, kReturnSeconds).OnComplete([this, activarIsPickable] {
+    isPickable = activarIsPickable;
+  });
   Tween::LocalRotate(*rotacionHonda, 0, kReturnSeconds);
   Tween::LocalRotate(cuero, kRestAngle, kReturnSeconds);
   rotacionIzquierda->SetRotation(0);

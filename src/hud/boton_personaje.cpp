@@ -38,6 +38,4 @@ void BotonPersonaje::ActualizarNivelRequerido(int num) {
   }
 }
 
-void BotonPersonaje::AsignarFuncion() {
-  GameManagerCartas::gameManagerCartas->BotonesPersonajes(tipo, botonNumero);
-}
+void BotonPersonaje::AsignarFuncion() { GameManagerCartas::gameManagerCartas->BotonesPersonajes(tipo, botonNumero); }

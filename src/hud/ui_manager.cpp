@@ -36,8 +36,7 @@ void UIManager::OnFirstFrame() {
 }
 
 void UIManager::MostrarNombreNivel() {
-  textoMapaNivel->SetText(
-      contenedorDatos->niveles[static_cast<std::size_t>(LevelManager::nivel - 1)].nivelMapa);
+  textoMapaNivel->SetText(contenedorDatos->niveles[static_cast<std::size_t>(LevelManager::nivel - 1)].nivelMapa);
 }
 
 // Escape and a lost focus do what the pause control would do, only when it
@@ -61,9 +60,9 @@ void UIManager::AnimarTextoScore() {
   if (!activadorScore) return;
   activadorScore = false;
   // Two passes back and forth: up to 1.1 in 0.1 s and back by 0.2 s.
-  Tween::Scale(textoScore->Object(), Vec3{1.1f, 1.1f, 1.1f}, 0.1f)
-      .SetLoops(2, LoopType::kYoyo)
-      .OnComplete([this] { activadorScore = true; });
+  Tween::Scale(textoScore->Object(), Vec3{1.1f, 1.1f, 1.1f}, 0.1f).SetLoops(2, LoopType::kYoyo).OnComplete([this] {
+    activadorScore = true;
+  });
 }
 
 void UIManager::ResetearScore() {

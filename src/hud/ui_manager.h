@@ -95,14 +95,14 @@ class UIManager : public Component {
   Text* coinsText = nullptr;
   Text* textoMapaNivel = nullptr;
   Text* textoNivel = nullptr;
-  Image* fillNivel = nullptr;                  // the experience bar, fill 0..1
-  std::vector<RectTransform*> start;           // filled stars (3)
-  std::vector<RectTransform*> startVacias;     // empty stars (3)
-  std::vector<RectTransform*> coinsRect;       // the win screen's coin icons (6)
-  bool activadorScore = true;                  // no score pulse is running
+  Image* fillNivel = nullptr;               // the experience bar, fill 0..1
+  std::vector<RectTransform*> start;        // filled stars (3)
+  std::vector<RectTransform*> startVacias;  // empty stars (3)
+  std::vector<RectTransform*> coinsRect;    // the win screen's coin icons (6)
+  bool activadorScore = true;               // no score pulse is running
   SceneObject* canvasParticulasUI = nullptr;
   std::vector<SceneObject*> particulasEstrellasUI;  // one star effect per star (3)
-  CanvasGroup* canvasGroup = nullptr;          // gates all input on the interface
+  CanvasGroup* canvasGroup = nullptr;               // gates all input on the interface
   ContenedorDatos* contenedorDatos = nullptr;
   Vec2 hudVector{116.5f, -125};  // x: the HUD panel's shown x (hidden at -x); y: its y
   float expTemporal = 0;         // experience of this attempt, not yet banked

@@ -35,9 +35,7 @@ void UIManager::PlayUISound(int n) {
 // reset, from where ReiniciarHud parked them.
 void UIManager::HudAnimacion() {
   Tween::AnchorPosX(*hud, hudVector.x, kMove).SetDelay(kHudDelay).SetEase(contenedorDatos->animacionCurve0);
-  Tween::AnchorPosX(*hudScore, kHudScoreShownX, kMove)
-      .SetDelay(kHudDelay)
-      .SetEase(contenedorDatos->animacionCurve0);
+  Tween::AnchorPosX(*hudScore, kHudScoreShownX, kMove).SetDelay(kHudDelay).SetEase(contenedorDatos->animacionCurve0);
 }
 
 void UIManager::ReiniciarHud() {

@@ -126,9 +126,9 @@ void UIManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrellas) {
     RectTransform& coin = *coinsRect[static_cast<std::size_t>(j)];
     coin.Object().SetActive(true);
     coin.Object().SetParent(&coinsRectCoins->Object(), true);
-    Tween::AnchorPos(coin, Vec2{fija.x, fija.y}, kMove)
-        .SetDelay(0.1f * static_cast<float>(j + 1))
-        .OnComplete([this] { AnimacionCoinRectFija(); });
+    Tween::AnchorPos(coin, Vec2{fija.x, fija.y}, kMove).SetDelay(0.1f * static_cast<float>(j + 1)).OnComplete([this] {
+      AnimacionCoinRectFija();
+    });
   }
   coinsRectFija->Object().SetAsLastSibling();
 }

@@ -19,6 +19,4 @@ TimedRoutine PlayFrames(const FondosSo* animation, SpriteRenderer* renderer) {
 
 // Owned by the renderer, so the routine is dropped if the renderer is freed;
 // deactivation does not stop it.
-void FondosSo::Explosiones(SpriteRenderer& renderer) const {
-  Routines::Start(&renderer, PlayFrames(this, &renderer));
-}
+void FondosSo::Explosiones(SpriteRenderer& renderer) const { Routines::Start(&renderer, PlayFrames(this, &renderer)); }

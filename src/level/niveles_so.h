@@ -23,7 +23,7 @@ struct NivelesSo {
   Vec3 posicionHonda;
   std::vector<EdgeCollider2DPoints> edgeCollider2DPoints;
   std::vector<PosicionesSpriteShapes> posicionesSpriteShapes;
-  std::string nivelMapa;  // label shown in the match HUD
+  std::string nivelMapa;     // label shown in the match HUD
   SpriteRef spriteTutorial;  // authored, not read
   Vec2 posicionTutorial;     // authored, not read
   bool ultimoNivel = false;  // the win screen of this level offers no next level

@@ -50,9 +50,7 @@ void ObjectPollingSO::IniciarStart() {
   Tween::MaterialFloat(shadersSo.materialSpriteDesaparecer, shadersSo.spriteDesaparecerID, 1, 1)
       .SetDelay(1.5f)
       .OnComplete(WhileRemembered([] { Physics::SetSimulationMode(SimulationMode::Fixed); }));
-  Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID,
-                       1, 1)
-      .SetDelay(1.5f);
+  Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID, 1, 1).SetDelay(1.5f);
   Routines::Start(ActivarTodo());
   ComprobarListaSpriteShapes();
   AnimacionesSpriteShapeArriba();
@@ -79,12 +77,10 @@ void ObjectPollingSO::DesactivarTodo() {
   DesactivarObjectosExtras();
   DesactivarGrassInteractive();
   Routines::Start(ActivarTodo());
-  Tween::MaterialFloat(shadersSo.materialSpriteDesaparecer, shadersSo.spriteDesaparecerID, 1,
-                       0.7f)
+  Tween::MaterialFloat(shadersSo.materialSpriteDesaparecer, shadersSo.spriteDesaparecerID, 1, 0.7f)
       .SetDelay(0.5f)
       .OnComplete(WhileRemembered([] { Physics::SetSimulationMode(SimulationMode::Fixed); }));
-  Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID,
-                       1, 0.3f)
+  Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID, 1, 0.3f)
       .SetDelay(0.5f);
 }
 
@@ -95,10 +91,8 @@ void ObjectPollingSO::ResetearTodos() {
   // The game never steps the world itself: it stands still until the
   // dissolve-in that DesactivarTodo starts has completed.
   Physics::SetSimulationMode(SimulationMode::Script);
-  Tween::MaterialFloat(shadersSo.materialSpriteDesaparecer, shadersSo.spriteDesaparecerID, 0,
-                       0.7f)
+  Tween::MaterialFloat(shadersSo.materialSpriteDesaparecer, shadersSo.spriteDesaparecerID, 0, 0.7f)
       .OnComplete(WhileRemembered([this] { DesactivarTodo(); }));
-  Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID,
-                       0, 0.3f);
+  Tween::MaterialFloat(shadersSo.materialGrassInteractive, shadersSo.dissolveGrassInteractiveID, 0, 0.3f);
   PoolingParticulasBloques();
 }

@@ -26,8 +26,7 @@ SceneObject* Rotate(std::map<int, std::deque<SceneObject*>>& pools, int tag) {
 // active from its last spawn (then it is only moved).
 void SpawnWithSprite(SceneObject& object, Vec2 posicion, SpriteRef sprite) {
   object.SetPosition(Vec3(posicion, 0));
-  if (auto* emitter = object.GetComponentInChildren<ParticleEmitter>(true))
-    emitter->SetSheetSprite(0, sprite);
+  if (auto* emitter = object.GetComponentInChildren<ParticleEmitter>(true)) emitter->SetSheetSprite(0, sprite);
   object.SetActive(true);
 }
 
@@ -56,8 +55,7 @@ void ObjectPollingSO::SpawnParticulasPersonajes(Vec2 posicion, int tipoDeParticu
   SceneObject* object = Rotate(poolP, 2);
   if (!object) return;
   SpawnWithSprite(*object, posicion,
-                  contenedorDatos->personajes[static_cast<std::size_t>(tipoDeParticulas)]
-                      .spriteExplosion);
+                  contenedorDatos->personajes[static_cast<std::size_t>(tipoDeParticulas)].spriteExplosion);
 }
 
 void ObjectPollingSO::SpawnParticulasBloques(Vec2 posicion, SpriteRef sprite) {

@@ -26,8 +26,7 @@ namespace {
 // Grows `pool` to `needed` entries from `tmpl`, each new object under
 // `parent`, deactivated right after creation. True if it grew.
 template <class T>
-bool Grow(std::vector<T*>& pool, std::size_t needed, const TemplateRef& tmpl,
-          SceneObject* parent) {
+bool Grow(std::vector<T*>& pool, std::size_t needed, const TemplateRef& tmpl, SceneObject* parent) {
   if (pool.size() >= needed) return false;
   while (pool.size() < needed) {
     SceneObject& object = tmpl.Get().Instantiate(parent);
@@ -171,8 +170,7 @@ void ObjectPollingSO::DesactivarGlobos() {
 // ---- extra objects (the level's candies) ----
 
 void ObjectPollingSO::PoolingObjectosExtras() {
-  Grow(listaObjectosExtras, CurrentLevel().posicionesObjectosExtras.size(), prefaps[4],
-       posicionRespawn);
+  Grow(listaObjectosExtras, CurrentLevel().posicionesObjectosExtras.size(), prefaps[4], posicionRespawn);
   ForObjectosExtras();
 }
 
@@ -198,8 +196,7 @@ void ObjectPollingSO::DesactivarObjectosExtras() {
 // ---- grass tufts ----
 
 void ObjectPollingSO::PoolingGrassInteractive() {
-  Grow(listaGrassInteractive, CurrentLevel().posicionesGrassInteractives.size(), prefaps[5],
-       nullptr);
+  Grow(listaGrassInteractive, CurrentLevel().posicionesGrassInteractives.size(), prefaps[5], nullptr);
   ForGrasInteractive();
 }
 
@@ -209,8 +206,7 @@ void ObjectPollingSO::ForGrasInteractive() {
   const auto& records = CurrentLevel().posicionesGrassInteractives;
   for (std::size_t i = 0; i < records.size(); ++i) {
     const PosicionesGrassInteractive& r = records[i];
-    const TiposGrassInteractive& type =
-        tiposGrassInteractive[static_cast<std::size_t>(r.tipoGrassInteractive)];
+    const TiposGrassInteractive& type = tiposGrassInteractive[static_cast<std::size_t>(r.tipoGrassInteractive)];
     GrassInteractive* g = listaGrassInteractive[i];
     SceneObject& object = g->Object();
     object.SetLocalPosition(r.posicionesGrassInteractive);

@@ -21,9 +21,7 @@ constexpr float kHiddenY = -25;
 // The counts never reach past the pools: both pools are grown to a level's
 // counts before the routine uses them, and this keeps a stale count from
 // reading beyond them.
-int InPool(int count, std::size_t poolSize) {
-  return std::min(count, static_cast<int>(poolSize));
-}
+int InPool(int count, std::size_t poolSize) { return std::min(count, static_cast<int>(poolSize)); }
 
 }  // namespace
 
@@ -52,8 +50,7 @@ void ObjectPollingSO::AnimacionesSpriteShapeArriba() {
 
 void ObjectPollingSO::AsignarPointsSpriteShapes() {
   const auto& records = CurrentLevel().posicionesSpriteShapes;
-  const int count = InPool(std::min(cantidadSpriteShapes, static_cast<int>(records.size())),
-                           listaSpriteShape.size());
+  const int count = InPool(std::min(cantidadSpriteShapes, static_cast<int>(records.size())), listaSpriteShape.size());
   for (int i = 0; i < count; ++i) {
     const PosicionesSpriteShapes& r = records[static_cast<std::size_t>(i)];
     TerrainRenderer* piece = listaSpriteShape[static_cast<std::size_t>(i)];
@@ -114,8 +111,7 @@ void ObjectPollingSO::LayTerrain() {
   // routine set them.
   const int pieces = InPool(cantidadSpriteShapes, listaSpriteShape.size());
   const int edges = InPool(cantidadEdgeCollider, listaSpriteShapeEdgesColliders.size());
-  for (int i = 0; i < pieces; ++i)
-    listaSpriteShape[static_cast<std::size_t>(i)]->Object().SetActive(false);
+  for (int i = 0; i < pieces; ++i) listaSpriteShape[static_cast<std::size_t>(i)]->Object().SetActive(false);
   for (int i = 0; i < edges; ++i)
     listaSpriteShapeEdgesColliders[static_cast<std::size_t>(i)]->Object().SetActive(false);
 
@@ -132,8 +128,7 @@ void ObjectPollingSO::LayTerrain() {
 
 void ObjectPollingSO::RaiseTerrain(bool animated) {
   const auto& records = CurrentLevel().posicionesSpriteShapes;
-  const int pieces = InPool(std::min(cantidadSpriteShapes, static_cast<int>(records.size())),
-                            listaSpriteShape.size());
+  const int pieces = InPool(std::min(cantidadSpriteShapes, static_cast<int>(records.size())), listaSpriteShape.size());
   for (int i = 0; i < pieces; ++i) {
     TerrainRenderer* piece = listaSpriteShape[static_cast<std::size_t>(i)];
     SceneObject& object = piece->Object();

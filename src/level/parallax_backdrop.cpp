@@ -52,9 +52,9 @@ void ParallaxBackdrop::OnFirstFrame() {
   if (!maps) return;
   Scene& scene = Object().GetScene();
   // The widest view expected, at the play plane's usual distance.
-  const float aspect = std::max(kWidestAspect, Screen::Height() > 0
-                                                   ? static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height())
-                                                   : 0.f);
+  const float aspect = std::max(
+      kWidestAspect,
+      Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()) : 0.f);
   const float depth = camera ? Object().Position().z - camera->Object().Position().z : 10.f;
   const float halfWidth = std::fabs(depth) * std::tan(kWidestFieldOfView * 0.5f * 3.14159265f / 180.f) * aspect;
   for (const BackdropMap& m : *maps) {
@@ -132,7 +132,6 @@ void ParallaxBackdrop::Place(Layer& layer, Vec3 cam, Vec2 halfView, float time) 
   for (int i = 0; i < static_cast<int>(layer.copies.size()); ++i) {
     SpriteRenderer& copy = *layer.copies[static_cast<std::size_t>(i)];
     copy.SetEnabled(i < count);
-    if (i < count)
-      copy.Object().SetLocalPosition({origin + static_cast<float>(first + i) * step, localY, 0});
+    if (i < count) copy.Object().SetLocalPosition({origin + static_cast<float>(first + i) * step, localY, 0});
   }
 }

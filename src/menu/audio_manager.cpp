@@ -30,9 +30,7 @@ void PlayFrom(const std::vector<ClipRef>& list, int numero, AudioSource* source)
 }
 }  // namespace
 
-void AudioManager::AudioEfectos(int numero) {
-  PlayFrom(audioManagerSO->audiosEfectos, numero, audioEfectos);
-}
+void AudioManager::AudioEfectos(int numero) { PlayFrom(audioManagerSO->audiosEfectos, numero, audioEfectos); }
 
 void AudioManager::AudiosUI(int numero) { PlayFrom(audioManagerSO->audios, numero, audioEfectos); }
 

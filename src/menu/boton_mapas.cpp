@@ -10,8 +10,7 @@
 void BotonMapas::BotonAccion() {
   LevelManager& menu = *LevelManager::levelManager;
   LevelManagerSO& so = *menu.levelManagerSO;
-  so.num = std::atoi(textNumero->String().c_str()) * LevelManagerSO::kNivelesPorMapa -
-           LevelManagerSO::kNivelesPorMapa;
+  so.num = std::atoi(textNumero->String().c_str()) * LevelManagerSO::kNivelesPorMapa - LevelManagerSO::kNivelesPorMapa;
   menu.menuMisionesTransform->Parent()->SetActive(false);
   menu.menuMisionesBotones->Parent()->SetActive(true);
   menu.ActualizarBotonesNiveles(1);

@@ -43,8 +43,7 @@ void ComprarCartas::ActualizarCarta() {
   const bool abierto = Desbloqueado();
   cantidadCartasTexto->Object().SetActive(abierto);
   blockComprasCartas->SetActive(!abierto);
-  if (!abierto)
-    textoNivelRequisitos->SetText(Progreso().textosNivelRequeridos[static_cast<std::size_t>(count)]);
+  if (!abierto) textoNivelRequisitos->SetText(Progreso().textosNivelRequeridos[static_cast<std::size_t>(count)]);
   canvasGroup->SetAlpha(abierto ? 1 : kAlphaBloqueado);
 }
 
@@ -76,8 +75,8 @@ void ComprarCartas::ActualizarBotonesCoins() {
 }
 
 void ComprarCartas::ActualizarBotonesDiamantes() {
-  botonComprarConDiamantes->SetInteractable(
-      Progreso().diamantes >= PreciosDe(count).preciosComprarCartasDiamantes && Desbloqueado());
+  botonComprarConDiamantes->SetInteractable(Progreso().diamantes >= PreciosDe(count).preciosComprarCartasDiamantes &&
+                                            Desbloqueado());
 }
 
 void ComprarCartas::ActivarBotones() {

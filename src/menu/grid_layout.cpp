@@ -15,7 +15,7 @@ void GridLayout::Arrange() {
     auto* rect = Object().Child(i)->GetComponent<RectTransform>();
     if (rect == nullptr) continue;
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetAnchoredPosition({first.x + static_cast<float>(i % columns) * step.x,
-                               first.y - static_cast<float>(i / columns) * step.y});
+    rect->SetAnchoredPosition(
+        {first.x + static_cast<float>(i % columns) * step.x, first.y - static_cast<float>(i / columns) * step.y});
   }
 }

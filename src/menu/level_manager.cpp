@@ -4,13 +4,13 @@
 
 #include "data/datos.h"
 #include "menu/ads.h"
-#include "menu/sistema_mejoras.h"
-#include "platform/ads.h"
 #include "menu/audio_manager.h"
 #include "menu/audio_manager_so.h"
 #include "menu/configuracion_so.h"
 #include "menu/level_manager_so.h"
+#include "menu/sistema_mejoras.h"
 #include "menu/transicion_escenas.h"
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/routine.h"
 #include "platform/settings.h"
@@ -171,7 +171,8 @@ void LevelManager::ContarCaramelos() {
   int suma = 0;
   for (const Caramelos& c : r.caramelo)
     for (bool tomado : c.caramelo) suma += tomado ? 1 : 0;
-  textoCaramelosTotales->SetText(std::to_string(suma) + "/" + std::to_string(contenedorInformacion->cantidaCaramelosTotal));
+  textoCaramelosTotales->SetText(std::to_string(suma) + "/" +
+                                 std::to_string(contenedorInformacion->cantidaCaramelosTotal));
 }
 
 void LevelManager::AnimacionesMenu() {

@@ -25,7 +25,7 @@
 // killed; every timed routine is stopped; nivel = n; the next scene in build
 // order (the match) is loaded behind the curtain (TransicionEscenas).
 //
-// Every field is authored with the scene (core/menu_scene.h) and must be set
+// Every field is authored with the scene (scenes/menu_scene.h) and must be set
 // before the object becomes active. The assets belong to the loaded game. A
 // controller with no level select (levelManagerSO unset) keeps only the
 // balances: the screens that show them can be tried in a scene of their own

@@ -50,7 +50,7 @@ struct BotonesNivelesSo {
   Image* spriteBoton = nullptr;
   Image* spriteEstrellas = nullptr;  // the image of the button's child 0
   Button* boton = nullptr;
-  Text* textoNivel = nullptr;        // the text of the button's child 1
+  Text* textoNivel = nullptr;  // the text of the button's child 1
 };
 
 struct LevelManagerSO {
@@ -65,7 +65,7 @@ struct LevelManagerSO {
   std::array<TemplateRef, 2> prefaps{};
   std::vector<BotonesNivelesSo> listaBotonesNivelesSo;
   std::vector<BotonMapas*> botonesMapas;
-  std::int32_t num = 0;  // 42 (map - 1): the open map's first level, 0-based
+  std::int32_t num = 0;              // 42 (map - 1): the open map's first level, 0-based
   std::vector<std::string> numeros;  // entry k is the text of k + 1
   std::int32_t cantidadMapas = 2;
   const std::string musicaVol = "MusicaVol";

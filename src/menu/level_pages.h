@@ -4,7 +4,7 @@
 // map button shows that page); ShowPage switches pages. The heading names
 // the open map and the control of the page shown is marked.
 //
-// Fields are authored with the scene (core/menu_scene.h) and must be set
+// Fields are authored with the scene (scenes/menu_scene.h) and must be set
 // before the object becomes active; the grid is reached through
 // LevelManager::levelManager.
 #pragma once

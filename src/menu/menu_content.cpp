@@ -10,7 +10,8 @@ namespace {
 std::int32_t InRange(ContentRecord& r, const char* key, std::int32_t low, std::int32_t high) {
   ContentValue v = r.Field(key);
   const std::int32_t n = v.Int();
-  if (n < low || n > high) v.Fail(std::to_string(n) + " is outside " + std::to_string(low) + " to " + std::to_string(high));
+  if (n < low || n > high)
+    v.Fail(std::to_string(n) + " is outside " + std::to_string(low) + " to " + std::to_string(high));
   return n;
 }
 

@@ -9,7 +9,7 @@
 // quitting opens. Nothing answers while the menu's main group takes no
 // input (a level is loading).
 //
-// The panel objects are authored with the scene (core/menu_scene.h) and
+// The panel objects are authored with the scene (scenes/menu_scene.h) and
 // must be set before the object becomes active.
 #pragma once
 

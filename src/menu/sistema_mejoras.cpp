@@ -143,14 +143,13 @@ void SistemaMejoras::ActualizarBotonesPersonajesCoins() {
 }
 
 void SistemaMejoras::ActualizarBotonesPersonajesDiamantes() {
-  botonMejoraPersonajeDiamantes->SetInteractable(PersonajeAlcanza(
-      numeroMejora, Progreso().diamantes, PreciosDe(numeroMejora).preciosMejoraPersonajeDiamantes));
+  botonMejoraPersonajeDiamantes->SetInteractable(
+      PersonajeAlcanza(numeroMejora, Progreso().diamantes, PreciosDe(numeroMejora).preciosMejoraPersonajeDiamantes));
 }
 
 // Checks only the level and the balance: the player level's requirement is
 // kept by the controls' state and the overlay.
-void SistemaMejoras::ComprarPersonaje(std::int32_t& saldo, const std::vector<std::int32_t>& precios,
-                                      Text* textoSaldo) {
+void SistemaMejoras::ComprarPersonaje(std::int32_t& saldo, const std::vector<std::int32_t>& precios, Text* textoSaldo) {
   std::int32_t& nivel = Progreso().nivelPersonaje[static_cast<std::size_t>(numeroMejora)];
   if (!Alcanza(nivel, saldo, precios)) return;
   saldo -= precios[static_cast<std::size_t>(nivel - 1)];

@@ -7,8 +7,7 @@
 #include "platform/physics.h"
 
 const BloquesSo& Bloques::Tipo() const {
-  return GameManager::gameManager->objectPollingSO->contenedorTipoBloques.at(
-      static_cast<std::size_t>(tipoDeSprite));
+  return GameManager::gameManager->objectPollingSO->contenedorTipoBloques.at(static_cast<std::size_t>(tipoDeSprite));
 }
 
 // The placement has already set the body's kinematic flag and rotation lock
@@ -122,6 +121,5 @@ void Bloques::TipoDeColider() {
 void Bloques::SpawnDebris() {
   const BloquesSo& tipo = Tipo();
   SpriteRef sprite = spritesDeParticulas->fondos.at(static_cast<std::size_t>(tipo.spriteParticula));
-  GameManager::gameManager->objectPollingSO->SpawnParticulasBloques(Object().LocalPosition().xy(),
-                                                                    sprite);
+  GameManager::gameManager->objectPollingSO->SpawnParticulasBloques(Object().LocalPosition().xy(), sprite);
 }

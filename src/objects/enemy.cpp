@@ -8,8 +8,7 @@
 #include "platform/routine.h"
 
 const TiposDeEnemigos& Enemy::Tipo() const {
-  return GameManager::gameManager->objectPollingSO->contenedorTipoEnemigos.at(
-      static_cast<std::size_t>(tipoDeSprite));
+  return GameManager::gameManager->objectPollingSO->contenedorTipoEnemigos.at(static_cast<std::size_t>(tipoDeSprite));
 }
 
 // Placement puts back everything a death changes (scale, rotation, colours,
@@ -77,8 +76,8 @@ void Enemy::OnContactBegin(const Contact& contact) {
     Enemigo();
     return;
   }
-  const bool fromMovingBody =
-      contact.otherRigidbody != nullptr && contact.otherRigidbody->GetBodyType() == BodyType::Dynamic;
+  const bool fromMovingBody = contact.otherRigidbody != nullptr &&
+                              contact.otherRigidbody->GetBodyType() == BodyType::Dynamic;
   if (cambioSprite && v2 > 0.3f && fromMovingBody) {
     cambioSprite = false;
     secuencia.Kill();

@@ -42,12 +42,12 @@
 
 class Enemy : public Component {
  public:
-  Rigidbody* rb = nullptr;  // kinematic or not as the template has it
+  Rigidbody* rb = nullptr;                       // kinematic or not as the template has it
   SpriteRenderer* spriteRenderer = nullptr;      // the body
   SpriteRenderer* spriteRendererOjos = nullptr;  // the eyes, drawn over the body
   BoxCollider* boxCollider2D = nullptr;          // the only collider, solid
-  int tipoDeSprite = 0;  // index into contenedorTipoEnemigos, set by placement
-  SequenceHandle secuencia;  // the running eye cycle
+  int tipoDeSprite = 0;                          // index into contenedorTipoEnemigos, set by placement
+  SequenceHandle secuencia;                      // the running eye cycle
   bool cambioSprite = false;
   ColorF color{1, 1, 1, 1};
   Vec3 sizeEnemigoChico{0.3f, 0.3f, 0.3f};   // death growth, collider at most 1.1 wide

@@ -42,7 +42,7 @@
 
 class ExplosionHabilidad2 : public Component {
  public:
-  const FondosSo* explosion = nullptr;  // the blast's frames; spriteDefault is the flying sprite
+  const FondosSo* explosion = nullptr;                    // the blast's frames; spriteDefault is the flying sprite
   SpriteRenderer* spriteRenderer = nullptr;               // on a child object
   SpriteRenderer* spriteRendererOjosExplosion = nullptr;  // overlay, on a child object
   Rigidbody* rb = nullptr;

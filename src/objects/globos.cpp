@@ -7,8 +7,7 @@
 #include "platform/tween.h"
 
 const FondosSo& Globos::Tipo() const {
-  return GameManager::gameManager->objectPollingSO->contenedorTiposGlobos.at(
-      static_cast<std::size_t>(tipoDeGlobo));
+  return GameManager::gameManager->objectPollingSO->contenedorTiposGlobos.at(static_cast<std::size_t>(tipoDeGlobo));
 }
 
 // A pop still running (its swelling, fade and frames) would undo the entry,

@@ -18,7 +18,7 @@ class GrassInteractive : public Component {
  public:
   SpriteRenderer* spriteRenderer = nullptr;  // sprite set by placement
   BoxCollider* boxCollider2D = nullptr;      // size set by placement
-  int tipo = 0;  // authored; placement takes the type from the record
+  int tipo = 0;                              // authored; placement takes the type from the record
 
  protected:
   void OnActivate() override;

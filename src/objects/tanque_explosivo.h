@@ -43,14 +43,14 @@
 
 class TanqueExplosivo : public Component {
  public:
-  CircleCollider* collider2d = nullptr;  // the blast; disabled while armed
-  BoxCollider* boxCollider2D = nullptr;  // the tank's shape while armed
+  CircleCollider* collider2d = nullptr;   // the blast; disabled while armed
+  BoxCollider* boxCollider2D = nullptr;   // the tank's shape while armed
   ForceField* pointEffector2D = nullptr;  // pushes bodies during the blast
   SpriteRenderer* spriteRenderer = nullptr;
   SpriteRenderer* spriteOjosExplosion = nullptr;  // the flash over the blast
-  FondosSo* spritesAnim = nullptr;  // explosion frames and the two blink sprites
-  SequenceHandle secuencia;         // the idle blink
-  bool cambioSprite = false;        // true while armed
+  FondosSo* spritesAnim = nullptr;                // explosion frames and the two blink sprites
+  SequenceHandle secuencia;                       // the idle blink
+  bool cambioSprite = false;                      // true while armed
   Rigidbody* rb = nullptr;
 
   // Arms the tank; see the order in tanque_explosivo.cpp.

@@ -46,7 +46,11 @@
 #include <utility>
 #include <vector>
 
-namespace engine { class AdsDriver; class AdsSystem; struct AdReport; }
+namespace engine {
+class AdsDriver;
+class AdsSystem;
+struct AdReport;
+}  // namespace engine
 
 // A default request: no targeting, no extras.
 struct AdRequest {};
@@ -69,7 +73,9 @@ class AdEvent {
     handlers_.emplace_back(nextKey_, std::make_shared<Handler>(std::move(handler)));
     return nextKey_++;
   }
-  void Unsubscribe(int key) { std::erase_if(handlers_, [key](const auto& h) { return h.first == key; }); }
+  void Unsubscribe(int key) {
+    std::erase_if(handlers_, [key](const auto& h) { return h.first == key; });
+  }
   int HandlerCount() const { return static_cast<int>(handlers_.size()); }
 
  private:

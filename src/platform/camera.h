@@ -55,7 +55,10 @@ class Camera : public Component {
   void SetCullingMask(int mask) { cullingMask_ = mask; }
   float NearClip() const { return near_; }
   float FarClip() const { return far_; }
-  void SetClipPlanes(float nearPlane, float farPlane) { near_ = nearPlane; far_ = farPlane; }
+  void SetClipPlanes(float nearPlane, float farPlane) {
+    near_ = nearPlane;
+    far_ = farPlane;
+  }
 
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;

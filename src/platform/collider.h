@@ -27,7 +27,11 @@
 
 class Rigidbody;
 class b2Fixture;
-namespace engine { class PhysicsSystem; struct PhysicsBody; class ShapeList; }
+namespace engine {
+class PhysicsSystem;
+struct PhysicsBody;
+class ShapeList;
+}  // namespace engine
 
 class Collider : public Component {
  public:

@@ -16,7 +16,10 @@
 #include "platform/assets.h"
 #include "platform/scene.h"
 
-namespace engine { class DrawList; class RenderSystem; }
+namespace engine {
+class DrawList;
+class RenderSystem;
+}  // namespace engine
 
 class Drawable : public Component {
  public:

@@ -12,7 +12,9 @@
 
 #include "platform/scene.h"
 
-namespace engine { class PhysicsSystem; }
+namespace engine {
+class PhysicsSystem;
+}
 
 enum class ForceFalloff {
   None,           // the full magnitude at any distance

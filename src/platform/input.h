@@ -64,20 +64,20 @@ enum class Key { kEscape };
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
-  int id = 0;            // the finger's id, the same for as long as it is down
-  Vec2 position;         // screen pixels
-  Vec2 deltaPosition;    // movement since the last frame (zero when Began)
+  int id = 0;          // the finger's id, the same for as long as it is down
+  Vec2 position;       // screen pixels
+  Vec2 deltaPosition;  // movement since the last frame (zero when Began)
   TouchPhase phase = TouchPhase::Began;
 };
 
 // What a pointer hook receives.
 struct PointerEvent {
-  int pointerId = 0;              // the finger's id, or kMousePointer
-  Vec2 position;                  // screen pixels, now
-  Vec2 pressPosition;             // screen pixels, where the press began
-  Vec2 delta;                     // screen movement since the last frame
+  int pointerId = 0;                  // the finger's id, or kMousePointer
+  Vec2 position;                      // screen pixels, now
+  Vec2 pressPosition;                 // screen pixels, where the press began
+  Vec2 delta;                         // screen movement since the last frame
   std::optional<Vec2> worldPosition;  // on the play plane, when a camera can tell
-  Collider* collider = nullptr;   // the collider that was pressed
+  Collider* collider = nullptr;       // the collider that was pressed
 
   static constexpr int kMousePointer = -1;
 };

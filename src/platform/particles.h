@@ -27,18 +27,18 @@
 #include "platform/math.h"
 
 struct ParticleSettings {
-  int burstCount = 12;         // particles per Play()
-  float ratePerSecond = 0;     // continuous emission after the burst
-  float duration = 1;          // seconds of continuous emission
+  int burstCount = 12;      // particles per Play()
+  float ratePerSecond = 0;  // continuous emission after the burst
+  float duration = 1;       // seconds of continuous emission
   bool looping = false;
   float lifetimeMin = 0.4f, lifetimeMax = 0.8f;
-  float speedMin = 2, speedMax = 5;   // world units per second
-  float directionDegrees = 90;        // centre of the throw (90 = up)
-  float spreadDegrees = 360;          // full width of the throw
+  float speedMin = 2, speedMax = 5;  // world units per second
+  float directionDegrees = 90;       // centre of the throw (90 = up)
+  float spreadDegrees = 360;         // full width of the throw
   float sizeMin = 0.2f, sizeMax = 0.4f;
-  float endSizeFactor = 0.2f;         // size at death relative to birth
+  float endSizeFactor = 0.2f;  // size at death relative to birth
   Vec2 gravity{0, -9.81f};
-  float spinDegreesPerSecond = 180;   // at most, either way
+  float spinDegreesPerSecond = 180;  // at most, either way
   ColorF startColor{};
   ColorF endColor{1, 1, 1, 0};
   bool playOnActivate = true;

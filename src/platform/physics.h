@@ -70,10 +70,10 @@ enum class SimulationMode { Fixed, PerFrame, Script };
 
 // One side's view of a contact that began.
 struct Contact {
-  Collider* collider = nullptr;       // this side's collider
+  Collider* collider = nullptr;  // this side's collider
   Collider* otherCollider = nullptr;
-  SceneObject* otherObject = nullptr;  // the other collider's object
-  Rigidbody* otherRigidbody = nullptr; // the other collider's body, if any
+  SceneObject* otherObject = nullptr;   // the other collider's object
+  Rigidbody* otherRigidbody = nullptr;  // the other collider's body, if any
   // The other side's velocity minus this side's, at the contact point, as the
   // bodies had it at the moment of impact (before the collision response).
   Vec2 relativeVelocity;

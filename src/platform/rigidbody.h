@@ -25,7 +25,10 @@
 #include "platform/math.h"
 #include "platform/scene.h"
 
-namespace engine { class PhysicsSystem; struct PhysicsBody; }
+namespace engine {
+class PhysicsSystem;
+struct PhysicsBody;
+}  // namespace engine
 
 enum class BodyType { Dynamic, Kinematic, Static };
 

@@ -49,7 +49,9 @@
 
 class Component;
 
-namespace engine { struct RoutineState; }
+namespace engine {
+struct RoutineState;
+}
 
 // The coroutine type of a timed routine. Create one by calling a function
 // whose body uses co_await Wait(...); nothing runs until it is started, and a

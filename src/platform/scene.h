@@ -67,7 +67,10 @@ class SceneObject;
 class Collider;
 struct Contact;
 struct PointerEvent;
-namespace engine { class Runtime; class SceneSystem; }
+namespace engine {
+class Runtime;
+class SceneSystem;
+}  // namespace engine
 
 class SceneObject {
  public:
@@ -292,8 +295,7 @@ class ObjectTemplate {
  public:
   using Builder = std::function<void(SceneObject& root)>;
   ObjectTemplate() = default;
-  ObjectTemplate(std::string name, Builder build)
-      : name_(std::move(name)), build_(std::move(build)) {}
+  ObjectTemplate(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
   const std::string& Name() const { return name_; }
   bool IsValid() const { return static_cast<bool>(build_); }
   // Instantiates the tree in the active scene. With a parent, the template's

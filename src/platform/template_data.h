@@ -74,8 +74,7 @@ using ComponentFactory = std::function<void(SceneObject&, const nlohmann::json& 
 // values already read, ignoring its params), or returns an empty function
 // and sets `error` to "<field>: <problem>", the field's path within the
 // component object ("radius", "points[2]").
-using ComponentReader =
-    std::function<ComponentFactory(const nlohmann::json& params, std::string& error)>;
+using ComponentReader = std::function<ComponentFactory(const nlohmann::json& params, std::string& error)>;
 
 // Registering a type again replaces its factory or reader.
 void RegisterComponent(std::string type, ComponentFactory factory);

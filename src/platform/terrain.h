@@ -119,13 +119,13 @@ class TerrainRenderer : public Drawable {
   void PlaceInWorld();
 
   TerrainGeometry geometry_;
-  SpriteRef fillSprite_;                // resolved from the profile at rebuild
+  SpriteRef fillSprite_;  // resolved from the profile at rebuild
   std::vector<SpriteRef> edgeSprites_;
   int rebuildCount_ = 0;
   // The geometry's vertices in world space, kept from frame to frame until
   // the geometry is rebuilt or the object's transform changes.
   std::vector<Vec3> worldFill_, worldEdge_;
   Vec3 worldPosition_;
-  int worldRebuild_ = -1;            // rebuildCount_ they were placed for
+  int worldRebuild_ = -1;             // rebuildCount_ they were placed for
   std::uint64_t worldTransform_ = 0;  // the object's TransformVersion then
 };

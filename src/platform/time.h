@@ -9,7 +9,7 @@
 namespace Time {
 float DeltaTime();
 float UnscaledDeltaTime();
-float TimeSinceStart();          // scaled seconds since the application started
+float TimeSinceStart();  // scaled seconds since the application started
 float UnscaledTimeSinceStart();
 int FrameCount();
 float TimeScale();
@@ -38,6 +38,5 @@ int ReclaimMemoryCount();
 // closed form of a critically damped spring): smoothTime is about the time to
 // reach the target, maxSpeed caps the speed (infinite by default), deltaTime
 // defaults to Time::DeltaTime(). `velocity` carries the state between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime,
-                 float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime);

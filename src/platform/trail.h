@@ -30,7 +30,10 @@ class TrailRenderer : public Drawable {
   void SetTime(float seconds) { time_ = seconds; }
   float HeadWidth() const { return headWidth_; }
   float TailWidth() const { return tailWidth_; }
-  void SetWidth(float head, float tail) { headWidth_ = head; tailWidth_ = tail; }
+  void SetWidth(float head, float tail) {
+    headWidth_ = head;
+    tailWidth_ = tail;
+  }
   // Points closer than this to the last one are not added (world units).
   float MinVertexDistance() const { return minVertexDistance_; }
   void SetMinVertexDistance(float d) { minVertexDistance_ = d; }

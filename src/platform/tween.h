@@ -141,14 +141,10 @@ class SequenceHandle : public TweenSettings<SequenceHandle> {
 
 namespace Tween {
 // Any value, through a getter and a setter.
-TweenHandle Float(std::function<float()> get, std::function<void(float)> set, float to,
-                  float seconds);
-TweenHandle Vector2(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                    float seconds);
-TweenHandle Vector3(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-                    float seconds);
-TweenHandle Color(std::function<ColorF()> get, std::function<void(ColorF)> set, ColorF to,
-                  float seconds);
+TweenHandle Float(std::function<float()> get, std::function<void(float)> set, float to, float seconds);
+TweenHandle Vector2(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float seconds);
+TweenHandle Vector3(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float seconds);
+TweenHandle Color(std::function<ColorF()> get, std::function<void(ColorF)> set, ColorF to, float seconds);
 
 // Scene objects: world position, local position, local scale, rotation.
 TweenHandle Move(SceneObject& object, Vec3 to, float seconds);

@@ -75,9 +75,15 @@ class Image : public Graphic {
 
 // Where the lines of a label sit in its rectangle.
 enum class TextAlign {
-  kUpperLeft, kUpperCenter, kUpperRight,
-  kMiddleLeft, kMiddleCenter, kMiddleRight,
-  kLowerLeft, kLowerCenter, kLowerRight,
+  kUpperLeft,
+  kUpperCenter,
+  kUpperRight,
+  kMiddleLeft,
+  kMiddleCenter,
+  kMiddleRight,
+  kLowerLeft,
+  kLowerCenter,
+  kLowerRight,
 };
 
 // A label: one or more lines ("\n" breaks a line; nothing wraps on its own),

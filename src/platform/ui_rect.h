@@ -36,7 +36,9 @@
 #include "platform/scene.h"
 
 class Canvas;
-namespace engine { class UiSystem; }
+namespace engine {
+class UiSystem;
+}
 
 class RectTransform : public Component {
  public:

@@ -41,8 +41,7 @@ TEST_F(AuthoredContent, LoadsWithoutAuthoringErrors) {
 }
 
 TEST_F(AuthoredContent, EveryKindOfPlacementIsUsedSomewhere) {
-  std::size_t bloques = 0, enemigos = 0, tanques = 0, globos = 0, extras = 0, grass = 0, shapes = 0,
-              edges = 0;
+  std::size_t bloques = 0, enemigos = 0, tanques = 0, globos = 0, extras = 0, grass = 0, shapes = 0, edges = 0;
   for (const NivelesSo& n : content_->contenedorDatos.niveles) {
     bloques += n.posicionesBloques.size();
     enemigos += n.posicionesEnemigos.size();
@@ -53,8 +52,7 @@ TEST_F(AuthoredContent, EveryKindOfPlacementIsUsedSomewhere) {
     shapes += n.posicionesSpriteShapes.size();
     edges += n.edgeCollider2DPoints.size();
   }
-  for (std::size_t count : {bloques, enemigos, tanques, globos, extras, grass, shapes, edges})
-    EXPECT_GT(count, 0u);
+  for (std::size_t count : {bloques, enemigos, tanques, globos, extras, grass, shapes, edges}) EXPECT_GT(count, 0u);
 }
 
 // The slingshot stands on the left and everything to be hit lies to its
@@ -103,8 +101,7 @@ TEST_F(AuthoredContent, TerrainCollidersFollowTheirSplines) {
 // Every pooled scatter object of the longest fan has a copy of its own.
 TEST_F(AuthoredContent, ScatterPoolHoldsTheLargestFan) {
   std::size_t fan = 0;
-  for (const auto& row : content_->balance.habilidades.habilidadBananas)
-    fan = std::max(fan, row.direccionY.size());
+  for (const auto& row : content_->balance.habilidades.habilidadBananas) fan = std::max(fan, row.direccionY.size());
   EXPECT_GE(content_->objectPollingSO.objectPoolingParticulas[4].size, static_cast<int>(fan));
 }
 

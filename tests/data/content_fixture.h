@@ -13,17 +13,19 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/content_loader.h"
 #include "content_copy.h"
+#include "data/content_loader.h"
 #include "temp_folder.h"
 
 class ContentCopy {
  public:
   ContentCopy() : dir_(folder_.FsPath() / "content") {
     CopyAuthoredContent(dir_, false);
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(TIRACHINAS_TEST_DATA_DIR) / "loader_levels"))
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(TIRACHINAS_TEST_DATA_DIR) / "loader_levels"))
       std::filesystem::copy_file(e.path(), dir_ / "levels" / e.path().filename());
-    Patch("contenedor_datos.json", nlohmann::json::parse(R"([{"op":"replace","path":"/cantidaCaramelosTotal","value":6}])"));
+    Patch("contenedor_datos.json",
+          nlohmann::json::parse(R"([{"op":"replace","path":"/cantidaCaramelosTotal","value":6}])"));
   }
   ContentCopy(const ContentCopy&) = delete;
   ContentCopy& operator=(const ContentCopy&) = delete;
@@ -35,17 +37,13 @@ class ContentCopy {
     std::ifstream in(Path(file));
     return nlohmann::json::parse(in);
   }
-  void Write(const std::string& file, const nlohmann::json& value) const {
-    WriteRaw(file, value.dump(1));
-  }
+  void Write(const std::string& file, const nlohmann::json& value) const { WriteRaw(file, value.dump(1)); }
   void WriteRaw(const std::string& file, const std::string& text) const {
     std::ofstream out(Path(file), std::ios::trunc);
     out << text;
   }
   // Applies an RFC 6902 patch to one file.
-  void Patch(const std::string& file, const nlohmann::json& patch) const {
-    Write(file, Read(file).patch(patch));
-  }
+  void Patch(const std::string& file, const nlohmann::json& patch) const { Write(file, Read(file).patch(patch)); }
 
   ContentResult Load() {
     assets_.Clear();

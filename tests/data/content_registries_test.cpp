@@ -41,8 +41,7 @@ TEST(TemplateRegistry, ResolvesByNameAndFollowsReplacement) {
   EXPECT_FALSE(unset.IsResolved());
 
   TemplateRef unknown{"Nube", "content/x.json: prefaps[4]"};
-  EXPECT_EQ(registry.Resolve(unknown),
-            "content/x.json: prefaps[4]: no object template named \"Nube\" is registered");
+  EXPECT_EQ(registry.Resolve(unknown), "content/x.json: prefaps[4]: no object template named \"Nube\" is registered");
   EXPECT_FALSE(unknown.IsResolved());
 }
 
@@ -56,9 +55,9 @@ TEST(TemplateRegistry, ResolvePassOverContentReportsTheFirstUnknownName) {
   for (TemplateRef* ref : TemplateReferences(content))
     if (ref->IsSet() && ref->name != "Objectos")
       registry.Register(ref->name, ObjectTemplate(ref->name, [](SceneObject&) {}));
-  EXPECT_EQ(ResolveTemplates(content, registry),
-            copy.Dir() + "/object_polling.json: objectPoolingParticulas[4].prefap: "
-                         "no object template named \"Objectos\" is registered");
+  EXPECT_EQ(ResolveTemplates(content, registry), copy.Dir() +
+                                                     "/object_polling.json: objectPoolingParticulas[4].prefap: "
+                                                     "no object template named \"Objectos\" is registered");
 
   registry.Register("Objectos", ObjectTemplate("Objectos", [](SceneObject&) {}));
   EXPECT_EQ(ResolveTemplates(content, registry), "");

@@ -8,8 +8,8 @@
 #include "data/level_file.h"
 #include "data/progress_file.h"
 #include "engine/scene/runtime.h"
-#include "temp_folder.h"
 #include "platform/files.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -172,8 +172,9 @@ TEST_F(DatosTest, LevelFileFromALongerCatalogueIsIgnoredAndKeptAside) {
 // level file: the new candy is simply not collected yet.
 TEST_F(DatosTest, CandyListsOfAnotherLengthAreReadAndWrittenBackAtTheLevelsLength) {
   ASSERT_TRUE(Files::WriteAllText(
-      LevelPath(), R"({"nivelesDesbloqueado":[false,true,true,false],"score":[100,200,300,0],)"
-                   R"("caramelo":[{"caramelo":[]},{"caramelo":[]},{"caramelo":[true]},{"caramelo":[true,true,true]}]})"));
+      LevelPath(),
+      R"({"nivelesDesbloqueado":[false,true,true,false],"score":[100,200,300,0],)"
+      R"("caramelo":[{"caramelo":[]},{"caramelo":[]},{"caramelo":[true]},{"caramelo":[true,true,true]}]})"));
   testing::internal::CaptureStderr();
   Enter(0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -185,9 +186,10 @@ TEST_F(DatosTest, CandyListsOfAnotherLengthAreReadAndWrittenBackAtTheLevelsLengt
   EXPECT_EQ(nc().caramelo[3].caramelo, (std::vector<bool>{true, true}));  // the surplus flag is dropped
 
   ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(1, 150, {true, false, false, false, false}));
-  EXPECT_EQ(Files::ReadAllText(LevelPath()).data,
-            R"({"nivelesDesbloqueado":[false,true,true,false],"score":[150,200,300,0],)"
-            R"("caramelo":[{"caramelo":[true]},{"caramelo":[]},{"caramelo":[true,false,false]},{"caramelo":[true,true]}]})");
+  EXPECT_EQ(
+      Files::ReadAllText(LevelPath()).data,
+      R"({"nivelesDesbloqueado":[false,true,true,false],"score":[150,200,300,0],)"
+      R"("caramelo":[{"caramelo":[true]},{"caramelo":[]},{"caramelo":[true,false,false]},{"caramelo":[true,true]}]})");
 }
 
 // A data folder that cannot be written is said once at start; each failed
@@ -262,8 +264,8 @@ TEST_F(DatosTest, DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten) {
   };
   std::vector<Case> cases = {
       {"level file not JSON", "Datos.json", "{\"nivelesDesbloqueado\":[tr", "not valid JSON"},
-      {"level file without score", "Datos.json",
-       R"({"nivelesDesbloqueado":[true],"caramelo":[{"caramelo":[true]}]})", "\"score\" is missing"},
+      {"level file without score", "Datos.json", R"({"nivelesDesbloqueado":[true],"caramelo":[{"caramelo":[true]}]})",
+       "\"score\" is missing"},
       {"progress file of text", "12122222.json", "not a binary message", "does not start with a header"},
   };
   for (const Case& c : cases) {

@@ -29,7 +29,9 @@ TEST(LevelFile, WritesOneLineWithTheKeysInOrder) {
 TEST(LevelFile, KeysAreTakenByNameInAnyOrderWithWhiteSpace) {
   NivelesCargados back;
   ASSERT_EQ(LevelFile::Decode(R"( { "caramelo" : [ {"caramelo":[false,true]} ], "other": 1,
-                                    "score": [7], "nivelesDesbloqueado": [true] } )", back), "");
+                                    "score": [7], "nivelesDesbloqueado": [true] } )",
+                              back),
+            "");
   EXPECT_EQ(back.score, std::vector<std::int32_t>{7});
   EXPECT_EQ(back.caramelo[0].caramelo, (std::vector<bool>{false, true}));
 }
@@ -55,7 +57,8 @@ TEST(LevelFile, RefusesDamageAsAWholeWithOneMessage) {
       {R"({"nivelesDesbloqueado":[false],"score":[18446744073709551615],"caramelo":[{"caramelo":[]}]})",
        "score[0] is not"},
       {R"({"nivelesDesbloqueado":[false],"score":[0],"caramelo":[[]]})", "caramelo[0] is not an object"},
-      {R"({"nivelesDesbloqueado":[false],"score":[0],"caramelo":[{"caramelo":[1]}]})", "caramelo[0].caramelo[0] is not"},
+      {R"({"nivelesDesbloqueado":[false],"score":[0],"caramelo":[{"caramelo":[1]}]})",
+       "caramelo[0].caramelo[0] is not"},
       {R"({"nivelesDesbloqueado":{},"score":[0],"caramelo":[]})", "nivelesDesbloqueado is not an array"},
       {R"({"nivelesDesbloqueado":[false,false],"score":[0],"caramelo":[{"caramelo":[]},{"caramelo":[]}]})",
        "score has 1 entries for 2 levels"},

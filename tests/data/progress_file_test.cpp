@@ -51,30 +51,30 @@ DatosManager SampleLive() {
 // The progress file of SampleLive(), record by record.
 Bytes HandBuiltFile() {
   Expected e;
-  e.U8({0}).I32(1).I32(-1).I32(1).I32(0);            // header: root 1, header -1, version 1.0
-  e.U8({12}).I32(2).Str(kProgressLibraryName);        // library 2
-  e.U8({5}).I32(1).Str("DatosManager").I32(10);       // class record, id 1, 10 members
+  e.U8({0}).I32(1).I32(-1).I32(1).I32(0);        // header: root 1, header -1, version 1.0
+  e.U8({12}).I32(2).Str(kProgressLibraryName);   // library 2
+  e.U8({5}).I32(1).Str("DatosManager").I32(10);  // class record, id 1, 10 members
   for (const char* name : {"nivelHonda", "nivel", "coins", "diamantes", "nivelPersonaje", "cantidadCartas",
                            "nivelRequisitoPersonaje", "expActual", "expSiguienteNivel", "textosNivelRequeridos"})
     e.Str(name);
-  e.U8({0, 0, 0, 0, 7, 7, 7, 0, 0, 6});              // binary type codes
-  e.U8({8, 8, 8, 8, 8, 8, 8, 11, 11});               // additional information (none for the string array)
-  e.I32(2);                                           // library id
-  e.I32(2).I32(3).I32(1234).I32(5);                   // nivelHonda, nivel, coins, diamantes
-  e.U8({9}).I32(3).U8({9}).I32(4).U8({9}).I32(5);     // references to the three int arrays
-  e.F32(50.5f).F32(400.0f);                           // expActual, expSiguienteNivel
-  e.U8({9}).I32(6);                                   // reference to the string array
-  e.U8({15}).I32(3).I32(15).U8({8});                  // nivelPersonaje
+  e.U8({0, 0, 0, 0, 7, 7, 7, 0, 0, 6});            // binary type codes
+  e.U8({8, 8, 8, 8, 8, 8, 8, 11, 11});             // additional information (none for the string array)
+  e.I32(2);                                        // library id
+  e.I32(2).I32(3).I32(1234).I32(5);                // nivelHonda, nivel, coins, diamantes
+  e.U8({9}).I32(3).U8({9}).I32(4).U8({9}).I32(5);  // references to the three int arrays
+  e.F32(50.5f).F32(400.0f);                        // expActual, expSiguienteNivel
+  e.U8({9}).I32(6);                                // reference to the string array
+  e.U8({15}).I32(3).I32(15).U8({8});               // nivelPersonaje
   for (int v : {4, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}) e.I32(v);
-  e.U8({15}).I32(4).I32(15).U8({8});                  // cantidadCartas
+  e.U8({15}).I32(4).I32(15).U8({8});  // cantidadCartas
   for (int v : {10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}) e.I32(v);
-  e.U8({15}).I32(5).I32(15).U8({8});                  // nivelRequisitoPersonaje, new-record values
+  e.U8({15}).I32(5).I32(15).U8({8});  // nivelRequisitoPersonaje, new-record values
   for (int v : {1, 3, 7, 11, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45}) e.I32(v);
-  e.U8({17}).I32(6).I32(15);                          // textosNivelRequeridos
+  e.U8({17}).I32(6).I32(15);  // textosNivelRequeridos
   int id = 7;
   for (int level : {1, 3, 7, 11, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45})
     e.U8({6}).I32(id++).Str("LEVEL " + std::to_string(level));
-  e.U8({11});                                         // end
+  e.U8({11});  // end
   return e.b;
 }
 
@@ -156,8 +156,8 @@ TEST(ProgressFile, ReadsMembersByNameAndIgnoresArrayEntriesBeyondFifteen) {
 }
 
 // Writes a DatosManager-rooted message whose members are set by `members`.
-Bytes Custom(const char* className, std::int32_t coins, std::int32_t nivel, int arrayLength,
-             bool coinsAsSingle = false, bool dropNivelHonda = false) {
+Bytes Custom(const char* className, std::int32_t coins, std::int32_t nivel, int arrayLength, bool coinsAsSingle = false,
+             bool dropNivelHonda = false) {
   NrbfWriter w;
   w.Header(1);
   w.Library(2, "L");
@@ -172,7 +172,10 @@ Bytes Custom(const char* className, std::int32_t coins, std::int32_t nivel, int 
   };
   if (!dropNivelHonda) members.push_back({"nivelHonda", BinaryType::Primitive, PrimitiveType::Int32});
   w.ClassWithMembersAndTypes(1, className, members, 2);
-  if (coinsAsSingle) w.RawSingle(static_cast<float>(coins)); else w.RawInt32(coins);
+  if (coinsAsSingle)
+    w.RawSingle(static_cast<float>(coins));
+  else
+    w.RawInt32(coins);
   w.RawInt32(0);
   w.RawInt32(nivel);
   w.RawSingle(0);

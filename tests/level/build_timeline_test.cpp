@@ -63,8 +63,7 @@ TEST_F(LevelBuilderTest, FirstBuildPlacesRaisesTerrainAndRevealsOnItsTimeline) {
   RunTo(0.5 + kFrame);
   ExpectNear(gm->honda->Position(), level.posicionHonda, "slingshot");
   for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_EQ(so->listaSpriteShapeEdgesColliders[i]->Points(),
-              level.edgeCollider2DPoints[i].colliderEdges);
+    EXPECT_EQ(so->listaSpriteShapeEdgesColliders[i]->Points(), level.edgeCollider2DPoints[i].colliderEdges);
     const TerrainRenderer& piece = *so->listaSpriteShape[i];
     const PosicionesSpriteShapes& r = level.posicionesSpriteShapes[i];
     ASSERT_EQ(piece.GetSpline().GetPointCount(), 3);
@@ -99,8 +98,7 @@ TEST_F(LevelBuilderTest, FirstBuildPlacesRaisesTerrainAndRevealsOnItsTimeline) {
   RunTo(1.2 - 2 * kFrame);  // a tween made in a frame plays that frame's time too
   EXPECT_LT(so->listaSpriteShape[0]->Object().Position().y, 0);
   RunTo(1.2 + kFrame);
-  for (TerrainRenderer* piece : so->listaSpriteShape)
-    ExpectNear(piece->Object().Position(), {0, 0, 0}, "risen piece");
+  for (TerrainRenderer* piece : so->listaSpriteShape) ExpectNear(piece->Object().Position(), {0, 0, 0}, "risen piece");
 
   RunTo(1.5 - kFrame);
   EXPECT_EQ(SpriteDissolve(), 0);

@@ -85,8 +85,7 @@ class FrameAnimationTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     AssetRegistry::Get().Clear();
     rt_ = engine::MakeHeadlessRuntime();
-    for (const char* name : {"f0", "f1", "f2"})
-      frames_.push_back(AssetRegistry::Get().AddSprite({name, "", {}, {}}));
+    for (const char* name : {"f0", "f1", "f2"}) frames_.push_back(AssetRegistry::Get().AddSprite({name, "", {}, {}}));
   }
   void TearDown() override {
     rt_.runtime.reset();

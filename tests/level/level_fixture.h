@@ -31,14 +31,14 @@
 #include "objects/objectos_extras.h"
 #include "objects/tanque_explosivo.h"
 #include "objects/templates/object_templates.h"
-#include "platform/collider.h"
-#include "platform/rigidbody.h"
-#include "platform/sprite.h"
 #include "platform/assets.h"
+#include "platform/collider.h"
 #include "platform/material.h"
 #include "platform/physics.h"
+#include "platform/rigidbody.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
 #include "platform/template_registry.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -54,28 +54,36 @@ struct LevelShape {
   Vec3 honda{-10, -7, 0};
 };
 
+// Appends `count` records to `list`, record i set by `make(record, i)`.
+template <class Record, class Make>
+void AddRecords(std::vector<Record>& list, int count, Make make) {
+  for (int i = 0; i < count; ++i) make(list.emplace_back(), i);
+}
+
 // Records with distinct positions, rotations and types, so that a record
 // shown by the wrong pool entry is seen. `seed` shifts every position, so two
 // levels built from the same shape still differ. Kinds stand apart from each
 // other (bodies fall freely once the physics runs, and touch nothing).
 inline NivelesSo MakeLevel(const LevelShape& s, float seed = 0) {
   NivelesSo n;
-  for (int i = 0; i < s.bloques; ++i)
-    n.posicionesBloques.push_back({{10.f + 4.f * i + seed, -6.f + 0.25f * i, 0}, 5.f * i,
-                                   i % 2 == 0, i % 3, i % 2 == 1});
-  for (int i = 0; i < s.enemigos; ++i)
-    n.posicionesEnemigos.push_back({{60.f + 3.f * i + seed, -3.f, 0}, i % 3, false});
-  for (int i = 0; i < s.tanques; ++i)
-    n.posicionesTanques.push_back({{80.f + 3.f * i + seed, -4.f, 0}, 15.f * i, true});
-  for (int i = 0; i < s.globos; ++i)
-    n.posicionesGlobos.push_back({{16.f + 1.5f * i + seed, 20.f, 0}, i % 2});
-  for (int i = 0; i < s.extras; ++i)
-    n.posicionesObjectosExtras.push_back({{18.f + 1.5f * i + seed, 30.f, 0}, i % 2});
-  for (int i = 0; i < s.grass; ++i)
-    n.posicionesGrassInteractives.push_back({{-4.f + 1.f * i + seed, -8.8f, 0}, 3.f * i, i % 2});
+  AddRecords(n.posicionesBloques, s.bloques, [&](auto& r, int i) {
+    r = {{10.f + 4.f * i + seed, -6.f + 0.25f * i, 0}, 5.f * i, i % 2 == 0, i % 3, i % 2 == 1};
+  });
+  AddRecords(n.posicionesEnemigos, s.enemigos, [&](auto& r, int i) {
+    r = {{60.f + 3.f * i + seed, -3.f, 0}, i % 3, false};
+  });
+  AddRecords(n.posicionesTanques, s.tanques, [&](auto& r, int i) {
+    r = {{80.f + 3.f * i + seed, -4.f, 0}, 15.f * i, true};
+  });
+  AddRecords(n.posicionesGlobos, s.globos, [&](auto& r, int i) { r = {{16.f + 1.5f * i + seed, 20.f, 0}, i % 2}; });
+  AddRecords(n.posicionesObjectosExtras, s.extras, [&](auto& r, int i) {
+    r = {{18.f + 1.5f * i + seed, 30.f, 0}, i % 2};
+  });
+  AddRecords(n.posicionesGrassInteractives, s.grass, [&](auto& r, int i) {
+    r = {{-4.f + 1.f * i + seed, -8.8f, 0}, 3.f * i, i % 2};
+  });
   const ShapeProfileRef profile = AssetRegistry::Get().ShapeProfile("terreno_pasto");
-  for (int i = 0; i < s.piezas; ++i) {
-    PosicionesSpriteShapes p;
+  AddRecords(n.posicionesSpriteShapes, s.piezas, [&](PosicionesSpriteShapes& p, int i) {
     p.spriteShapeRender = profile;
     p.sortingOrder = 3 + i;
     const float x0 = -30.f + 20.f * i + seed;
@@ -84,12 +92,11 @@ inline NivelesSo MakeLevel(const LevelShape& s, float seed = 0) {
     p.leftTangent = {{0, 0, 0}, {-2, 0, 0}, {-1, 1, 0}};
     p.rightTangent = {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}};
     p.indexSprite = {0, 1, 0};
-    n.posicionesSpriteShapes.push_back(p);
-  }
-  for (int i = 0; i < s.bordes; ++i) {
+  });
+  AddRecords(n.edgeCollider2DPoints, s.bordes, [&](auto& r, int i) {
     const float x0 = -30.f + 20.f * i + seed;
-    n.edgeCollider2DPoints.push_back({{{x0 + 20, -9}, {x0 + 10, -8.5f}, {x0, -9}}});
-  }
+    r = {{{x0 + 20, -9}, {x0 + 10, -8.5f}, {x0, -9}}};
+  });
   n.posicionHonda = s.honda;
   n.nivelMapa = "test";
   return n;
@@ -165,8 +172,7 @@ class LevelBuilderTest : public ::testing::Test {
     content_->contenedorDatos.niveles = std::move(levels);
     datosSO.nivelesCargados.caramelo.clear();
     for (const NivelesSo& n : content_->contenedorDatos.niveles)
-      datosSO.nivelesCargados.caramelo.push_back(
-          {std::vector<bool>(n.posicionesObjectosExtras.size(), false)});
+      datosSO.nivelesCargados.caramelo.push_back({std::vector<bool>(n.posicionesObjectosExtras.size(), false)});
   }
 
   // What the match controller's creation step does with the builder.
@@ -182,7 +188,6 @@ class LevelBuilderTest : public ::testing::Test {
   void RunTo(double seconds) {
     while (Now() < seconds - 1e-5) rt_->RunFrame();
   }
-
 
   float SpriteDissolve() const {
     return Material::GetFloat(so->shadersSo.materialSpriteDesaparecer, "_DissolveSpriteDesaparecer");
@@ -216,8 +221,7 @@ inline void ExpectNear(Vec3 actual, Vec3 expected, const char* what) {
 
 // Entry i of every pool shows record i of the level; entries past the
 // level's count are inactive. Candies stored as collected are left out.
-inline void ExpectLevelShown(const ObjectPollingSO& so, const NivelesSo& n,
-                             const std::vector<bool>& candyStored = {}) {
+inline void ExpectLevelShown(const ObjectPollingSO& so, const NivelesSo& n, const std::vector<bool>& candyStored = {}) {
   for (std::size_t i = 0; i < so.listaBloques.size(); ++i) {
     SCOPED_TRACE("block " + std::to_string(i));
     const SceneObject& o = so.listaBloques[i]->Object();
@@ -284,8 +288,7 @@ inline void ExpectLevelShown(const ObjectPollingSO& so, const NivelesSo& n,
     }
     EXPECT_TRUE(e.Object().ActiveSelf());
     EXPECT_EQ(e.Object().Parent(), so.posicionRespawn);
-    ExpectNear(e.Object().Position(), n.posicionesObjectosExtras[i].posicionesObjectosExtras,
-               "position");
+    ExpectNear(e.Object().Position(), n.posicionesObjectosExtras[i].posicionesObjectosExtras, "position");
     EXPECT_EQ(e.tipoDeObjectosExtras, n.posicionesObjectosExtras[i].tipoDeObjectosExtras);
     EXPECT_EQ(e.carameloColeccion, static_cast<int>(i));
   }
@@ -297,8 +300,7 @@ inline void ExpectLevelShown(const ObjectPollingSO& so, const NivelesSo& n,
       continue;
     }
     const PosicionesGrassInteractive& r = n.posicionesGrassInteractives[i];
-    const TiposGrassInteractive& type =
-        so.tiposGrassInteractive[static_cast<std::size_t>(r.tipoGrassInteractive)];
+    const TiposGrassInteractive& type = so.tiposGrassInteractive[static_cast<std::size_t>(r.tipoGrassInteractive)];
     EXPECT_TRUE(g.Object().ActiveSelf());
     EXPECT_EQ(g.Object().Parent(), nullptr);
     ExpectNear(g.Object().Position(), r.posicionesGrassInteractive, "position");

@@ -72,13 +72,10 @@ TEST_F(LevelBuilderTest, NextLevelCreatesOnlyTheDifferenceAndHidesTheSurplus) {
   // Exactly the two blocks, the two debris bursts, the enemy and the terrain
   // piece that level 2 needs beyond level 1, each with its template's tree.
   const auto& debris = so->poolP[1];
-  const std::uint64_t expected =
-      static_cast<std::uint64_t>(TreeSize(so->listaBloques[3]->Object()) +
-                                 TreeSize(so->listaBloques[4]->Object()) +
-                                 TreeSize(*debris[debris.size() - 1]) +
-                                 TreeSize(*debris[debris.size() - 2]) +
-                                 TreeSize(so->listaEnemigos[1]->Object()) +
-                                 TreeSize(newPiece));
+  const std::uint64_t expected = static_cast<std::uint64_t>(
+      TreeSize(so->listaBloques[3]->Object()) + TreeSize(so->listaBloques[4]->Object()) +
+      TreeSize(*debris[debris.size() - 1]) + TreeSize(*debris[debris.size() - 2]) +
+      TreeSize(so->listaEnemigos[1]->Object()) + TreeSize(newPiece));
   EXPECT_EQ(debris.size(), 5u);
   EXPECT_EQ(Created() - created, expected);
 }
@@ -118,8 +115,7 @@ TEST_F(LevelBuilderTest, NextLevelTerrainSinksSwapsAndRises) {
   RunTo(0.5 - kFrame);
   EXPECT_TRUE(piece0->Object().ActiveSelf());
   ExpectNear(gm->honda->Position(), a.honda, "slingshot of level 1");
-  EXPECT_EQ(so->listaSpriteShapeEdgesColliders[0]->Points(),
-            levelA.edgeCollider2DPoints[0].colliderEdges);
+  EXPECT_EQ(so->listaSpriteShapeEdgesColliders[0]->Points(), levelA.edgeCollider2DPoints[0].colliderEdges);
 
   RunTo(0.5 + kFrame);
   EXPECT_FALSE(piece0->Object().ActiveSelf());
@@ -131,8 +127,7 @@ TEST_F(LevelBuilderTest, NextLevelTerrainSinksSwapsAndRises) {
   ASSERT_EQ(so->listaSpriteShapeEdgesColliders.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_TRUE(so->listaSpriteShapeEdgesColliders[i]->Object().ActiveSelf());
-    EXPECT_EQ(so->listaSpriteShapeEdgesColliders[i]->Points(),
-              levelB.edgeCollider2DPoints[i].colliderEdges);
+    EXPECT_EQ(so->listaSpriteShapeEdgesColliders[i]->Points(), levelB.edgeCollider2DPoints[i].colliderEdges);
   }
   EXPECT_EQ(piece0->GetSpline().GetPosition(0), levelB.posicionesSpriteShapes[0].posiciones[0]);
   EXPECT_EQ(piece0->RebuildCount(), 2);
@@ -185,8 +180,7 @@ TEST_F(LevelBuilderTest, NextLevelDuringTheSinkingStillEndsOnTheNewGroundAlone) 
   ASSERT_EQ(so->listaSpriteShapeEdgesColliders.size(), 2u);
   EXPECT_TRUE(so->listaSpriteShape[0]->Object().ActiveSelf());
   ExpectNear(so->listaSpriteShape[0]->Object().Position(), {0, 0, 0}, "piece of level 3");
-  EXPECT_EQ(so->listaSpriteShape[0]->GetSpline().GetPosition(0),
-            levelC.posicionesSpriteShapes[0].posiciones[0]);
+  EXPECT_EQ(so->listaSpriteShape[0]->GetSpline().GetPosition(0), levelC.posicionesSpriteShapes[0].posiciones[0]);
   EXPECT_FALSE(so->listaSpriteShape[1]->Object().ActiveSelf()) << "level 1's second piece";
   EXPECT_TRUE(so->listaSpriteShapeEdgesColliders[0]->Object().ActiveSelf());
   EXPECT_EQ(so->listaSpriteShapeEdgesColliders[0]->Points(), levelC.edgeCollider2DPoints[0].colliderEdges);

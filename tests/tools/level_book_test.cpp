@@ -7,15 +7,15 @@
 #include <string>
 
 #include "ground.h"
-#include "level_maker.h"
 #include "level_book.h"
+#include "level_maker.h"
 #include "level_view.h"
 
 namespace {
 
+using levels::BookError;
 using levels::BuildLevels;
 using levels::ParseLevelBook;
-using levels::BookError;
 
 const std::string kMap = "map 1 profile=terreno_pasto rock=1 dunes=terreno_arena\n";
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "level_book.h"
 #include "level_json.h"
 #include "level_maker.h"
-#include "level_book.h"
 #include "rest_check.h"
 #include "staged_content.h"
 

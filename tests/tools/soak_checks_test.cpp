@@ -9,13 +9,9 @@
 #include <functional>
 
 #include "case_name.h"
-#include "core/game_setup.h"
-#include "core/match_scene.h"
 #include "flight/game_manager.h"
-#include "game/match/match_fixture.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
-#include "match_sim.h"
 #include "menu/level_manager.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"
@@ -23,7 +19,11 @@
 #include "objects/tanque_explosivo.h"
 #include "platform/rigidbody.h"
 #include "platform/sprite.h"
-#include "sim_verbs.h"
+#include "runner/match_sim.h"
+#include "runner/sim_match_fixture.h"
+#include "runner/sim_verbs.h"
+#include "scenes/game_setup.h"
+#include "scenes/match_scene.h"
 #include "soak_checks.h"
 #include "soak_run.h"
 
@@ -61,8 +61,8 @@ class SoakChecksTest : public MatchTest {
 TEST_F(SoakChecksTest, HoldOverTheKillScriptsOfEveryTestLevel) {
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
-    const std::string shots = std::string(TIRACHINAS_TEST_DATA_DIR) + "/match/shots/level_00" +
-                              std::to_string(level) + ".txt";
+    const std::string shots = std::string(TIRACHINAS_TEST_DATA_DIR) + "/match/shots/level_00" + std::to_string(level) +
+                              ".txt";
     SimEventsResult events = ReadEventsFile(shots);
     ASSERT_TRUE(events.ok()) << events.error;
     // Level 3's script throws a spin, which a player of level 14 has.
@@ -218,11 +218,10 @@ Vec2 Beyond(MatchSim& sim) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, SoakFaultTest,
     ::testing::Values(
-        Fault{"an object made during play",
-              [](MatchSim&) { SceneManager::ActiveScene().CreateObject("Stray"); },
+        Fault{"an object made during play", [](MatchSim&) { SceneManager::ActiveScene().CreateObject("Stray"); },
               "\"Stray\" was created during play"},
-        Fault{"an object freed during play",
-              [](MatchSim&) { Destroy(*SceneManager::ActiveScene().Find("Water")); }, "objects were freed during play"},
+        Fault{"an object freed during play", [](MatchSim&) { Destroy(*SceneManager::ActiveScene().Find("Water")); },
+              "objects were freed during play"},
         Fault{"a pool grown past the level",
               [](MatchSim& sim) {
                 ObjectPollingSO& so = sim.Game().content->objectPollingSO;
@@ -236,8 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
               "enemy 0 is out of the enemies group, active and not dead"},
         Fault{"an inactive enemy in the group", [](MatchSim& sim) { FirstEnemy(sim).Object().SetActive(false); },
               "enemy 0 is an inactive child of the enemies group"},
-        Fault{"a dead enemy in the group",
-              [](MatchSim& sim) { FirstEnemy(sim).spriteRendererOjos->SetEnabled(false); },
+        Fault{"a dead enemy in the group", [](MatchSim& sim) { FirstEnemy(sim).spriteRendererOjos->SetEnabled(false); },
               "enemy 0 is in the enemies group but not alive"},
         Fault{"a block in the enemies group",
               [](MatchSim& sim) {
@@ -268,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                 tank.rb->SetPosition(Beyond(sim));
                 tank.rb->WakeUp();
               },
-              "is outside the level bounds at (" },
+              "is outside the level bounds at ("},
         Fault{"a moving kinematic body beyond the bounds",
               [](MatchSim& sim) {
                 Globos& balloon = *So(sim).listaGlobos[0];

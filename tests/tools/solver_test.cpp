@@ -7,8 +7,8 @@
 
 #include "evaluate.h"
 #include "process_pool.h"
+#include "runner/sim_events.h"
 #include "search.h"
-#include "sim_events.h"
 #include "staged_content.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // that made it; forked workers leave it alone).
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace tools {

@@ -23,9 +23,7 @@ int PlankType(const std::string& material) {
   return BlockType::kWoodPlank;
 }
 
-int CubeType(const std::string& material) {
-  return material == "ice" ? BlockType::kIceCube : BlockType::kWoodCube;
-}
+int CubeType(const std::string& material) { return material == "ice" ? BlockType::kIceCube : BlockType::kWoodCube; }
 
 float Builder::Claim(const Params& p, float x0, float x1) {
   std::ostringstream where;
@@ -71,12 +69,18 @@ float Builder::CodeHeight(const std::string& code) {
 }
 
 float Builder::PutCode(const std::string& code, float x, float bottom, bool locked) {
-  if (code == "s") PutEnemy(EnemyType::kSmall, x, bottom);
-  else if (code == "m") PutEnemy(EnemyType::kMedium, x, bottom);
-  else if (code == "l") PutEnemy(EnemyType::kLarge, x, bottom);
-  else if (code == "t") PutTank(x, bottom);
-  else if (code == "ball") PutBlock(BlockType::kStoneBall, {x, bottom + kBallRest + 0.5f}, 0, locked);
-  else if (code != "-") PutCube(code, x, bottom, locked);
+  if (code == "s")
+    PutEnemy(EnemyType::kSmall, x, bottom);
+  else if (code == "m")
+    PutEnemy(EnemyType::kMedium, x, bottom);
+  else if (code == "l")
+    PutEnemy(EnemyType::kLarge, x, bottom);
+  else if (code == "t")
+    PutTank(x, bottom);
+  else if (code == "ball")
+    PutBlock(BlockType::kStoneBall, {x, bottom + kBallRest + 0.5f}, 0, locked);
+  else if (code != "-")
+    PutCube(code, x, bottom, locked);
   return bottom + CodeHeight(code);
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ground.h"
-#include "level_layout.h"
 #include "level_book.h"
+#include "level_layout.h"
 
 namespace levels {
 

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game_setup.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/image_loader.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "level_json.h"
-#include "open_match.h"
 #include "platform/material.h"
 #include "process_pool.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 #include "staged_content.h"
 
 namespace levels {
@@ -105,15 +105,17 @@ bool DrawContactSheet(const SheetOptions& o, std::string& error) {
     // Both pictures keep their rows bottom-up.
     for (int y = 0; y < tileH; ++y) {
       const std::size_t from = static_cast<std::size_t>(tileH - 1 - y) * static_cast<std::size_t>(tileW) * 4;
-      const std::size_t to = (static_cast<std::size_t>(sheet.height - 1 - top - y) * static_cast<std::size_t>(sheet.width) +
-                              static_cast<std::size_t>(left)) * 4;
+      const std::size_t to = (static_cast<std::size_t>(sheet.height - 1 - top - y) *
+                                  static_cast<std::size_t>(sheet.width) +
+                              static_cast<std::size_t>(left)) *
+                             4;
       std::memcpy(sheet.pixels.data() + to, t.data() + from, static_cast<std::size_t>(tileW) * 4);
     }
   }
   for (std::size_t i = 3; i < sheet.pixels.size(); i += 4) sheet.pixels[i] = 255;
   if (!engine::WritePng(sheet, o.out, error)) return false;
-  std::printf("tirachinas-levels: map %d, %zu levels, %d x %d pixels, written to %s\n", o.map, tiles.size(), sheet.width,
-              sheet.height, o.out.c_str());
+  std::printf("tirachinas-levels: map %d, %zu levels, %d x %d pixels, written to %s\n", o.map, tiles.size(),
+              sheet.width, sheet.height, o.out.c_str());
   return true;
 }
 

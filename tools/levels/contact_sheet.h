@@ -20,7 +20,7 @@ struct SheetOptions {
   std::string content;
   int tileWidth = 320;  // each level's picture is 16:9
   int columns = 6;
-  int jobs = 0;         // worker processes; 0: one per core
+  int jobs = 0;  // worker processes; 0: one per core
 };
 
 // False with `error` set when a level cannot be drawn or the file written.

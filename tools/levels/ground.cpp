@@ -103,7 +103,8 @@ void Ground::Build(Layout& level) {
       run.push_back({{l, height_ - kLip}, rock, Vec2{0, round}, Vec2{}});
       run.push_back({{l, kWaterLine}, rock});
       pieces.push_back(PieceOf(run, look_.profile, 0, true));
-      run = {{{r, kWaterLine}, rock}, {{r, height_ - kLip}, 0, Vec2{}, Vec2{0, round}},
+      run = {{{r, kWaterLine}, rock},
+             {{r, height_ - kLip}, 0, Vec2{}, Vec2{0, round}},
              {{r + kLip, height_}, 0, Vec2{-round, 0}, std::nullopt}};
       pieces.push_back(PieceOf({{{l, kWaterLine}}, {{r, kWaterLine}}}, look_.waterProfile, kWaterOrder, false));
       continue;

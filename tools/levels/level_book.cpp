@@ -82,8 +82,7 @@ int Params::Int(const std::string& key, int fallback, int min, int max) const {
   int v = 0;
   auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
   if (ec != std::errc() || end != text->data() + text->size()) Fail(key, "\"" + *text + "\" is not a whole number");
-  if (v < min || v > max)
-    Fail(key, *text + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+  if (v < min || v > max) Fail(key, *text + " is outside " + std::to_string(min) + " to " + std::to_string(max));
   return v;
 }
 

@@ -44,8 +44,7 @@ class Params {
   int Int(const std::string& key, int fallback, int min, int max) const;
   bool Flag(const std::string& key, bool fallback = false) const { return Int(key, fallback ? 1 : 0, 0, 1) == 1; }
   // One of `allowed`; `fallback` when the key is missing.
-  std::string Word(const std::string& key, const std::string& fallback,
-                   const std::vector<std::string>& allowed) const;
+  std::string Word(const std::string& key, const std::string& fallback, const std::vector<std::string>& allowed) const;
   // A comma-separated list of words, each one of `allowed`.
   std::vector<std::string> Words(const std::string& key, const std::vector<std::string>& allowed) const;
   void Done() const;
@@ -64,9 +63,9 @@ struct PieceEntry {
 };
 
 struct LevelEntry {
-  int number = 0;      // 1-based, over all maps
-  int map = 0;         // 1-based
-  int numberInMap = 0; // 1-based
+  int number = 0;       // 1-based, over all maps
+  int map = 0;          // 1-based
+  int numberInMap = 0;  // 1-based
   Params options;
   std::vector<PieceEntry> pieces;
 };

@@ -29,9 +29,12 @@ json Shape(const TerrainPiece& piece) {
     right.push_back(V3(p.rightTangent));
     sprites.push_back(p.sprite);
   }
-  return json{{"spriteShapeRender", piece.profile}, {"sortingOrder", piece.sortingOrder},
-              {"shapeTangentMode", modes},          {"posiciones", points},
-              {"leftTangent", left},                {"rightTangent", right},
+  return json{{"spriteShapeRender", piece.profile},
+              {"sortingOrder", piece.sortingOrder},
+              {"shapeTangentMode", modes},
+              {"posiciones", points},
+              {"leftTangent", left},
+              {"rightTangent", right},
               {"indexSprite", sprites}};
 }
 
@@ -55,13 +58,15 @@ std::string LevelFileText(const Layout& level) {
   for (const Enemy& e : level.enemies)
     enemies.push_back({{"posicionesEnemigos", V3(e.position)}, {"tipoDeEnemigo", e.type}, {"isKinematic", false}});
   for (const Tank& t : level.tanks)
-    tanks.push_back({{"posicionesTanques", V3(t.position)}, {"rotacionTanques", Num(t.rotation)}, {"isKinematic", false}});
+    tanks.push_back(
+        {{"posicionesTanques", V3(t.position)}, {"rotacionTanques", Num(t.rotation)}, {"isKinematic", false}});
   for (const Balloon& g : level.balloons)
     balloons.push_back({{"posicionesGlobos", V3(g.position)}, {"tipoDeGlobo", g.type}});
   for (const Candy& c : level.candies)
     candies.push_back({{"posicionesObjectosExtras", V3(c.position)}, {"tipoDeObjectosExtras", c.type}});
   for (const Grass& g : level.grass)
-    grass.push_back({{"posicionesGrassInteractive", V3(g.position)}, {"rotacionZ", 0}, {"tipoGrassInteractive", g.type}});
+    grass.push_back(
+        {{"posicionesGrassInteractive", V3(g.position)}, {"rotacionZ", 0}, {"tipoGrassInteractive", g.type}});
   for (const std::vector<Vec2>& e : level.edges) {
     json points = json::array();
     for (Vec2 p : e) points.push_back(V2(p));

@@ -41,11 +41,11 @@ std::vector<Solid> SolidsOf(const Layout& level) {
     out.push_back({BoxAround(b.position, BlockSize(b.type), b.rotation), "block " + std::to_string(i)});
   }
   for (std::size_t i = 0; i < level.enemies.size(); ++i)
-    out.push_back({BoxAround(level.enemies[i].position, EnemySize(level.enemies[i].type)),
-                   "enemy " + std::to_string(i)});
+    out.push_back(
+        {BoxAround(level.enemies[i].position, EnemySize(level.enemies[i].type)), "enemy " + std::to_string(i)});
   for (std::size_t i = 0; i < level.tanks.size(); ++i)
-    out.push_back({BoxAround(level.tanks[i].position, kTankSize, level.tanks[i].rotation),
-                   "tank " + std::to_string(i)});
+    out.push_back(
+        {BoxAround(level.tanks[i].position, kTankSize, level.tanks[i].rotation), "tank " + std::to_string(i)});
   for (std::size_t i = 0; i < level.balloons.size(); ++i)
     out.push_back({BoxAround(level.balloons[i].position, kBalloonSize), "balloon " + std::to_string(i)});
   return out;

@@ -16,8 +16,7 @@ namespace levels {
 
 // The catalogue's types, by their index in object_polling.json.
 namespace BlockType {
-inline constexpr int kWoodPlank = 0, kWoodCube = 1, kStonePlank = 2, kStoneBall = 3, kGlassPlank = 4,
-                     kIceCube = 5;
+inline constexpr int kWoodPlank = 0, kWoodCube = 1, kStonePlank = 2, kStoneBall = 3, kGlassPlank = 4, kIceCube = 5;
 }
 namespace EnemyType {
 inline constexpr int kSmall = 0, kMedium = 1, kLarge = 2;
@@ -73,8 +72,8 @@ struct TerrainPiece {
 };
 
 struct Layout {
-  int number = 0;           // 1-based level number
-  std::string nivelMapa;    // "map-level"
+  int number = 0;         // 1-based level number
+  std::string nivelMapa;  // "map-level"
   std::vector<Block> blocks;
   std::vector<Enemy> enemies;
   std::vector<Tank> tanks;
@@ -93,8 +92,7 @@ struct Layout {
 struct Box {
   Vec2 min, max;
   bool Overlaps(const Box& o, float slack) const {
-    return min.x < o.max.x - slack && o.min.x < max.x - slack && min.y < o.max.y - slack &&
-           o.min.y < max.y - slack;
+    return min.x < o.max.x - slack && o.min.x < max.x - slack && min.y < o.max.y - slack && o.min.y < max.y - slack;
   }
   void Add(const Box& o);
 };

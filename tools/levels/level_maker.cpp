@@ -82,7 +82,8 @@ std::vector<Layout> BuildLevels(const LevelBook& book) {
   std::vector<GroundLook> looks;
   for (const MapEntry& map : book.maps) looks.push_back(LookOf(map));
   std::vector<Layout> out;
-  for (const LevelEntry& entry : book.levels) out.push_back(BuildLevel(entry, looks[static_cast<std::size_t>(entry.map - 1)]));
+  for (const LevelEntry& entry : book.levels)
+    out.push_back(BuildLevel(entry, looks[static_cast<std::size_t>(entry.map - 1)]));
   out.back().ultimoNivel = true;
   return out;
 }

@@ -17,8 +17,8 @@
 
 #include <vector>
 
-#include "level_layout.h"
 #include "level_book.h"
+#include "level_layout.h"
 
 namespace levels {
 

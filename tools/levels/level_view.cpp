@@ -56,8 +56,8 @@ std::string FitView(Layout& level, std::optional<float> fov, std::optional<float
     const Box v = StartView(level.sizeCamera);
     return "the structures (x " + Str(need.min.x) + " to " + Str(need.max.x) + ", up to y " + Str(need.max.y) +
            ") do not fit the start view at field of view " + Str(level.sizeCamera) + " (x " +
-           Str(v.min.x + kSideMargin) + " to " + Str(v.max.x - kSideMargin) + ", up to y " +
-           Str(v.max.y - kTopMargin) + " on a 16:10 screen)";
+           Str(v.min.x + kSideMargin) + " to " + Str(v.max.x - kSideMargin) + ", up to y " + Str(v.max.y - kTopMargin) +
+           " on a 16:10 screen)";
   }
   const float reach = StartView(level.sizeCamera).max.x - kStartX;
   level.maxX = maxX ? *maxX : std::max(10.f, std::ceil(need.max.x + 3 - reach));
@@ -76,7 +76,8 @@ std::string CheckPlacement(const Layout& level, const Ground& ground) {
     for (std::size_t j = i + 1; j < solids.size(); ++j)
       if (solids[i].box.Overlaps(solids[j].box, kSlack)) return solids[i].name + " overlaps " + solids[j].name;
     const Box& b = solids[i].box;
-    if (b.min.x < kGroundLeft + 2 || b.max.x > kGroundRight - 2) return solids[i].name + " stands past the ground's ends";
+    if (b.min.x < kGroundLeft + 2 || b.max.x > kGroundRight - 2)
+      return solids[i].name + " stands past the ground's ends";
     for (float x : {b.min.x + 0.05f, (b.min.x + b.max.x) / 2, b.max.x - 0.05f}) {
       std::optional<float> y = ground.HeightAt(x);
       if (y && b.min.y < *y - kSlack) return solids[i].name + " is sunk into the ground";

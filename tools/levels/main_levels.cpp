@@ -12,7 +12,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "contact_sheet.h"
 #include "level_json.h"
 #include "level_maker.h"
@@ -97,7 +97,8 @@ int Build(const std::string& bookPath, const std::string& content, std::string o
     if (name.starts_with("level_") && e.path().extension() == ".json") fs::remove(e.path());
   }
   for (const levels::Layout& l : built)
-    fs::copy_file(stage.Content() + "/levels/" + levels::LevelFileName(l.number), out + "/" + levels::LevelFileName(l.number));
+    fs::copy_file(stage.Content() + "/levels/" + levels::LevelFileName(l.number),
+                  out + "/" + levels::LevelFileName(l.number));
   if (intoContent) {
     tools::WriteCandyTotal(content + "/contenedor_datos.json", candies);
     if (!tools::WriteMapRequirements(content + "/level_select.json", levels::MapRequirements(book)))
@@ -111,7 +112,8 @@ int Build(const std::string& bookPath, const std::string& content, std::string o
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine cl("tirachinas-levels", "Builds, checks and draws the game's levels (one command of build, check, sheet).");
+  CommandLine cl("tirachinas-levels",
+                 "Builds, checks and draws the game's levels (one command of build, check, sheet).");
   std::string book = TIRACHINAS_LEVEL_BOOK, content = TIRACHINAS_CONTENT_DIR, out;
   bool noRest = false;
   int jobs = 0, first = 1, last = 0;
@@ -147,7 +149,8 @@ int main(int argc, char** argv) {
       std::vector<int> levels;
       for (int n : AllLevels(content))
         if (n >= first && (last == 0 || n <= last)) levels.push_back(n);
-      if (levels.empty()) return Fail(content + ": no level from " + std::to_string(first) + " to " + std::to_string(last));
+      if (levels.empty())
+        return Fail(content + ": no level from " + std::to_string(first) + " to " + std::to_string(last));
       tools::StagedContent scratch(content, false);
       if (int failed = CheckLevels(content, levels, jobs, scratch.Scratch()))
         return Fail(std::to_string(failed) + " of " + std::to_string(levels.size()) + " levels do not stand still");

@@ -5,7 +5,6 @@
 
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
-#include "match_sim.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"
 #include "objects/globos.h"
@@ -14,6 +13,7 @@
 #include "platform/collider.h"
 #include "platform/rigidbody.h"
 #include "platform/sprite.h"
+#include "runner/match_sim.h"
 
 namespace levels {
 
@@ -27,8 +27,8 @@ std::string Moved(const char* kind, std::size_t i, const SceneObject& o, Vec3 pl
   const float d = (o.Position().xy() - placed.xy()).Length();
   if (d <= kMoved) return "";
   std::ostringstream s;
-  s << kind << " " << i << " moved " << std::round(d * 100) / 100 << " from its place (" << placed.x << ", "
-    << placed.y << ")";
+  s << kind << " " << i << " moved " << std::round(d * 100) / 100 << " from its place (" << placed.x << ", " << placed.y
+    << ")";
   return s.str();
 }
 
@@ -63,8 +63,7 @@ std::string Others(const ObjectPollingSO& so, const NivelesSo& n) {
   for (std::size_t i = 0; i < n.posicionesGlobos.size(); ++i)
     if (!so.listaGlobos[i]->capsuleCollider2D->Enabled()) return "balloon " + std::to_string(i) + " popped";
   for (std::size_t i = 0; i < n.posicionesObjectosExtras.size(); ++i)
-    if (!so.listaObjectosExtras[i]->Object().ActiveSelf() ||
-        GameManager::gameManager->caramelos.at(i))
+    if (!so.listaObjectosExtras[i]->Object().ActiveSelf() || GameManager::gameManager->caramelos.at(i))
       return "candy " + std::to_string(i) + " was taken";
   if (GameManager::gameManager->score != 0) return "points were scored";
   return "";

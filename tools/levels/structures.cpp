@@ -90,7 +90,8 @@ void Shelter(const Params& p, Builder& b) {
   const std::string top = Top(p);
   const bool lock = p.Flag("lock");
   p.Done();
-  if (Builder::CodeHeight(inside) > static_cast<float>(high)) p.Fail("in", inside + " does not fit under a roof " + std::to_string(high) + " high");
+  if (Builder::CodeHeight(inside) > static_cast<float>(high))
+    p.Fail("in", inside + " does not fit under a roof " + std::to_string(high) + " high");
   const float base = b.Claim(p, x - kPlankLength / 2 - 0.25f, x + kPlankLength / 2 + 0.25f);
   float pillar = base;
   for (int i = 0; i < high; ++i) {
@@ -111,8 +112,8 @@ void Bridge(const Params& p, Builder& b) {
   const std::string top = Top(p);
   const bool lock = p.Flag("lock");
   p.Done();
-  if (under != "-" && (Builder::CodeHeight(under) > static_cast<float>(high) ||
-                       (under != "s" && under != "t" && span < 2.1f)))
+  if (under != "-" &&
+      (Builder::CodeHeight(under) > static_cast<float>(high) || (under != "s" && under != "t" && span < 2.1f)))
     p.Fail("under", under + " does not fit under this bridge");
   const float base = b.Claim(p, x - span / 2 - 0.5f, x + span / 2 + 0.5f);
   float pier = base;
@@ -210,21 +211,34 @@ void AddTerrainPiece(const PieceEntry& piece, Ground& ground) {
 void AddStructure(const PieceEntry& piece, Builder& b) {
   const Params& p = piece.params;
   const std::string& k = piece.kind;
-  if (k == "tower") Tower(p, b);
-  else if (k == "pyramid") Pyramid(p, b);
-  else if (k == "stack") Stack(p, b);
-  else if (k == "shelter") Shelter(p, b);
-  else if (k == "bridge") Bridge(p, b);
-  else if (k == "wall") Wall(p, b);
-  else if (k == "tank") Ground1(p, b, true);
-  else if (k == "enemy") Ground1(p, b, false);
-  else if (k == "float") Float(p, b);
-  else if (k == "balloons") Balloons(p, b);
-  else if (k == "candy") CandyAt(p, b);
-  else if (k == "grass") GrassTuft(p, b);
+  if (k == "tower")
+    Tower(p, b);
+  else if (k == "pyramid")
+    Pyramid(p, b);
+  else if (k == "stack")
+    Stack(p, b);
+  else if (k == "shelter")
+    Shelter(p, b);
+  else if (k == "bridge")
+    Bridge(p, b);
+  else if (k == "wall")
+    Wall(p, b);
+  else if (k == "tank")
+    Ground1(p, b, true);
+  else if (k == "enemy")
+    Ground1(p, b, false);
+  else if (k == "float")
+    Float(p, b);
+  else if (k == "balloons")
+    Balloons(p, b);
+  else if (k == "candy")
+    CandyAt(p, b);
+  else if (k == "grass")
+    GrassTuft(p, b);
   else
-    throw BookError(p.Where() + ": unknown piece (hill, pit, tower, pyramid, stack, shelter, bridge, wall, tank, "
-                                "enemy, float, balloons, candy, grass)");
+    throw BookError(p.Where() +
+                    ": unknown piece (hill, pit, tower, pyramid, stack, shelter, bridge, wall, tank, "
+                    "enemy, float, balloons, candy, grass)");
 }
 
 }  // namespace levels

@@ -2,14 +2,14 @@
 // rule a match must keep checked after each step (soak_run.h,
 // soak_checks.h); or, with --replay, one events file run with the same
 // checks.
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <random>
-#include <unistd.h>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "soak_run.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "hud/ui_manager.h"
 #include "level/niveles_so.h"
 #include "level/object_polling_so.h"
-#include "match_sim.h"
 #include "menu/level_manager.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"
@@ -24,14 +23,15 @@
 #include "platform/sprite.h"
 #include "platform/terrain.h"
 #include "platform/time.h"
+#include "runner/match_sim.h"
 
 namespace {
 
 // The pools in PoolSizes() order: the level objects, the terrain, then the
 // effect pools by tag.
-const char* const kLevelPools[] = {"listaBloques",          "listaEnemigos",    "listaTanques",
-                                   "listaGlobos",           "listaObjectosExtras", "listaGrassInteractive",
-                                   "listaSpriteShape",      "listaSpriteShapeEdgesColliders"};
+const char* const kLevelPools[] = {
+    "listaBloques",        "listaEnemigos",         "listaTanques",     "listaGlobos",
+    "listaObjectosExtras", "listaGrassInteractive", "listaSpriteShape", "listaSpriteShapeEdgesColliders"};
 constexpr std::size_t kLevelPoolCount = std::size(kLevelPools);
 constexpr int kDebrisPool = 1;  // the effect pool that follows the level's blocks
 
@@ -68,15 +68,17 @@ const ObjectPollingSO& Builder(MatchSim& sim) { return sim.Game().content->objec
 }  // namespace
 
 SoakChecks::SoakChecks(MatchSim& sim)
-    : sim_(sim), area_(MatchScene::PlayAreaOf(sim.Game())), nivel_(LevelManager::nivel),
+    : sim_(sim),
+      area_(MatchScene::PlayAreaOf(sim.Game())),
+      nivel_(LevelManager::nivel),
       manager_(GameManager::gameManager) {}
 
 std::vector<std::size_t> SoakChecks::PoolSizes() const {
   const ObjectPollingSO& so = Builder(sim_);
-  std::vector<std::size_t> sizes = {so.listaBloques.size(),          so.listaEnemigos.size(),
-                                    so.listaTanques.size(),          so.listaGlobos.size(),
-                                    so.listaObjectosExtras.size(),   so.listaGrassInteractive.size(),
-                                    so.listaSpriteShape.size(),      so.listaSpriteShapeEdgesColliders.size()};
+  std::vector<std::size_t> sizes = {so.listaBloques.size(),        so.listaEnemigos.size(),
+                                    so.listaTanques.size(),        so.listaGlobos.size(),
+                                    so.listaObjectosExtras.size(), so.listaGrassInteractive.size(),
+                                    so.listaSpriteShape.size(),    so.listaSpriteShapeEdgesColliders.size()};
   for (const auto& [tag, queue] : so.poolP) sizes.push_back(queue.size());
   return sizes;
 }
@@ -182,14 +184,15 @@ std::string SoakChecks::CheckCreation() {
   for (std::size_t p = 0; p < sizes.size(); ++p) {
     if (sizes[p] == pools_[p]) continue;
     std::ostringstream s;
-    const std::string name = p < kLevelPoolCount ? kLevelPools[p] : "effect pool " + std::to_string(p - kLevelPoolCount);
+    const std::string name = p < kLevelPoolCount ? kLevelPools[p]
+                                                 : "effect pool " + std::to_string(p - kLevelPoolCount);
     if (sizes[p] < pools_[p]) {
       s << name << " shrank from " << pools_[p] << " to " << sizes[p];
       return s.str();
     }
     if (sizes[p] != needsBefore[p] && sizes[p] != needsAfter[p]) {
-      s << name << " grew from " << pools_[p] << " to " << sizes[p] << " during play, but level " << after
-        << " needs " << needsAfter[p];
+      s << name << " grew from " << pools_[p] << " to " << sizes[p] << " during play, but level " << after << " needs "
+        << needsAfter[p];
       if (before != after) s << " and level " << before << " " << needsBefore[p];
       return s.str();
     }
@@ -270,8 +273,8 @@ std::string SoakChecks::CheckScore() const {
   std::ostringstream s;
   if (score != expected) {
     s << "the score " << score << " is " << (score < expected ? "lower" : "higher")
-      << " than the points of what was destroyed since it was last reset, " << expected << " ("
-      << ledger.Kills().size() << " deaths and " << ledger.BlocksBroken().size() << " breaks in the match)";
+      << " than the points of what was destroyed since it was last reset, " << expected << " (" << ledger.Kills().size()
+      << " deaths and " << ledger.BlocksBroken().size() << " breaks in the match)";
     return s.str();
   }
   const double exp = UIManager::uIManager->expTemporal;

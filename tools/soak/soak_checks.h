@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "core/match_scene.h"
+#include "scenes/match_scene.h"
 
 class GameManager;
 class MatchSim;
@@ -67,7 +67,7 @@ class SoakChecks {
   std::int64_t unfreed_ = 0;  // objects held minus objects created
   std::vector<std::size_t> pools_;
   int wins_ = 0;
-  int nivel_ = 1;  // LevelManager::nivel at the last check
-  double gameTime_ = 0;  // the scaled frame times of the steps checked
+  int nivel_ = 1;                         // LevelManager::nivel at the last check
+  double gameTime_ = 0;                   // the scaled frame times of the steps checked
   const GameManager* manager_ = nullptr;  // the match scene's controller the checks follow
 };

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "flight/honda.h"
-#include "match_sim.h"
 #include "menu/level_manager.h"
-#include "sim_verbs.h"
+#include "runner/match_sim.h"
+#include "runner/sim_verbs.h"
 
 namespace {
 

@@ -52,9 +52,9 @@ class SoakPlayer {
   int levelCount_ = 1;
   int characterTypes_ = 1;
   int line_ = 1;
-  double next_ = 0;      // the clock from which it may act again
-  double tapAt_ = -1;    // a tap planned after a throw
-  bool held_ = false;    // the mouse still holds the pouch after a drag
+  double next_ = 0;    // the clock from which it may act again
+  double tapAt_ = -1;  // a tap planned after a throw
+  bool held_ = false;  // the mouse still holds the pouch after a drag
   // The taps that would land ("pick T", "press NAME") and where, as of the
   // last step; those that landed on the same point the step before.
   std::map<std::string, Vec2> targets_;

@@ -18,7 +18,8 @@ SoakProfile Veteran(std::mt19937_64& rng, int level, int lastType, int character
   r.nivel = level;
   r.nivelHonda = Between(rng, 1, 4);
   for (int& n : r.nivelPersonaje) n = Between(rng, 1, 4);
-  for (int t = 1; t <= lastType && t < characterTypes; ++t) r.cantidadCartas[static_cast<std::size_t>(t)] = Between(rng, 1, 6);
+  for (int t = 1; t <= lastType && t < characterTypes; ++t)
+    r.cantidadCartas[static_cast<std::size_t>(t)] = Between(rng, 1, 6);
   return p;
 }
 

@@ -10,11 +10,11 @@
 #include <random>
 #include <sstream>
 
-#include "core/game_setup.h"
-#include "platform/scene.h"
 #include "hud/ui_manager.h"
-#include "match_sim.h"
 #include "menu/level_manager.h"
+#include "platform/scene.h"
+#include "runner/match_sim.h"
+#include "scenes/game_setup.h"
 #include "soak_checks.h"
 #include "soak_player.h"
 
@@ -26,9 +26,7 @@ namespace fs = std::filesystem;
 // a loss, short enough that many levels and players come round.
 constexpr double kShortest = 20, kLongest = 120;
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // splitmix64: well-spread match seeds from the soak's seed and the index.
 std::uint64_t Mix(std::uint64_t x) {
@@ -93,9 +91,9 @@ SoakResult Drive(MatchSim& sim, SoakPlayer* player, double seconds, double deadl
   return r;
 }
 
-std::unique_ptr<MatchSim> OpenSim(int level, std::vector<SimEvent> events, const std::string& source,
-                                  double seconds, const std::string& contentDir, const std::string& dataDir,
-                                  std::string& error, bool* badInput = nullptr) {
+std::unique_ptr<MatchSim> OpenSim(int level, std::vector<SimEvent> events, const std::string& source, double seconds,
+                                  const std::string& contentDir, const std::string& dataDir, std::string& error,
+                                  bool* badInput = nullptr) {
   SimOptions o;
   o.level = level;
   o.contentDir = contentDir;
@@ -116,11 +114,12 @@ double ReplayLength(const SoakResult& r) { return r.clock + 1.0 / 120; }
 // The events file of a failing match: its header, then the events.
 std::string FailureFile(const SoakOptions& o, const SoakMatch& m, const SoakResult& r, const std::string& out) {
   std::ostringstream s;
-  s << "# tirachinas-soak --seed " << o.seed << ": match " << m.index << ", level " << m.level << ", "
-    << m.profile.name << "\n";
+  s << "# tirachinas-soak --seed " << o.seed << ": match " << m.index << ", level " << m.level << ", " << m.profile.name
+    << "\n";
   s << "# at " << Fixed(r.clock, 6) << " s: " << r.failure << "\n";
   s << "# tirachinas-sim --content " << o.contentDir << " --data-dir " << out << "/data --level " << m.level
-    << " --seconds " << Fixed(ReplayLength(r), 6) << " --events " << out << "/events.txt --dump " << out << "/dump.json\n";
+    << " --seconds " << Fixed(ReplayLength(r), 6) << " --events " << out << "/events.txt --dump " << out
+    << "/dump.json\n";
   s << r.eventsText;
   return s.str();
 }
@@ -159,10 +158,10 @@ bool ReportFailure(const SoakOptions& o, const SoakMatch& m, const SoakResult& r
     } else {
       // Under the name the match ran with, so an event's failure reads the
       // same in both.
-      SoakResult again =
-          ReplayWithChecks(m.level, events.events, "events.txt", ReplayLength(r), o.contentDir, replayData);
+      SoakResult again = ReplayWithChecks(m.level, events.events, "events.txt", ReplayLength(r), o.contentDir,
+                                          replayData);
       same = again.failure == r.failure && std::abs(again.clock - r.clock) < 1e-6;
-      why = !again.error.empty() ? again.error
+      why = !again.error.empty()    ? again.error
             : again.failure.empty() ? "every check held"
                                     : "at " + Fixed(again.clock, 6) + " s: " + again.failure;
     }
@@ -211,8 +210,8 @@ SoakResult PlaySoakMatch(const SoakMatch& match, const std::string& contentDir, 
   return r;
 }
 
-SoakResult ReplayWithChecks(int level, const std::vector<SimEvent>& events, const std::string& source,
-                            double seconds, const std::string& contentDir, const std::string& dataDir) {
+SoakResult ReplayWithChecks(int level, const std::vector<SimEvent>& events, const std::string& source, double seconds,
+                            const std::string& contentDir, const std::string& dataDir) {
   SoakResult r;
   std::unique_ptr<MatchSim> sim = OpenSim(level, events, source, seconds, contentDir, dataDir, r.error, &r.badInput);
   if (!sim) return r;
@@ -261,12 +260,15 @@ int RunSoak(const SoakOptions& o) {
     }
   }
   std::string perLevel;
-  for (const auto& [level, n] : byLevel) perLevel += (perLevel.empty() ? "" : ", ") + std::to_string(level) + ": " + std::to_string(n);
+  for (const auto& [level, n] : byLevel)
+    perLevel += (perLevel.empty() ? "" : ", ") + std::to_string(level) + ": " + std::to_string(n);
   std::printf(
       "tirachinas-soak: seed %d, %s minutes: %d matches (by starting level %s), %d events (%d restarts, %d next "
-      "levels, %d interface presses, %d left by an exit), %ld frames, %s game seconds; %d throws, %d enemies killed, %d blocks broken, %d wins; every check "
+      "levels, %d interface presses, %d left by an exit), %ld frames, %s game seconds; %d throws, %d enemies killed, "
+      "%d blocks broken, %d wins; every check "
       "held\n",
       o.seed, Fixed((Now() - start) / 60, 2).c_str(), matches, perLevel.c_str(), sum.events, sum.restarts,
-      sum.nextLevels, sum.presses, sum.exits, frames, Fixed(gameSeconds, 1).c_str(), sum.launches, sum.kills, sum.breaks, sum.wins);
+      sum.nextLevels, sum.presses, sum.exits, frames, Fixed(gameSeconds, 1).c_str(), sum.launches, sum.kills,
+      sum.breaks, sum.wins);
   return 0;
 }

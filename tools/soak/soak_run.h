@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_events.h"
+#include "runner/sim_events.h"
 #include "soak_profile.h"
 
 struct SoakOptions {
@@ -44,10 +44,10 @@ struct SoakMatch {
 SoakMatch PlanMatch(int soakSeed, int index, int levelCount, int characterTypes);
 
 struct SoakResult {
-  std::string failure;  // "" when every check held; else what broke
-  std::string error;    // the match could not be opened at all
+  std::string failure;    // "" when every check held; else what broke
+  std::string error;      // the match could not be opened at all
   bool badInput = false;  // ... because of a wrong level or events file
-  double clock = 0;     // the match clock when it failed or stopped
+  double clock = 0;       // the match clock when it failed or stopped
   long frames = 0;
   int events = 0, restarts = 0, nextLevels = 0, presses = 0;
   int exits = 0;  // 1 when an exit ended the match (the menu shown)
@@ -66,8 +66,8 @@ SoakResult PlaySoakMatch(const SoakMatch& match, const std::string& contentDir, 
                          double deadline);
 // Runs `events` on level `level` with every check, to `seconds` or to a
 // failure, with the player's files already in `dataDir`.
-SoakResult ReplayWithChecks(int level, const std::vector<SimEvent>& events, const std::string& source,
-                            double seconds, const std::string& contentDir, const std::string& dataDir);
+SoakResult ReplayWithChecks(int level, const std::vector<SimEvent>& events, const std::string& source, double seconds,
+                            const std::string& contentDir, const std::string& dataDir);
 
 // Writes a failing match's events file and player's files to o.outDir (or
 // a folder of its own in the temporary folder), prints the report, replays

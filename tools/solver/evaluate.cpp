@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "flight/game_manager.h"
-#include "match_sim.h"
+#include "runner/match_sim.h"
 
 namespace solver {
 

@@ -14,12 +14,12 @@
 namespace solver {
 
 struct Outcome {
-  bool ok = false;        // false: the match could not run the events
+  bool ok = false;  // false: the match could not run the events
   std::string error;
   int score = 0;
-  int enemies = 0;        // still alive at the end
-  int candies = 0;        // bit i: candy i was collected
-  double wonAt = -1;      // match clock when the last enemy died, or -1
+  int enemies = 0;    // still alive at the end
+  int candies = 0;    // bit i: candy i was collected
+  double wonAt = -1;  // match clock when the last enemy died, or -1
 };
 
 std::string EvaluateJob(int level, const std::string& dataDir, double seconds, bool stopAtWin,

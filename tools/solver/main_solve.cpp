@@ -13,12 +13,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "data/datos_manager.h"
 #include "data/progress_file.h"
 #include "evaluate.h"
 #include "process_pool.h"
-#include "progress_json.h"
+#include "runner/progress_json.h"
 #include "search.h"
 #include "solution_file.h"
 #include "staged_content.h"
@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
       });
       std::size_t at = 0;
       for (std::size_t i = 0; i < searches.size(); ++i) {
-        searches[i].Take({results.begin() + static_cast<long>(at), results.begin() + static_cast<long>(at + counts[i])});
+        searches[i].Take(
+            {results.begin() + static_cast<long>(at), results.begin() + static_cast<long>(at + counts[i])});
         at += counts[i];
       }
     }

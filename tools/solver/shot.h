@@ -29,10 +29,10 @@ inline constexpr double kAfterLast = 8.0;
 inline constexpr float kPullRadius = 3.5f;
 
 struct Shot {
-  int card = 0;          // character type
-  float angle = 0;       // degrees above the horizontal
-  float strength = 1;    // 0..1 of the pull radius
-  float tap = -1;        // seconds after the release; < 0: no tap
+  int card = 0;        // character type
+  float angle = 0;     // degrees above the horizontal
+  float strength = 1;  // 0..1 of the pull radius
+  float tap = -1;      // seconds after the release; < 0: no tap
   bool operator==(const Shot&) const = default;
 };
 

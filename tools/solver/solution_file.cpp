@@ -18,8 +18,8 @@ std::string SolutionText(const Solution& s) {
                 "# Level %d (%s): won with %zu launch%s, score %d (%d star%s). Written by tirachinas-solve;\n"
                 "# CI replays it through tirachinas-sim and compares (tests/solutions.cmake).\n"
                 "# expect won score=%d seconds=%.2f\n",
-                s.level, s.label.c_str(), s.shots.size(), s.shots.size() == 1 ? "" : "es", s.score,
-                Stars(s.score), Stars(s.score) == 1 ? "" : "s", s.score, s.seconds);
+                s.level, s.label.c_str(), s.shots.size(), s.shots.size() == 1 ? "" : "es", s.score, Stars(s.score),
+                Stars(s.score) == 1 ? "" : "s", s.score, s.seconds);
   const std::string progress = s.progress.empty() ? "" : "# progress " + s.progress + "\n";
   return head + progress + EventsText(s.shots);
 }

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 #include "data/content_loader.h"
 #include "engine/audio/synth.h"
 #include "platform/assets.h"

@@ -29,16 +29,12 @@ void AdsSystem::SetDriver(std::unique_ptr<AdsDriver> driver) {
   driver_ = std::move(driver);
 }
 
-void AdsSystem::InputPhase() {
-  driver_->Advance(Runtime::Current().Time().unscaledTime);
-}
+void AdsSystem::InputPhase() { driver_->Advance(Runtime::Current().Time().unscaledTime); }
 
 void AdsSystem::Apply(unsigned generation, const AdReport& report) {
   if (generation == generation_) video_.Apply(report);
 }
 
-AdsSystem* CurrentAdsSystem() {
-  return Runtime::HasCurrent() ? Runtime::Current().Find<AdsSystem>() : nullptr;
-}
+AdsSystem* CurrentAdsSystem() { return Runtime::HasCurrent() ? Runtime::Current().Find<AdsSystem>() : nullptr; }
 
 }  // namespace engine

@@ -80,9 +80,7 @@ DesktopVideoScreen& DesktopVideoScreen::Build(float seconds, Callbacks callbacks
 }
 
 DesktopVideoScreen::DesktopVideoScreen(float seconds, Callbacks callbacks)
-    : callbacks_(std::move(callbacks)),
-      startedAt_(Time::UnscaledTimeSinceStart()),
-      seconds_(std::max(0.f, seconds)) {}
+    : callbacks_(std::move(callbacks)), startedAt_(Time::UnscaledTimeSinceStart()), seconds_(std::max(0.f, seconds)) {}
 
 float DesktopVideoScreen::SecondsLeft() const {
   const double elapsed = Time::UnscaledTimeSinceStart() - startedAt_;

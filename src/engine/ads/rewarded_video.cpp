@@ -3,9 +3,7 @@
 #include "engine/ads/ads_system.h"
 #include "platform/ads.h"
 
-RewardedVideo& RewardedVideo::Shared() {
-  return engine::Runtime::Current().Get<engine::AdsSystem>().Video();
-}
+RewardedVideo& RewardedVideo::Shared() { return engine::Runtime::Current().Get<engine::AdsSystem>().Video(); }
 
 void RewardedVideo::Load(std::string_view unitId, const AdRequest& request) {
   if (state_ != State::kEmpty) return;

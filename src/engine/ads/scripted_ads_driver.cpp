@@ -6,9 +6,7 @@
 
 namespace engine {
 
-double ScriptedAdsDriver::Now() const {
-  return Runtime::HasCurrent() ? Runtime::Current().Time().unscaledTime : 0;
-}
+double ScriptedAdsDriver::Now() const { return Runtime::HasCurrent() ? Runtime::Current().Time().unscaledTime : 0; }
 
 void ScriptedAdsDriver::Load(const std::string& unitId, const AdRequest& /*request*/) {
   loadRequests_.push_back(unitId);

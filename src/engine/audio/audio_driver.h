@@ -40,14 +40,14 @@ class AudioDriver {
 
 // One sound asked for, as the recording driver keeps it.
 struct SoundRecord {
-  std::string clip;         // the clip's name in the asset registry
-  std::string sourceName;   // the source's object name
+  std::string clip;                     // the clip's name in the asset registry
+  std::string sourceName;               // the source's object name
   const AudioSource* source = nullptr;  // for identity only; may be gone
   VoiceId voice = 0;
-  double time = 0;          // game (scaled) seconds since start
+  double time = 0;  // game (scaled) seconds since start
   double unscaledTime = 0;
   int frame = 0;
-  float gain = 1;           // the level it started at
+  float gain = 1;  // the level it started at
   bool loop = false;
   bool oneShot = true;
 };

@@ -7,9 +7,7 @@
 
 namespace engine {
 
-AudioSystem* CurrentAudioSystem() {
-  return Runtime::HasCurrent() ? Runtime::Current().Find<AudioSystem>() : nullptr;
-}
+AudioSystem* CurrentAudioSystem() { return Runtime::HasCurrent() ? Runtime::Current().Find<AudioSystem>() : nullptr; }
 
 AudioSystem::AudioSystem() : driver_(std::make_unique<RecordingAudioDriver>()) {}
 
@@ -23,9 +21,7 @@ void AudioSystem::SetDriver(std::unique_ptr<AudioDriver> driver) {
   driver_ = driver ? std::move(driver) : std::make_unique<RecordingAudioDriver>();
 }
 
-RecordingAudioDriver* AudioSystem::Recorder() const {
-  return dynamic_cast<RecordingAudioDriver*>(driver_.get());
-}
+RecordingAudioDriver* AudioSystem::Recorder() const { return dynamic_cast<RecordingAudioDriver*>(driver_.get()); }
 
 bool AudioSystem::SetParameter(std::string_view name, float decibels) {
   if (std::isnan(decibels)) return false;
@@ -69,9 +65,8 @@ void AudioSystem::StopSource(const AudioSource& source, bool ownOnly) {
 }
 
 bool AudioSystem::IsPlayingOwn(const AudioSource& source) const {
-  return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-    return v.source == &source && !v.oneShot && driver_->IsPlaying(v.id);
-  });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [&](const Voice& v) { return v.source == &source && !v.oneShot && driver_->IsPlaying(v.id); });
 }
 
 void AudioSystem::DrawPhase() {

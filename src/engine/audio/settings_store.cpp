@@ -15,8 +15,8 @@ namespace {
 
 // Renames a damaged file so that the next save cannot overwrite it.
 std::string SetAside(const std::string& path) {
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch()).count();
+  auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   for (int n = 0; n < 100; ++n) {
     std::string aside = path + ".damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
     if (Files::Exists(aside)) continue;
@@ -52,8 +52,7 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
   values_.clear();
   std::string aside = SetAside(path_);
   loadError_ = path_ + ": cannot read the settings (" + problem + "); " +
-               (aside.empty() ? std::string("the file is left as it is and not written over")
-                              : "kept as " + aside) +
+               (aside.empty() ? std::string("the file is left as it is and not written over") : "kept as " + aside) +
                ", starting from defaults";
   std::fprintf(stderr, "settings: %s\n", loadError_.c_str());
 }

@@ -46,28 +46,76 @@ using synth::Oscillator;
 SynthParams Preset(std::string_view name) {
   SynthParams p;
   if (name == "pop") {
-    p.duration = 0.09f; p.frequency = 720; p.frequencyEnd = 180; p.release = 0.04f;
+    p.duration = 0.09f;
+    p.frequency = 720;
+    p.frequencyEnd = 180;
+    p.release = 0.04f;
   } else if (name == "click") {
-    p.duration = 0.03f; p.wave = 1; p.frequency = 1800; p.frequencyEnd = 1500; p.release = 0.02f;
+    p.duration = 0.03f;
+    p.wave = 1;
+    p.frequency = 1800;
+    p.frequencyEnd = 1500;
+    p.release = 0.02f;
   } else if (name == "whoosh") {
-    p.duration = 0.4f; p.noise = 1; p.filter = 3; p.cutoff = 500; p.cutoffEnd = 2500; p.q = 1.2f;
-    p.attack = 0.12f; p.release = 0.2f;
+    p.duration = 0.4f;
+    p.noise = 1;
+    p.filter = 3;
+    p.cutoff = 500;
+    p.cutoffEnd = 2500;
+    p.q = 1.2f;
+    p.attack = 0.12f;
+    p.release = 0.2f;
   } else if (name == "thud") {
-    p.duration = 0.22f; p.frequency = 130; p.frequencyEnd = 45; p.noise = 0.25f; p.filter = 1; p.cutoff = 900;
-    p.cutoffEnd = 300; p.decay = 0.08f; p.release = 0.1f;
+    p.duration = 0.22f;
+    p.frequency = 130;
+    p.frequencyEnd = 45;
+    p.noise = 0.25f;
+    p.filter = 1;
+    p.cutoff = 900;
+    p.cutoffEnd = 300;
+    p.decay = 0.08f;
+    p.release = 0.1f;
   } else if (name == "chime") {
-    p.duration = 0.6f; p.frequency = 880; p.frequencyEnd = 880; p.fm = 3.5f; p.fmIndex = 1.2f; p.decay = 0.25f;
+    p.duration = 0.6f;
+    p.frequency = 880;
+    p.frequencyEnd = 880;
+    p.fm = 3.5f;
+    p.fmIndex = 1.2f;
+    p.decay = 0.25f;
     p.release = 0.3f;
   } else if (name == "boom") {
-    p.duration = 0.8f; p.frequency = 80; p.frequencyEnd = 32; p.pitchDrop = 12; p.sub = 0.6f; p.noise = 0.6f;
-    p.filter = 1; p.cutoff = 2000; p.cutoffEnd = 200; p.decay = 0.3f; p.release = 0.4f;
+    p.duration = 0.8f;
+    p.frequency = 80;
+    p.frequencyEnd = 32;
+    p.pitchDrop = 12;
+    p.sub = 0.6f;
+    p.noise = 0.6f;
+    p.filter = 1;
+    p.cutoff = 2000;
+    p.cutoffEnd = 200;
+    p.decay = 0.3f;
+    p.release = 0.4f;
   } else if (name == "splash") {
-    p.duration = 0.5f; p.noise = 1; p.filter = 3; p.cutoff = 1600; p.cutoffEnd = 500; p.q = 0.8f; p.attack = 0.01f;
-    p.decay = 0.2f; p.release = 0.25f;
+    p.duration = 0.5f;
+    p.noise = 1;
+    p.filter = 3;
+    p.cutoff = 1600;
+    p.cutoffEnd = 500;
+    p.q = 0.8f;
+    p.attack = 0.01f;
+    p.decay = 0.2f;
+    p.release = 0.25f;
   } else if (name == "coin") {
-    p.duration = 0.18f; p.wave = 4; p.frequency = 988; p.frequencyEnd = 1319; p.release = 0.1f;
+    p.duration = 0.18f;
+    p.wave = 4;
+    p.frequency = 988;
+    p.frequencyEnd = 1319;
+    p.release = 0.1f;
   } else if (name == "music") {
-    p.wave = 2; p.frequency = 262; p.noteLength = 0.3f; p.bass = 0.5f;
+    p.wave = 2;
+    p.frequency = 262;
+    p.noteLength = 0.3f;
+    p.bass = 0.5f;
     p.notes = {0, 4, 7, 12, 7, 4, 5, 2};
     p.loudness = kMusicLoudness;
   }
@@ -146,8 +194,8 @@ void AddVoice(const SynthParams& p, float from, float length, float f0, float f1
     if (p.grains > 0) {
       if (grainClock.Uniform() < grainChance) grain = 0.5f + 0.5f * grainClock.Uniform();
       grain *= grainFall;
-      hiss += 1.6f * grain * grainFilter.Process(noise.Next(), p.filter ? p.filter : 2, cutoff, 1.5f,
-                                                 static_cast<float>(rate));
+      hiss += 1.6f * grain *
+              grainFilter.Process(noise.Next(), p.filter ? p.filter : 2, cutoff, 1.5f, static_cast<float>(rate));
     }
     const float mix = p.grains > 0 && p.noise == 0 ? tone + hiss : (1 - p.noise) * tone + p.noise * hiss;
     out[first + i] += gain * mix * env;
@@ -198,14 +246,31 @@ SynthParams SynthParamsFor(const AssetDesc& desc) {
   get("frequency", p.frequency);
   if (desc.params.count("frequency") && !desc.params.count("frequencyEnd")) p.frequencyEnd = p.frequency;
   get("frequencyEnd", p.frequencyEnd);
-  for (auto [key, field] : {std::pair{"pitchDrop", &p.pitchDrop}, {"pitchTime", &p.pitchTime},
-                            {"vibratoRate", &p.vibratoRate}, {"vibratoDepth", &p.vibratoDepth},
-                            {"detune", &p.detune}, {"sub", &p.sub}, {"fm", &p.fm}, {"fmIndex", &p.fmIndex},
-                            {"noise", &p.noise}, {"cutoff", &p.cutoff}, {"q", &p.q}, {"grains", &p.grains},
-                            {"grainLength", &p.grainLength}, {"attack", &p.attack}, {"decay", &p.decay},
-                            {"release", &p.release}, {"noteLength", &p.noteLength}, {"bass", &p.bass},
-                            {"bpm", &p.bpm}, {"stepsPerBeat", &p.stepsPerBeat}, {"lead", &p.lead},
-                            {"arp", &p.arp}, {"pad", &p.pad}, {"drums", &p.drums}, {"loudness", &p.loudness}})
+  for (auto [key, field] : {std::pair{"pitchDrop", &p.pitchDrop},
+                            {"pitchTime", &p.pitchTime},
+                            {"vibratoRate", &p.vibratoRate},
+                            {"vibratoDepth", &p.vibratoDepth},
+                            {"detune", &p.detune},
+                            {"sub", &p.sub},
+                            {"fm", &p.fm},
+                            {"fmIndex", &p.fmIndex},
+                            {"noise", &p.noise},
+                            {"cutoff", &p.cutoff},
+                            {"q", &p.q},
+                            {"grains", &p.grains},
+                            {"grainLength", &p.grainLength},
+                            {"attack", &p.attack},
+                            {"decay", &p.decay},
+                            {"release", &p.release},
+                            {"noteLength", &p.noteLength},
+                            {"bass", &p.bass},
+                            {"bpm", &p.bpm},
+                            {"stepsPerBeat", &p.stepsPerBeat},
+                            {"lead", &p.lead},
+                            {"arp", &p.arp},
+                            {"pad", &p.pad},
+                            {"drums", &p.drums},
+                            {"loudness", &p.loudness}})
     get(key, *field);
   if (desc.params.count("cutoff") && !desc.params.count("cutoffEnd")) p.cutoffEnd = p.cutoff;
   get("cutoffEnd", p.cutoffEnd);
@@ -255,11 +320,19 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, in
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
   };
   auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  tag("RIFF"); u32(36 + dataBytes); tag("WAVE");
-  tag("fmt "); u32(16); u16(1); u16(1);
-  u32(static_cast<std::uint32_t>(sampleRate)); u32(static_cast<std::uint32_t>(sampleRate) * 2);
-  u16(2); u16(16);
-  tag("data"); u32(dataBytes);
+  tag("RIFF");
+  u32(36 + dataBytes);
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(static_cast<std::uint32_t>(sampleRate));
+  u32(static_cast<std::uint32_t>(sampleRate) * 2);
+  u16(2);
+  u16(16);
+  tag("data");
+  u32(dataBytes);
   for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
   return out;
 }

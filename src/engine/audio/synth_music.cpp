@@ -128,10 +128,13 @@ Buffer MusicLoop(const SynthParams& p, int rate) {
   for (std::size_t i = 0; i < std::min(steps, p.notes.size()); ++i) {
     if (p.notes[i] <= kHold) continue;
     std::size_t held = 1;
-    while (i + held < std::min(steps, p.notes.size()) && p.notes[i + held] == kHold)
-      ++held;
-    Add({.wave = p.wave, .hz = Hz(key, p.notes[i]), .start = static_cast<float>(i) * step,
-         .gate = static_cast<float>(held) * step - 0.02f, .vibrato = 0.004f, .gain = 0.42f * p.lead},
+    while (i + held < std::min(steps, p.notes.size()) && p.notes[i + held] == kHold) ++held;
+    Add({.wave = p.wave,
+         .hz = Hz(key, p.notes[i]),
+         .start = static_cast<float>(i) * step,
+         .gate = static_cast<float>(held) * step - 0.02f,
+         .vibrato = 0.004f,
+         .gain = 0.42f * p.lead},
         rate, out);
   }
 
@@ -142,21 +145,41 @@ Buffer MusicLoop(const SynthParams& p, int rate) {
     // The held chord, an octave down, swelling in and letting go into the
     // next bar.
     for (int tone : {c.root, c.third, c.fifth})
-      Add({.wave = 0, .hz = Hz(key, static_cast<float>(tone - 12)), .start = at, .gate = bar, .attack = 0.25f,
-           .decay = 0.5f, .sustain = 0.8f, .release = 0.35f, .detune = 7, .gain = 0.16f * p.pad},
+      Add({.wave = 0,
+           .hz = Hz(key, static_cast<float>(tone - 12)),
+           .start = at,
+           .gate = bar,
+           .attack = 0.25f,
+           .decay = 0.5f,
+           .sustain = 0.8f,
+           .release = 0.35f,
+           .detune = 7,
+           .gain = 0.16f * p.pad},
           rate, out);
     // The broken chord, plucked in eighths.
     const int pattern[4] = {c.root, c.third, c.fifth, c.third};
     for (int e = 0; e < kBeatsPerBar * 2; ++e)
-      Add({.wave = 2, .hz = Hz(key, static_cast<float>(pattern[e % 4] + (e >= 4 ? 12 : 0))),
-           .start = at + static_cast<float>(e) * beat * 0.5f, .gate = beat * 0.5f, .attack = 0.004f,
-           .decay = 0.09f, .sustain = 0, .release = 0.05f, .gain = 0.3f * p.arp},
+      Add({.wave = 2,
+           .hz = Hz(key, static_cast<float>(pattern[e % 4] + (e >= 4 ? 12 : 0))),
+           .start = at + static_cast<float>(e) * beat * 0.5f,
+           .gate = beat * 0.5f,
+           .attack = 0.004f,
+           .decay = 0.09f,
+           .sustain = 0,
+           .release = 0.05f,
+           .gain = 0.3f * p.arp},
           rate, out);
     // The bass: root and fifth, two octaves down, a note a beat.
     for (int k = 0; k < kBeatsPerBar; ++k)
-      Add({.wave = 2, .hz = Hz(key, static_cast<float>((k % 2 == 0 ? c.root : c.fifth) - 24)),
-           .start = at + static_cast<float>(k) * beat, .gate = beat * 0.92f, .attack = 0.006f, .decay = 0.25f,
-           .sustain = 0.5f, .release = 0.06f, .gain = 0.5f * p.bass},
+      Add({.wave = 2,
+           .hz = Hz(key, static_cast<float>((k % 2 == 0 ? c.root : c.fifth) - 24)),
+           .start = at + static_cast<float>(k) * beat,
+           .gate = beat * 0.92f,
+           .attack = 0.006f,
+           .decay = 0.25f,
+           .sustain = 0.5f,
+           .release = 0.06f,
+           .gain = 0.5f * p.bass},
           rate, out);
     // Drums.
     if (p.drums > 0) {

@@ -47,7 +47,7 @@ struct HeadlessOptions {
   int screenWidth = 1920;        // pixels of the screen the cameras see
   int screenHeight = 1080;
   float screenDpi = 96;
-  InputScript script;            // input handed out frame by frame
+  InputScript script;  // input handed out frame by frame
 };
 
 struct HeadlessRuntime {

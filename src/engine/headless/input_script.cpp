@@ -54,9 +54,8 @@ void InputScript::Collect(int frame, double clockSeconds, InputFrame& out) {
 }
 
 std::size_t InputScript::Remaining() const {
-  return static_cast<std::size_t>(
-      std::count_if(entries_.begin() + static_cast<std::ptrdiff_t>(firstPending_), entries_.end(),
-                    [](const Entry& e) { return !e.handedOut; }));
+  return static_cast<std::size_t>(std::count_if(entries_.begin() + static_cast<std::ptrdiff_t>(firstPending_),
+                                                entries_.end(), [](const Entry& e) { return !e.handedOut; }));
 }
 
 }  // namespace engine

@@ -16,8 +16,16 @@ namespace engine {
 
 struct InputEvent {
   enum class Kind {
-    TouchDown, TouchMove, TouchUp, MouseMove, MouseButtonDown, MouseButtonUp, Wheel,
-    KeyDown, KeyUp, FocusLost,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    MouseMove,
+    MouseButtonDown,
+    MouseButtonUp,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    FocusLost,
   };
 
   Kind kind = Kind::MouseMove;
@@ -25,8 +33,8 @@ struct InputEvent {
   // button (0 primary, 1 secondary, 2 middle) or the key (the value of its
   // platform/input.h Key).
   int id = 0;
-  Vec2 position;    // touch and mouse events
-  Vec2 wheel;       // Wheel: notches, y away from the user, x to the right
+  Vec2 position;  // touch and mouse events
+  Vec2 wheel;     // Wheel: notches, y away from the user, x to the right
   // A mouse event the platform made up from a touch. The input facility
   // drops it: the touch itself already stands for the mouse.
   bool fromTouch = false;

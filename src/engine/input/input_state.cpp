@@ -31,8 +31,7 @@ void InputState::Advance(const std::vector<InputEvent>& events) {
       heldBack_.assign(pending.begin() + static_cast<std::ptrdiff_t>(i), pending.end());
       break;
     }
-    if (!e.fromTouch && (e.kind == InputEvent::Kind::MouseMove ||
-                         e.kind == InputEvent::Kind::MouseButtonDown ||
+    if (!e.fromTouch && (e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::MouseButtonDown ||
                          e.kind == InputEvent::Kind::MouseButtonUp))
       realMoved = true;
   }
@@ -97,9 +96,7 @@ bool InputState::Apply(const InputEvent& e) {
       r->ended = true;
       return true;
     }
-    case Kind::MouseMove:
-      realPosition_ = e.position;
-      return true;
+    case Kind::MouseMove: realPosition_ = e.position; return true;
     case Kind::MouseButtonDown:
       if (!Valid(e.id)) return true;
       if (realReleased_[e.id]) return false;
@@ -118,9 +115,7 @@ bool InputState::Apply(const InputEvent& e) {
         realReleased_[e.id] = true;
       }
       return true;
-    case Kind::Wheel:
-      wheel_ += e.wheel;
-      return true;
+    case Kind::Wheel: wheel_ += e.wheel; return true;
     case Kind::KeyDown:
       if (!ValidKey(e.id)) return true;
       if (keyReleased_[e.id]) return false;
@@ -137,9 +132,7 @@ bool InputState::Apply(const InputEvent& e) {
         keyReleased_[e.id] = true;
       }
       return true;
-    case Kind::FocusLost:
-      focusLost_ = true;
-      return true;
+    case Kind::FocusLost: focusLost_ = true; return true;
   }
   return true;
 }

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-InputSystem* InputSystem::Find() {
-  return Runtime::HasCurrent() ? Runtime::Current().Find<InputSystem>() : nullptr;
-}
+InputSystem* InputSystem::Find() { return Runtime::HasCurrent() ? Runtime::Current().Find<InputSystem>() : nullptr; }
 
 void InputSystem::InputPhase() {
   // 1. events

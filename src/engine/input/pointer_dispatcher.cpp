@@ -139,8 +139,7 @@ void PointerDispatcher::Dispatch(const std::vector<PointerSample>& samples) {
     if (s.phase == TouchPhase::Ended) End(*p, s);
   }
   for (const PointerSample& s : samples)
-    if (s.phase == TouchPhase::Ended)
-      std::erase_if(presses_, [&](const Press& p) { return p.id == s.id; });
+    if (s.phase == TouchPhase::Ended) std::erase_if(presses_, [&](const Press& p) { return p.id == s.id; });
 }
 
 void PointerDispatcher::Begin(const PointerSample& s, UiSystem* ui) {
@@ -150,8 +149,7 @@ void PointerDispatcher::Begin(const PointerSample& s, UiSystem* ui) {
   if ((ui && ui->PointerDown(s.id, s.position)) || (uiBlocksPointer && uiBlocksPointer(s.position))) {
     p.blocked = true;
   } else if (PhysicsSystem* physics = PhysicsSystem::Find(); physics && screenToWorld) {
-    if (std::optional<Vec2> world = screenToWorld(s.position))
-      p.target = PickTopmost(physics->OverlapPoint(*world));
+    if (std::optional<Vec2> world = screenToWorld(s.position)) p.target = PickTopmost(physics->OverlapPoint(*world));
   }
   presses_.push_back(p);
 }

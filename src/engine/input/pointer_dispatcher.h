@@ -33,10 +33,10 @@
 namespace engine {
 
 struct PointerSample {
-  int id = 0;            // finger id, or PointerEvent::kMousePointer
+  int id = 0;  // finger id, or PointerEvent::kMousePointer
   TouchPhase phase = TouchPhase::Began;
-  Vec2 position;         // screen pixels
-  Vec2 delta;            // since the last frame
+  Vec2 position;  // screen pixels
+  Vec2 delta;     // since the last frame
 };
 
 class UiSystem;

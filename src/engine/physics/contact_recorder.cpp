@@ -31,9 +31,8 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
   contact->GetWorldManifold(&wm);
   b2Body* ba = fa->GetBody();
   b2Body* bb = fb->GetBody();
-  b2Vec2 point = contact->GetManifold()->pointCount > 0
-                     ? wm.points[0]
-                     : 0.5f * (ba->GetWorldCenter() + bb->GetWorldCenter());
+  b2Vec2 point = contact->GetManifold()->pointCount > 0 ? wm.points[0]
+                                                        : 0.5f * (ba->GetWorldCenter() + bb->GetWorldCenter());
   b2Vec2 rel = bb->GetLinearVelocityFromWorldPoint(point) - ba->GetLinearVelocityFromWorldPoint(point);
   events_.push_back({ca, cb, {point.x, point.y}, {wm.normal.x, wm.normal.y}, {rel.x, rel.y}});
 }

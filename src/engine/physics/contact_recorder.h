@@ -49,8 +49,6 @@ class ContactRecorder : public b2ContactListener, public b2ContactFilter {
   std::vector<ContactEvent> events_;
 };
 
-inline Collider* ColliderOf(b2Fixture* f) {
-  return reinterpret_cast<Collider*>(f->GetUserData().pointer);
-}
+inline Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 }  // namespace engine

@@ -17,13 +17,13 @@ struct PhysicsBody {
   std::uint64_t id = 0;  // creation order; fixes every iteration order
   b2Body* body = nullptr;
   SceneObject* object = nullptr;
-  Rigidbody* rigidbody = nullptr;     // null for a static collider's body
-  std::vector<Collider*> colliders;   // attached, by id
-  std::uint64_t syncedVersion = 0;    // object transform version the body matches
-  b2Vec2 writtenPosition;             // the body pose last given to the object
+  Rigidbody* rigidbody = nullptr;    // null for a static collider's body
+  std::vector<Collider*> colliders;  // attached, by id
+  std::uint64_t syncedVersion = 0;   // object transform version the body matches
+  b2Vec2 writtenPosition;            // the body pose last given to the object
   float writtenAngle = 0;
-  b2Joint* lockJoint = nullptr;       // holds partially locked positions
-  unsigned jointLocks = 0;            // the locks lockJoint was made for
+  b2Joint* lockJoint = nullptr;  // holds partially locked positions
+  unsigned jointLocks = 0;       // the locks lockJoint was made for
   // A kinematic sweep asked for by MovePosition / MoveRotation.
   bool movePending = false;
   bool moveHasPosition = false, moveHasRotation = false;

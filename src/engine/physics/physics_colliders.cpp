@@ -20,7 +20,7 @@ struct BuiltShape {
   b2PolygonShape polygon;
   b2EdgeShape edge;
   const b2Shape& Get() const {
-    return type == b2Shape::e_circle ? static_cast<const b2Shape&>(circle)
+    return type == b2Shape::e_circle    ? static_cast<const b2Shape&>(circle)
            : type == b2Shape::e_polygon ? static_cast<const b2Shape&>(polygon)
                                         : static_cast<const b2Shape&>(edge);
   }

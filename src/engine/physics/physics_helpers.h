@@ -11,8 +11,7 @@ namespace engine {
 // Keeps `list` ordered by Id(), so that iteration never depends on addresses.
 template <class T>
 void InsertById(std::vector<T*>& list, T* item) {
-  auto it = std::lower_bound(list.begin(), list.end(), item,
-                             [](const T* a, const T* b) { return a->Id() < b->Id(); });
+  auto it = std::lower_bound(list.begin(), list.end(), item, [](const T* a, const T* b) { return a->Id() < b->Id(); });
   if (it == list.end() || *it != item) list.insert(it, item);
 }
 

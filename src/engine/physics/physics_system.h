@@ -108,10 +108,10 @@ class PhysicsSystem : public FrameModule {
   double accumulator_ = 0;
   int stepCount_ = 0;
   std::uint64_t nextBodyId_ = 0;
-  std::vector<std::unique_ptr<PhysicsBody>> bodies_;  // by id
-  std::vector<Collider*> triggers_;       // enabled trigger colliders, by id
-  std::vector<Collider*> offsetColliders_;  // on a child of their body's object
-  std::vector<ForceField*> fields_;       // active fields, by id
+  std::vector<std::unique_ptr<PhysicsBody>> bodies_;               // by id
+  std::vector<Collider*> triggers_;                                // enabled trigger colliders, by id
+  std::vector<Collider*> offsetColliders_;                         // on a child of their body's object
+  std::vector<ForceField*> fields_;                                // active fields, by id
   std::vector<std::pair<std::uint64_t, std::uint64_t>> overlaps_;  // last step's
   std::vector<std::pair<Collider*, Collider*>> triggerEvents_;
   DeliveryObserver* observer_ = nullptr;

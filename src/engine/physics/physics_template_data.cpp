@@ -45,20 +45,18 @@ struct ColliderValues {
 // A collider type whose own shape is one value read by `readShape` and set by
 // `setShape`.
 template <class T, class Shape, class ReadShape, class SetShape>
-void RegisterCollider(const char* type, Shape (T::*getShape)() const, ReadShape readShape,
-                      SetShape setShape) {
-  TemplateData::RegisterComponentReader(
-      type, ComponentReaderFor<T>([=](ParamReader& r) -> std::function<void(T&)> {
-        const T defaults;
-        ColliderValues common(defaults);
-        common.Read(r);
-        auto shape = (defaults.*getShape)();
-        readShape(r, shape);
-        return [common, shape, setShape](T& c) {
-          common.Apply(c);
-          setShape(c, shape);
-        };
-      }));
+void RegisterCollider(const char* type, Shape (T::*getShape)() const, ReadShape readShape, SetShape setShape) {
+  TemplateData::RegisterComponentReader(type, ComponentReaderFor<T>([=](ParamReader& r) -> std::function<void(T&)> {
+                                          const T defaults;
+                                          ColliderValues common(defaults);
+                                          common.Read(r);
+                                          auto shape = (defaults.*getShape)();
+                                          readShape(r, shape);
+                                          return [common, shape, setShape](T& c) {
+                                            common.Apply(c);
+                                            setShape(c, shape);
+                                          };
+                                        }));
 }
 
 std::function<void(Rigidbody&)> ReadRigidbody(ParamReader& r) {
@@ -120,15 +118,13 @@ void RegisterAll() {
   TemplateData::RegisterComponentReader("Rigidbody", ComponentReaderFor<Rigidbody>(ReadRigidbody));
   TemplateData::RegisterComponentReader("ForceField", ComponentReaderFor<ForceField>(ReadForceField));
   RegisterCollider(
-      "CircleCollider", &CircleCollider::Radius,
-      [](ParamReader& r, float& radius) { r.Number("radius", radius, 0); },
+      "CircleCollider", &CircleCollider::Radius, [](ParamReader& r, float& radius) { r.Number("radius", radius, 0); },
       [](CircleCollider& c, float radius) { c.SetRadius(radius); });
   RegisterCollider(
       "BoxCollider", &BoxCollider::Size, [](ParamReader& r, Vec2& size) { r.Vector("size", size, 0); },
       [](BoxCollider& c, Vec2 size) { c.SetSize(size); });
   RegisterCollider(
-      "CapsuleCollider", &CapsuleCollider::Size,
-      [](ParamReader& r, Vec2& size) { r.Vector("size", size, 0); },
+      "CapsuleCollider", &CapsuleCollider::Size, [](ParamReader& r, Vec2& size) { r.Vector("size", size, 0); },
       [](CapsuleCollider& c, Vec2 size) { c.SetSize(size); });
   RegisterCollider(
       "PolygonCollider", &PolygonCollider::Points,

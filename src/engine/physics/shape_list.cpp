@@ -71,7 +71,10 @@ std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& outline) {
       if (Cross(a, b, c) <= 1e-7f) continue;
       bool empty = true;
       for (const Vec2& q : p)
-        if (!(q == a) && !(q == b) && !(q == c) && InsideTriangle(a, b, c, q)) { empty = false; break; }
+        if (!(q == a) && !(q == b) && !(q == c) && InsideTriangle(a, b, c, q)) {
+          empty = false;
+          break;
+        }
       if (!empty) continue;
       if (std::fabs(Cross(a, b, c)) * 0.5f >= 1e-5f) pieces.push_back({a, b, c});
       p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
@@ -86,9 +89,13 @@ std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& outline) {
 
 void ShapeList::Box(Vec2 center, Vec2 size) {
   float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
-  parts_.push_back({ShapePart::Kind::Polygon, {}, 0,
-                    {{center.x - hx, center.y - hy}, {center.x + hx, center.y - hy},
-                     {center.x + hx, center.y + hy}, {center.x - hx, center.y + hy}}});
+  parts_.push_back({ShapePart::Kind::Polygon,
+                    {},
+                    0,
+                    {{center.x - hx, center.y - hy},
+                     {center.x + hx, center.y - hy},
+                     {center.x + hx, center.y + hy},
+                     {center.x - hx, center.y + hy}}});
 }
 
 void ShapeList::Polygon(const std::vector<Vec2>& outline) {

@@ -44,8 +44,7 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
   Vec3 eye = Object().Position();
   float halfH = viewport.z * std::tan(fieldOfView_ * 0.5f * kDegToRad);
   float halfW = halfH * Aspect();
-  return {eye.x + (viewport.x * 2 - 1) * halfW, eye.y + (viewport.y * 2 - 1) * halfH,
-          eye.z + viewport.z};
+  return {eye.x + (viewport.x * 2 - 1) * halfW, eye.y + (viewport.y * 2 - 1) * halfH, eye.z + viewport.z};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -57,13 +56,9 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   return {((world.x - eye.x) / halfW + 1) * 0.5f, ((world.y - eye.y) / halfH + 1) * 0.5f, depth};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
-}
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-  return ViewportToScreenPoint(WorldToViewportPoint(world));
-}
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 // Eye space flips z (the camera looks along +z in the world, along -z in
 // eye space as the GPU expects); the projection is the usual perspective
@@ -99,8 +94,7 @@ std::vector<Camera*> Camera::AllByDepth() {
   std::vector<Camera*> cams;
   for (Camera* c : rs->Cameras())
     if (c->IsActive()) cams.push_back(c);
-  std::stable_sort(cams.begin(), cams.end(),
-                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
   return cams;
 }
 
@@ -124,8 +118,7 @@ float Dpi() { return ScreenOrDefault().dpi; }
 bool FullScreen() { return ScreenOrDefault().fullScreen; }
 
 void SetResolution(int width, int height, bool fullScreen) {
-  if (engine::RenderSystem* rs = engine::CurrentRenderSystem())
-    rs->RequestResolution(width, height, fullScreen);
+  if (engine::RenderSystem* rs = engine::CurrentRenderSystem()) rs->RequestResolution(width, height, fullScreen);
 }
 
 void SetFullScreen(bool fullScreen) { SetResolution(Width(), Height(), fullScreen); }

@@ -80,8 +80,7 @@ void DrawList::AddOverlayQuad(const OverlayQuad& quad) {
   item.indexCount = 6;
 }
 
-void DrawList::AddOverlayRect(RectF rect, SpriteRef sprite, ColorF color, const void* source,
-                              RectF uv) {
+void DrawList::AddOverlayRect(RectF rect, SpriteRef sprite, ColorF color, const void* source, RectF uv) {
   OverlayQuad q;
   q.corners[0] = {rect.x, rect.y};
   q.corners[1] = {rect.x + rect.width, rect.y};

@@ -62,10 +62,10 @@ struct DrawItem {
   SpriteRef sprite;
   TextureId texture;
   MaterialRef material;
-  float dissolve = 1;   // 1 shown, 0 dissolved away (from the material)
-  ColorF color{};       // the tint the vertices carry (for inspection)
-  Vec3 position;        // the object's (or quad's centre) position
-  Vec2 size;            // world (or pixel) size of a sprite or quad
+  float dissolve = 1;  // 1 shown, 0 dissolved away (from the material)
+  ColorF color{};      // the tint the vertices carry (for inspection)
+  Vec3 position;       // the object's (or quad's centre) position
+  Vec2 size;           // world (or pixel) size of a sprite or quad
   float rotation = 0;
   std::uint32_t firstVertex = 0, vertexCount = 0;
   std::uint32_t firstIndex = 0, indexCount = 0;
@@ -105,10 +105,10 @@ struct OverlayQuad {
 
 class DrawList {
  public:
-  std::vector<CameraPass> passes;      // by depth
-  std::vector<DrawItem> world;         // in gathering order
-  std::vector<std::uint32_t> order;    // indices into `world`, drawing order
-  std::vector<DrawItem> overlay;       // drawing order
+  std::vector<CameraPass> passes;    // by depth
+  std::vector<DrawItem> world;       // in gathering order
+  std::vector<std::uint32_t> order;  // indices into `world`, drawing order
+  std::vector<DrawItem> overlay;     // drawing order
   std::vector<OverlayText> texts;
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
@@ -128,8 +128,7 @@ class DrawList {
   // ---- overlay submission (widgets) ----
   void AddOverlayQuad(const OverlayQuad& quad);
   // An axis-aligned rectangle showing the uv rectangle `uv` (x, y, w, h).
-  void AddOverlayRect(RectF rect, SpriteRef sprite, ColorF color, const void* source,
-                      RectF uv = {0, 0, 1, 1});
+  void AddOverlayRect(RectF rect, SpriteRef sprite, ColorF color, const void* source, RectF uv = {0, 0, 1, 1});
   void AddOverlayText(OverlayText text) { texts.push_back(std::move(text)); }
 
   // ---- inspection ----

@@ -97,9 +97,7 @@ float GetFloat(MaterialRef material, int propertyId) {
   return def == desc.params.end() ? 0.f : def->second;
 }
 
-float GetFloat(MaterialRef material, std::string_view name) {
-  return GetFloat(material, PropertyToID(name));
-}
+float GetFloat(MaterialRef material, std::string_view name) { return GetFloat(material, PropertyToID(name)); }
 
 bool HasFloat(MaterialRef material, std::string_view name) {
   if (!material) return false;

@@ -79,9 +79,9 @@ void ParticleEmitter::Advance(float seconds) {
     p.position += p.velocity * seconds;
     p.rotation += p.spin * seconds;
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                  [](const Particle& p) { return p.age >= p.lifetime; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      particles_.end());
 }
 
 void ParticleEmitter::OnFrame() {

@@ -19,8 +19,7 @@ class RenderBackend {
   // (transparent) when `rgba` is null. Alpha is straight (not premultiplied).
   virtual TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
   // Replaces a rectangle of a texture's pixels (rows bottom-up).
-  virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                             const std::uint8_t* rgba) = 0;
+  virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   // Applies a size or full-screen request (Screen::SetResolution).
   virtual void RequestResolution(int width, int height, bool fullScreen) = 0;

@@ -65,8 +65,7 @@ TextureId RenderSystem::CreateTexture(int width, int height, const std::uint8_t*
   return TextureId{nextTexture_++};
 }
 
-void RenderSystem::UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                                 const std::uint8_t* rgba) {
+void RenderSystem::UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
   if (backend_ && texture.IsValid()) backend_->UpdateTexture(texture, x, y, width, height, rgba);
 }
 
@@ -75,8 +74,7 @@ void RenderSystem::DestroyTexture(TextureId texture) {
 }
 
 void RenderSystem::AddCamera(Camera& camera) {
-  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end())
-    cameras_.push_back(&camera);
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
 }
 
 void RenderSystem::RemoveCamera(Camera& camera) { std::erase(cameras_, &camera); }

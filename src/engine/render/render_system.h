@@ -48,7 +48,7 @@ struct ScreenState {
   int height = 1080;
   float dpi = 96;
   bool fullScreen = false;
-  int resizeCount = 0;  // Screen::ResizeCount
+  int resizeCount = 0;                      // Screen::ResizeCount
   int maxDrawWidth = 0, maxDrawHeight = 0;  // Screen::SetMaxDrawingSize; 0: no cap
 
   // Takes a new size, counting it when it differs.
@@ -83,8 +83,7 @@ class RenderSystem : public FrameModule {
   // Run-time textures (through the backend; headless gives ids that draw
   // nothing).
   TextureId CreateTexture(int width, int height, const std::uint8_t* rgba = nullptr);
-  void UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                     const std::uint8_t* rgba);
+  void UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba);
   void DestroyTexture(TextureId texture);
 
   // Cameras register themselves while enabled and active.
@@ -119,8 +118,8 @@ class RenderSystem : public FrameModule {
   int framesDrawn_ = 0;
   bool keepDrawList_ = false;
   std::unordered_set<const Component*> drawables_;  // every registered drawable
-  std::vector<Drawable*> ordered_;  // those of the active scene in walk order
-  std::vector<Drawable*> sampled_;  // those of them made with SamplesEveryFrame
+  std::vector<Drawable*> ordered_;                  // those of the active scene in walk order
+  std::vector<Drawable*> sampled_;                  // those of them made with SamplesEveryFrame
   bool orderStale_ = true;
   std::uint64_t orderedHierarchy_ = 0;
 };

@@ -148,8 +148,7 @@ std::function<void(Camera&)> ReadCamera(ParamReader& r) {
 void RegisterAll() {
   TemplateData::RegisterComponentReader("SpriteRenderer", ComponentReaderFor<SpriteRenderer>(ReadSprite));
   TemplateData::RegisterComponentReader("TrailRenderer", ComponentReaderFor<TrailRenderer>(ReadTrail));
-  TemplateData::RegisterComponentReader("ParticleEmitter",
-                                        ComponentReaderFor<ParticleEmitter>(ReadParticles));
+  TemplateData::RegisterComponentReader("ParticleEmitter", ComponentReaderFor<ParticleEmitter>(ReadParticles));
   TemplateData::RegisterComponentReader("Camera", ComponentReaderFor<Camera>(ReadCamera));
 }
 

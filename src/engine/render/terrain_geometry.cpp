@@ -28,9 +28,7 @@ TerrainProfileParams ProfileParamsOf(ShapeProfileRef profile) {
   return p;
 }
 
-Vec2 OutHandle(const SplinePoint& a) {
-  return a.mode == TangentModes::kLinear ? Vec2{} : a.rightTangent.xy();
-}
+Vec2 OutHandle(const SplinePoint& a) { return a.mode == TangentModes::kLinear ? Vec2{} : a.rightTangent.xy(); }
 
 Vec2 InHandle(const SplinePoint& b) {
   switch (b.mode) {

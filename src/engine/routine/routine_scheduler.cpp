@@ -73,9 +73,8 @@ void RoutineScheduler::StopOwner(const Component* owner) {
 }
 
 int RoutineScheduler::RunningCount() const {
-  return static_cast<int>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) {
-    return s->handle && !s->stopped;
-  }));
+  return static_cast<int>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return s->handle && !s->stopped; }));
 }
 
 void RoutineScheduler::BeginWait(RoutineState& state, float seconds) {

@@ -5,9 +5,7 @@
 #include "platform/scene.h"
 
 namespace {
-engine::RoutineScheduler& Scheduler() {
-  return engine::Runtime::Current().Get<engine::RoutineScheduler>();
-}
+engine::RoutineScheduler& Scheduler() { return engine::Runtime::Current().Get<engine::RoutineScheduler>(); }
 }  // namespace
 
 bool RoutineHandle::IsRunning() const { return state_ && state_->handle && !state_->stopped; }
@@ -18,16 +16,12 @@ void RoutineHandle::Stop() {
 
 namespace Routines {
 RoutineHandle Start(TimedRoutine routine) { return Scheduler().Start(nullptr, std::move(routine)); }
-RoutineHandle Start(Component* owner, TimedRoutine routine) {
-  return Scheduler().Start(owner, std::move(routine));
-}
+RoutineHandle Start(Component* owner, TimedRoutine routine) { return Scheduler().Start(owner, std::move(routine)); }
 void StopAll() { Scheduler().StopAll(); }
 void StopOwner(const Component* owner) { Scheduler().StopOwner(owner); }
 int RunningCount() { return Scheduler().RunningCount(); }
 }  // namespace Routines
 
-RoutineHandle Component::StartRoutine(TimedRoutine routine) {
-  return Routines::Start(this, std::move(routine));
-}
+RoutineHandle Component::StartRoutine(TimedRoutine routine) { return Routines::Start(this, std::move(routine)); }
 
 void Component::StopAllRoutines() { Routines::StopOwner(this); }

@@ -6,8 +6,7 @@
 #include "engine/routine/routine_scheduler.h"
 #include "platform/routine.h"
 
-TimedRoutine::TimedRoutine(TimedRoutine&& other) noexcept
-    : handle_(std::exchange(other.handle_, {})) {}
+TimedRoutine::TimedRoutine(TimedRoutine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
 
 TimedRoutine& TimedRoutine::operator=(TimedRoutine&& other) noexcept {
   if (this != &other) {
@@ -31,8 +30,7 @@ void TimedRoutine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "routine: a step threw an exception (%s); that routine is stopped\n",
-                 e.what());
+    std::fprintf(stderr, "routine: a step threw an exception (%s); that routine is stopped\n", e.what());
   } catch (...) {
     std::fprintf(stderr, "routine: a step threw an unknown exception; that routine is stopped\n");
   }

@@ -45,31 +45,17 @@ std::int32_t AssetRegistry::AddTo(Table& table, AssetDesc desc) {
 SpriteRef AssetRegistry::AddSprite(AssetDesc desc) { return {AddTo(sprites_, std::move(desc))}; }
 ClipRef AssetRegistry::AddClip(AssetDesc desc) { return {AddTo(clips_, std::move(desc))}; }
 MaterialRef AssetRegistry::AddMaterial(AssetDesc desc) { return {AddTo(materials_, std::move(desc))}; }
-ShapeProfileRef AssetRegistry::AddShapeProfile(AssetDesc desc) {
-  return {AddTo(profiles_, std::move(desc))};
-}
+ShapeProfileRef AssetRegistry::AddShapeProfile(AssetDesc desc) { return {AddTo(profiles_, std::move(desc))}; }
 
 SpriteRef AssetRegistry::Sprite(std::string_view name) const { return {sprites_.Find(name)}; }
 ClipRef AssetRegistry::Clip(std::string_view name) const { return {clips_.Find(name)}; }
-MaterialRef AssetRegistry::Material(std::string_view name) const {
-  return {materials_.Find(name)};
-}
-ShapeProfileRef AssetRegistry::ShapeProfile(std::string_view name) const {
-  return {profiles_.Find(name)};
-}
+MaterialRef AssetRegistry::Material(std::string_view name) const { return {materials_.Find(name)}; }
+ShapeProfileRef AssetRegistry::ShapeProfile(std::string_view name) const { return {profiles_.Find(name)}; }
 
-const AssetDesc& AssetRegistry::Describe(SpriteRef ref) const {
-  return Lookup(sprites_.items, ref.id);
-}
-const AssetDesc& AssetRegistry::Describe(ClipRef ref) const {
-  return Lookup(clips_.items, ref.id);
-}
-const AssetDesc& AssetRegistry::Describe(MaterialRef ref) const {
-  return Lookup(materials_.items, ref.id);
-}
-const AssetDesc& AssetRegistry::Describe(ShapeProfileRef ref) const {
-  return Lookup(profiles_.items, ref.id);
-}
+const AssetDesc& AssetRegistry::Describe(SpriteRef ref) const { return Lookup(sprites_.items, ref.id); }
+const AssetDesc& AssetRegistry::Describe(ClipRef ref) const { return Lookup(clips_.items, ref.id); }
+const AssetDesc& AssetRegistry::Describe(MaterialRef ref) const { return Lookup(materials_.items, ref.id); }
+const AssetDesc& AssetRegistry::Describe(ShapeProfileRef ref) const { return Lookup(profiles_.items, ref.id); }
 
 void AssetRegistry::Clear() {
   sprites_ = {};

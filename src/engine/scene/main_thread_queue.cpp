@@ -19,8 +19,7 @@ bool MainThreadQueue::Poster::Post(Work work) const {
   return false;
 }
 
-MainThreadQueue::MainThreadQueue()
-    : shared_(std::make_shared<Shared>()), mainThread_(std::this_thread::get_id()) {}
+MainThreadQueue::MainThreadQueue() : shared_(std::make_shared<Shared>()), mainThread_(std::this_thread::get_id()) {}
 
 MainThreadQueue::~MainThreadQueue() {
   std::deque<Work> dropped;
@@ -54,8 +53,7 @@ int MainThreadQueue::Drain() {
       // What was not run yet goes back in front of what came meanwhile.
       std::lock_guard lock(shared_->mutex);
       if (!shared_->closed) {
-        for (auto it = batch.rbegin(); it != batch.rend(); ++it)
-          shared_->work.push_front(std::move(*it));
+        for (auto it = batch.rbegin(); it != batch.rend(); ++it) shared_->work.push_front(std::move(*it));
       }
       throw;
     }

@@ -26,9 +26,7 @@ bool ReadPair(const nlohmann::json& j, Vec2& out) {
   return true;
 }
 
-std::string Index(std::string_view key, std::size_t i) {
-  return std::string(key) + "[" + std::to_string(i) + "]";
-}
+std::string Index(std::string_view key, std::size_t i) { return std::string(key) + "[" + std::to_string(i) + "]"; }
 
 }  // namespace
 
@@ -83,8 +81,7 @@ void ParamReader::Vector(std::string_view key, Vec2& out, float min) {
   if (!j) return;
   Vec2 v;
   if (!ReadPair(*j, v) || v.x < min || v.y < min)
-    return Fail(std::string(key),
-                "expected [x, y]" + (std::isfinite(min) ? ", each at least " + Figure(min) : ""));
+    return Fail(std::string(key), "expected [x, y]" + (std::isfinite(min) ? ", each at least " + Figure(min) : ""));
   out = v;
 }
 

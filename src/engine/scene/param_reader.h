@@ -69,8 +69,7 @@ class ParamReader {
   }
 
   // A list of named flags, combined with |; an empty list gives 0.
-  void Flags(std::string_view key, unsigned& out,
-             std::initializer_list<std::pair<std::string_view, unsigned>> names);
+  void Flags(std::string_view key, unsigned& out, std::initializer_list<std::pair<std::string_view, unsigned>> names);
 
   // Records a problem the caller found (a limit between two fields); the
   // first one recorded is kept.

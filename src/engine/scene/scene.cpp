@@ -9,8 +9,7 @@ Scene::~Scene() = default;
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
   engine::SceneSystem& scenes = engine::Runtime::Current().Scenes();
-  auto owned = std::unique_ptr<SceneObject>(
-      new SceneObject(*this, scenes.NextObjectId(), std::move(name)));
+  auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, scenes.NextObjectId(), std::move(name)));
   SceneObject& obj = *owned;
   objects_.push_back(std::move(owned));
   ++createdCount_;
@@ -57,9 +56,7 @@ void Destroy(SceneObject& object, float delaySeconds) {
   rt.Scenes().RequestDestroy(object, rt.Time().time + std::max(0.f, delaySeconds));
 }
 
-void DontDestroyOnLoad(SceneObject& object) {
-  engine::Runtime::Current().Scenes().MakePersistent(object);
-}
+void DontDestroyOnLoad(SceneObject& object) { engine::Runtime::Current().Scenes().MakePersistent(object); }
 
 namespace SceneManager {
 void Register(int buildIndex, std::string name, SceneBuilder build) {

@@ -65,9 +65,7 @@ const SceneObject::World& SceneObject::WorldNow() const {
 
 Vec3 SceneObject::Position() const { return parent_ ? WorldNow().position : localPosition_; }
 
-void SceneObject::SetPosition(Vec3 world) {
-  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
+void SceneObject::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 float SceneObject::Rotation() const { return parent_ ? WorldNow().rotation : localRotation_; }
 
@@ -117,8 +115,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     Vec3 ps = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
     localRotation_ = parent_ ? worldRot - parent_->Rotation() : worldRot;
-    localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y),
-                   SafeDivide(worldScale.z, ps.z)};
+    localScale_ = {SafeDivide(worldScale.x, ps.x), SafeDivide(worldScale.y, ps.y), SafeDivide(worldScale.z, ps.z)};
   }
   MarkTransformChanged();
   engine::MarkHierarchyChanged();
@@ -208,8 +205,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
   engine::SceneSystem& scenes = engine::Runtime::Current().Scenes();
   c.id_ = scenes.NextComponentId();
   components_.push_back(std::move(component));
-  if (activeInHierarchy_)
-    ActivateComponent(c);
+  if (activeInHierarchy_) ActivateComponent(c);
 }
 
 // ---- Component ----

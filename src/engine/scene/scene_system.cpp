@@ -143,8 +143,7 @@ void SceneSystem::FreeObject(SceneObject& object) {
     for (auto& m : runtime_.Modules()) m->BeforeFree(*o);
   }
   for (auto& entry : pendingDestroy_)
-    if (std::find(subtree.begin(), subtree.end(), entry.second) != subtree.end())
-      entry.second = nullptr;
+    if (std::find(subtree.begin(), subtree.end(), entry.second) != subtree.end()) entry.second = nullptr;
 
   if (object.parent_) {
     auto& sib = object.parent_->children_;
@@ -180,7 +179,10 @@ void SceneSystem::EndOfFramePhase(double now) {
       // Compare addresses only: `o` may already be freed.
       bool alive = false;
       for (const auto& obj : Active().objects_)
-        if (obj.get() == o) { alive = true; break; }
+        if (obj.get() == o) {
+          alive = true;
+          break;
+        }
       if (alive) FreeObject(*o);
     }
   }

@@ -45,8 +45,7 @@ std::string Parse(const nlohmann::json& j, const std::string& path, Node& node) 
   }
   if (j.contains("position") && !ReadVec3(j["position"], node.position))
     return path + ".position: expected [x, y] or [x, y, z]";
-  if (j.contains("scale") && !ReadVec3(j["scale"], node.scale))
-    return path + ".scale: expected [x, y] or [x, y, z]";
+  if (j.contains("scale") && !ReadVec3(j["scale"], node.scale)) return path + ".scale: expected [x, y] or [x, y, z]";
   if (j.contains("rotation")) {
     if (!j["rotation"].is_number()) return path + ".rotation: expected a number";
     node.rotation = j["rotation"].get<float>();
@@ -57,8 +56,7 @@ std::string Parse(const nlohmann::json& j, const std::string& path, Node& node) 
     for (std::size_t i = 0; i < list.size(); ++i) {
       std::string at = path + ".components[" + std::to_string(i) + "]";
       const auto& c = list[i];
-      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-        return at + ".type: expected a string";
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) return at + ".type: expected a string";
       auto found = Readers().find(c["type"].get<std::string>());
       if (found == Readers().end())
         return at + ".type: unknown component type \"" + c["type"].get<std::string>() + "\"";
@@ -102,9 +100,7 @@ void Build(const Node& node, SceneObject& obj) {
 }  // namespace
 
 void RegisterComponent(std::string type, ComponentFactory factory) {
-  Readers()[std::move(type)] = [factory = std::move(factory)](const nlohmann::json&, std::string&) {
-    return factory;
-  };
+  Readers()[std::move(type)] = [factory = std::move(factory)](const nlohmann::json&, std::string&) { return factory; };
 }
 
 void RegisterComponentReader(std::string type, ComponentReader reader) {

@@ -33,8 +33,7 @@ int ReclaimMemoryCount() { return T().reclaimMemoryCount; }
 // Critically damped spring in closed form, with the exponential approximated
 // by 1 / (1 + x + 0.48x^2 + 0.235x^3), which is accurate for the small steps
 // of a frame. The target is approached without overshoot.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   if (deltaTime <= 0) return current;
   const float omega = 2.f / smoothTime;
@@ -56,6 +55,5 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime) {
-  return SmoothDamp(current, target, velocity, smoothTime,
-                    std::numeric_limits<float>::infinity(), Time::DeltaTime());
+  return SmoothDamp(current, target, velocity, smoothTime, std::numeric_limits<float>::infinity(), Time::DeltaTime());
 }

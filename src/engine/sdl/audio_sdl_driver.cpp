@@ -104,13 +104,14 @@ class SdlAudioDriver : public AudioDriver {
       if (!samples) samples = Synthesize(SynthParamsFor(desc), kSampleRate);
       std::vector<std::uint8_t> wav = EncodeWav(*samples, kSampleRate);
       chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-      if (!chunk) std::fprintf(stderr, "SDL: clip \"%s\" (%s) could not be made: %s\n",
-                               desc.name.c_str(), desc.source.c_str(), Mix_GetError());
+      if (!chunk)
+        std::fprintf(stderr, "SDL: clip \"%s\" (%s) could not be made: %s\n", desc.name.c_str(), desc.source.c_str(),
+                     Mix_GetError());
     } else {
       std::string path = contentDir_ + "/" + desc.source;
       chunk = Mix_LoadWAV(path.c_str());
-      if (!chunk) std::fprintf(stderr, "SDL: %s: cannot load clip \"%s\": %s\n", path.c_str(),
-                               desc.name.c_str(), Mix_GetError());
+      if (!chunk)
+        std::fprintf(stderr, "SDL: %s: cannot load clip \"%s\": %s\n", path.c_str(), desc.name.c_str(), Mix_GetError());
     }
     chunks_[clip.id] = chunk;  // a failure is kept too, so it is reported once
     return chunk;
@@ -133,8 +134,7 @@ std::unique_ptr<AudioDriver> MakeSdlAudioDriver(const std::string& contentDir) {
     return nullptr;
   }
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::fprintf(stderr, "SDL: audio device could not open (%s); the game runs silently\n",
-                 Mix_GetError());
+    std::fprintf(stderr, "SDL: audio device could not open (%s); the game runs silently\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -128,7 +128,9 @@ std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_
   if (!rgba) return out;
   for (std::size_t i = 0; i < out.size(); i += 4) {
     std::uint8_t a = rgba[i + 3];
-    for (int k = 0; k < 3; ++k) out[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((rgba[i + static_cast<std::size_t>(k)] * a + 127) / 255);
+    for (int k = 0; k < 3; ++k)
+      out[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(
+          (rgba[i + static_cast<std::size_t>(k)] * a + 127) / 255);
     out[i + 3] = a;
   }
   return out;
@@ -154,8 +156,7 @@ bool GlRenderer::Init(std::string& error) {
   for (std::size_t v = 0; v < std::size(programs_); ++v) {
     const int slots = kVariantSlots[v];
     GLuint fs = Compile(GL_FRAGMENT_SHADER,
-                        "#version 330 core\n#define SLOTS " + std::to_string(slots) + "\n" + kFragmentShader,
-                        error);
+                        "#version 330 core\n#define SLOTS " + std::to_string(slots) + "\n" + kFragmentShader, error);
     if (!fs) {
       glDeleteShader(vs);
       return false;
@@ -212,8 +213,7 @@ void GlRenderer::PreloadSprites() {
 }
 
 const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
-  if (!sprite || static_cast<std::size_t>(sprite.id) >= AssetRegistry::Get().SpriteCount())
-    return atlas_->White();
+  if (!sprite || static_cast<std::size_t>(sprite.id) >= AssetRegistry::Get().SpriteCount()) return atlas_->White();
   auto index = static_cast<std::size_t>(sprite.id);
   if (index >= sprites_.size()) sprites_.resize(index + 1);
   if (sprites_[index]) return *sprites_[index];
@@ -236,8 +236,8 @@ const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
   } else if (!LoadImageRgba(contentDir_ + "/" + desc.source, svgWidth, image, error)) {
     std::fprintf(stderr, "render: sprite \"%s\": %s\n", desc.name.c_str(), error.c_str());
   } else if (!atlas_->Add(image, entry)) {
-    std::fprintf(stderr, "render: sprite \"%s\": %dx%d pixels do not fit an atlas page\n",
-                 desc.name.c_str(), image.width, image.height);
+    std::fprintf(stderr, "render: sprite \"%s\": %dx%d pixels do not fit an atlas page\n", desc.name.c_str(),
+                 image.width, image.height);
     entry = atlas_->White();
   }
   sprites_[index] = entry;
@@ -264,9 +264,8 @@ void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vec
   const std::int32_t slot = SlotFor(batches, texture, first);
   for (std::uint32_t i = 0; i < item.indexCount; ++i) {
     const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
-    vertices_.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, rect.x, rect.y,
-                         rect.width, rect.height, v.color.r, v.color.g, v.color.b, v.color.a,
-                         item.dissolve, mode, slot});
+    vertices_.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, rect.x, rect.y, rect.width,
+                         rect.height, v.color.r, v.color.g, v.color.b, v.color.a, item.dissolve, mode, slot});
   }
   batches.back().count += item.indexCount;
 }
@@ -326,8 +325,8 @@ void GlRenderer::Present(const DrawList& list) {
   const int w = window_.Width(), h = window_.Height();
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)),
-               vertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
+               GL_STREAM_DRAW);
   // Texture uploads between frames bind on whatever unit is active, so
   // nothing bound before is trusted.
   for (unsigned& t : bound_) t = 0;
@@ -416,8 +415,7 @@ TextureId GlRenderer::CreateTexture(int width, int height, const std::uint8_t* r
   return TextureId{id};
 }
 
-void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                               const std::uint8_t* rgba) {
+void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
   auto it = textures_.find(texture.id);
   if (it == textures_.end() || !rgba || width <= 0 || height <= 0) return;
   std::vector<std::uint8_t> data = Premultiplied(width, height, rgba);

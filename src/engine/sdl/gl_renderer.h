@@ -57,8 +57,7 @@ class GlRenderer : public RenderBackend {
 
   void Present(const DrawList& list) override;
   TextureId CreateTexture(int width, int height, const std::uint8_t* rgba) override;
-  void UpdateTexture(TextureId texture, int x, int y, int width, int height,
-                     const std::uint8_t* rgba) override;
+  void UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) override;
   void DestroyTexture(TextureId texture) override;
   void RequestResolution(int width, int height, bool fullScreen) override;
   int LastDrawCalls() const override { return drawCalls_; }
@@ -103,7 +102,7 @@ class GlRenderer : public RenderBackend {
   std::vector<GpuVertex> vertices_;
   std::vector<Batch> worldBatches_, overlayBatches_;
   int drawCalls_ = 0;
-  GlDrawingCap cap_;  // Screen::SetMaxDrawingSize
+  GlDrawingCap cap_;           // Screen::SetMaxDrawingSize
   ColorF margin_{0, 0, 0, 1};  // what the window shows where no camera draws
   bool capture_ = false;
   RgbaImage captured_;

@@ -43,8 +43,7 @@ bool LoadImageRgba(const std::string& path, int svgWidth, RgbaImage& out, std::s
                         static_cast<std::size_t>(out.height - 1 - y) * static_cast<std::size_t>(out.width) * 4;
     for (int x = 0; x < out.width; ++x) {
       std::uint8_t a = row[x * 4 + 3];
-      for (int k = 0; k < 3; ++k)
-        dst[x * 4 + k] = static_cast<std::uint8_t>((row[x * 4 + k] * a + 127) / 255);
+      for (int k = 0; k < 3; ++k) dst[x * 4 + k] = static_cast<std::uint8_t>((row[x * 4 + k] * a + 127) / 255);
       dst[x * 4 + 3] = a;
     }
   }

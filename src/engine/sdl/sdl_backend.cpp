@@ -23,11 +23,10 @@ float SdlBackend::NextFrameTime() {
   double now = Seconds(Clock::now());
   if (fixedFrameTime_ <= 0) {
     const double work = frameStart_ < 0 ? 0 : now - frameStart_;
-    const double begin =
-        pacer_.BeginAt(now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod()});
+    const double begin = pacer_.BeginAt(now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod()});
     if (begin > now) {
-      std::this_thread::sleep_until(Clock::time_point(std::chrono::duration_cast<Clock::duration>(
-          std::chrono::duration<double>(begin))));
+      std::this_thread::sleep_until(
+          Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(begin))));
       now = Seconds(Clock::now());
     }
   }
@@ -85,12 +84,9 @@ void SdlBackend::Handle(const SDL_Event& e) {
     if (input) input->Queue(fromTouch ? ev.FromTouch() : ev);
   };
   switch (e.type) {
-    case SDL_QUIT:
-      running_ = false;
-      break;
+    case SDL_QUIT: running_ = false; break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
-        UpdateScreen();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreen();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
         queue(InputEvent::FocusLost(), false);
       break;
@@ -99,8 +95,8 @@ void SdlBackend::Handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat == 0 && IsEscape(e.key.keysym.sym)) queue(InputEvent::KeyDown(Key::kEscape), false);
-      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_F11 ||
-                                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+      if (e.key.repeat == 0 &&
+          (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
         window_->SetFullScreen(!window_->FullScreen());
         UpdateScreen();
       }
@@ -131,8 +127,10 @@ void SdlBackend::Handle(const SDL_Event& e) {
       Vec2 at{e.tfinger.x * static_cast<float>(window_->Width()),
               (1.f - e.tfinger.y) * static_cast<float>(window_->Height())};
       int id = FingerId(e.tfinger.fingerId);
-      if (e.type == SDL_FINGERDOWN) queue(InputEvent::TouchDown(id, at), false);
-      else if (e.type == SDL_FINGERMOTION) queue(InputEvent::TouchMove(id, at), false);
+      if (e.type == SDL_FINGERDOWN)
+        queue(InputEvent::TouchDown(id, at), false);
+      else if (e.type == SDL_FINGERMOTION)
+        queue(InputEvent::TouchMove(id, at), false);
       else {
         queue(InputEvent::TouchUp(id, at), false);
         fingers_.erase(e.tfinger.fingerId);
@@ -140,8 +138,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

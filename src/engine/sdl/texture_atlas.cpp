@@ -52,8 +52,7 @@ unsigned TextureAtlas::PageTexture(int page) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     std::vector<std::uint8_t> clear(static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_) * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 clear.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     pages_.push_back(tex);
   }
   return pages_[static_cast<std::size_t>(page)];
@@ -65,8 +64,8 @@ bool TextureAtlas::Add(const RgbaImage& image, AtlasEntry& entry) {
   GLuint tex = PageTexture(place.page);
   glBindTexture(GL_TEXTURE_2D, tex);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, image.width, image.height, GL_RGBA,
-                  GL_UNSIGNED_BYTE, image.pixels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
   float s = static_cast<float>(pageSize_);
   entry.texture = tex;
   entry.uv = {(static_cast<float>(place.x) + 0.5f) / s, (static_cast<float>(place.y) + 0.5f) / s,

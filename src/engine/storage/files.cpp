@@ -114,9 +114,7 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-FileContent<std::string> ReadAllText(const std::string& path) {
-  return ReadWhole<std::string>(path);
-}
+FileContent<std::string> ReadAllText(const std::string& path) { return ReadWhole<std::string>(path); }
 
 FileContent<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
   return ReadWhole<std::vector<std::uint8_t>>(path);
@@ -136,8 +134,7 @@ FileStatus Move(const std::string& from, const std::string& to) {
     if (errno != EPERM && errno != EXDEV && errno != ENOTSUP)
       return {Problem(from, ("cannot move to " + to).c_str(), errno)};
     if (Exists(to)) return {from + ": cannot move to " + to + ": the target exists"};
-    if (::rename(from.c_str(), to.c_str()) != 0)
-      return {Problem(from, ("cannot move to " + to).c_str(), errno)};
+    if (::rename(from.c_str(), to.c_str()) != 0) return {Problem(from, ("cannot move to " + to).c_str(), errno)};
     return {};
   }
   if (::unlink(from.c_str()) != 0) return {Problem(from, "moved copy made, cannot remove the original", errno)};

@@ -72,8 +72,7 @@ std::string FirstExisting(const std::string& path, bool& notFolder, int& err) {
 // Learns whether files can be made in the existing `folder` by making one.
 FileStatus CheckWritable(const std::string& folder) {
   TempFile probe = CreateTempFile(folder + "/.write-check");
-  if (probe.fd < 0)
-    return {folder + ": cannot write in the folder: " + std::strerror(probe.error)};
+  if (probe.fd < 0) return {folder + ": cannot write in the folder: " + std::strerror(probe.error)};
   ::close(probe.fd);
   ::unlink(probe.path.c_str());
   return {};
@@ -157,8 +156,7 @@ FileStatus CreateDirectory(const std::string& path) {
       if (::stat(it->c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
       return {path + ": cannot create the folder: " + *it + ": " + std::strerror(errno)};
     }
-    return {path + ": cannot create the folder in " + engine::storage::FolderOf(*it) + ": " +
-            std::strerror(why)};
+    return {path + ": cannot create the folder in " + engine::storage::FolderOf(*it) + ": " + std::strerror(why)};
   }
   return {};
 }

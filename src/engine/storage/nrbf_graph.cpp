@@ -8,23 +8,18 @@ int PrimitiveSize(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
-    case PrimitiveType::SByte:
-      return 1;
+    case PrimitiveType::SByte: return 1;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
-      return 2;
+    case PrimitiveType::UInt16: return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
-      return 4;
+    case PrimitiveType::Single: return 4;
     case PrimitiveType::Double:
     case PrimitiveType::Int64:
     case PrimitiveType::UInt64:
     case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime:
-      return 8;
-    default:
-      return 0;
+    case PrimitiveType::DateTime: return 8;
+    default: return 0;
   }
 }
 
@@ -32,22 +27,16 @@ bool IsRawPrimitive(PrimitiveType type) {
   return PrimitiveSize(type) > 0 || type == PrimitiveType::Char || type == PrimitiveType::Decimal;
 }
 
-float Primitive::AsSingle() const {
-  return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-}
+float Primitive::AsSingle() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
 
 double Primitive::AsDouble() const {
   if (type == PrimitiveType::Single) return AsSingle();
   return std::bit_cast<double>(bits);
 }
 
-Primitive Primitive::Int32(std::int32_t v) {
-  return {PrimitiveType::Int32, static_cast<std::uint32_t>(v), {}};
-}
+Primitive Primitive::Int32(std::int32_t v) { return {PrimitiveType::Int32, static_cast<std::uint32_t>(v), {}}; }
 
-Primitive Primitive::Single(float v) {
-  return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(v), {}};
-}
+Primitive Primitive::Single(float v) { return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(v), {}}; }
 
 const Value* Object::FindMember(std::string_view name) const {
   for (const Member& m : members)

@@ -105,8 +105,8 @@ struct Primitive {
 struct Value {
   enum class Kind : std::uint8_t { Null, Primitive, Reference };
   Kind kind = Kind::Null;
-  Primitive primitive;     // when kind is Primitive
-  std::int32_t id = 0;     // when kind is Reference: the object's id
+  Primitive primitive;  // when kind is Primitive
+  std::int32_t id = 0;  // when kind is Reference: the object's id
 
   static Value Null() { return {}; }
   static Value Of(Primitive p) { return {Kind::Primitive, std::move(p), 0}; }

@@ -44,8 +44,7 @@ class Parser {
     std::int32_t major = I32();
     std::int32_t minor = I32();
     if (major != 1 || minor != 0)
-      Fail(pos_ - 8, "unsupported format version " + std::to_string(major) + "." +
-                         std::to_string(minor));
+      Fail(pos_ - 8, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
     graph_.SetRootId(rootId);
 
     for (;;) {
@@ -57,8 +56,7 @@ class Parser {
         ReadLibrary();
         continue;
       }
-      if (!ReadObjectRecord(type, at, 0, nullptr))
-        Fail(at, DescribeMisplaced(type, "between objects"));
+      if (!ReadObjectRecord(type, at, 0, nullptr)) Fail(at, DescribeMisplaced(type, "between objects"));
     }
     if (Remaining() != 0) Fail(pos_, std::to_string(Remaining()) + " bytes after the end record");
 
@@ -72,8 +70,8 @@ class Parser {
   std::size_t Remaining() const { return in_.size() - pos_; }
   void Need(std::size_t n, const char* what) {
     if (n > Remaining())
-      Fail(pos_, std::string("truncated ") + what + ": needs " + std::to_string(n) +
-                     " bytes, " + std::to_string(Remaining()) + " left");
+      Fail(pos_, std::string("truncated ") + what + ": needs " + std::to_string(n) + " bytes, " +
+                     std::to_string(Remaining()) + " left");
   }
   std::uint8_t U8() {
     Need(1, "record");
@@ -97,8 +95,8 @@ class Parser {
     if (n < 0) Fail(at, std::string("negative ") + what + " " + std::to_string(n));
     auto count = static_cast<std::size_t>(n);
     if (minBytesEach > 0 && count > Remaining() / minBytesEach)
-      Fail(at, std::string(what) + " " + std::to_string(n) + " exceeds the " +
-                   std::to_string(Remaining()) + " bytes left");
+      Fail(at,
+           std::string(what) + " " + std::to_string(n) + " exceeds the " + std::to_string(Remaining()) + " bytes left");
     return count;
   }
 
@@ -133,8 +131,11 @@ class Parser {
     if (type == PrimitiveType::Char) {
       std::size_t at = pos_;
       std::uint8_t lead = U8();
-      int extra = lead < 0x80 ? 0 : (lead & 0xe0) == 0xc0 ? 1 : (lead & 0xf0) == 0xe0 ? 2
-                : (lead & 0xf8) == 0xf0 ? 3 : -1;
+      int extra = lead < 0x80             ? 0
+                  : (lead & 0xe0) == 0xc0 ? 1
+                  : (lead & 0xf0) == 0xe0 ? 2
+                  : (lead & 0xf8) == 0xf0 ? 3
+                                          : -1;
       if (extra < 0) Fail(at, "invalid UTF-8 lead byte in a Char");
       Need(static_cast<std::size_t>(extra), "Char");
       p.text.assign(reinterpret_cast<const char*>(in_.data() + at), 1 + extra);
@@ -176,26 +177,21 @@ class Parser {
       case RecordType::MethodCall:
       case RecordType::MethodReturn:
         return "remoting record " + std::to_string(code) + " is not part of a stored object graph";
-      case RecordType::SerializationHeader:
-        return std::string("a second header record ") + where;
+      case RecordType::SerializationHeader: return std::string("a second header record ") + where;
       case RecordType::MemberPrimitiveTyped:
       case RecordType::MemberReference:
       case RecordType::ObjectNull:
       case RecordType::ObjectNullMultiple256:
-      case RecordType::ObjectNullMultiple:
-        return "member value record " + std::to_string(code) + " " + where;
-      case RecordType::MessageEnd:
-        return std::string("end record ") + where;
-      default:
-        return "unknown record type " + std::to_string(code);
+      case RecordType::ObjectNullMultiple: return "member value record " + std::to_string(code) + " " + where;
+      case RecordType::MessageEnd: return std::string("end record ") + where;
+      default: return "unknown record type " + std::to_string(code);
     }
   }
 
   // Reads an object record (class, string or array) whose type byte was just
   // read. Returns false, reading nothing more, for any other record type.
   bool ReadObjectRecord(RecordType type, std::size_t at, int depth, std::int32_t* idOut) {
-    if (depth > limits_.maxDepth)
-      Fail(at, "objects nested deeper than " + std::to_string(limits_.maxDepth));
+    if (depth > limits_.maxDepth) Fail(at, "objects nested deeper than " + std::to_string(limits_.maxDepth));
     std::int32_t id = 0;
     switch (type) {
       case RecordType::ClassWithId: {
@@ -203,8 +199,7 @@ class Parser {
         std::size_t metaAt = pos_;
         std::int32_t metaId = I32();
         auto it = shapes_.find(metaId);
-        if (it == shapes_.end())
-          Fail(metaAt, "class record refers to unknown metadata id " + std::to_string(metaId));
+        if (it == shapes_.end()) Fail(metaAt, "class record refers to unknown metadata id " + std::to_string(metaId));
         ReadClassValues(NewObject(id, at, Object::Kind::Class), it->second, depth);
         break;
       }
@@ -257,8 +252,7 @@ class Parser {
         std::size_t lengthAt = pos_;
         std::int32_t length = I32();
         Object& array = NewObject(id, at, Object::Kind::Array);
-        array.elementType = type == RecordType::ArraySingleString ? BinaryType::String
-                                                                   : BinaryType::Object;
+        array.elementType = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
         ReadRecordElements(array, length, lengthAt, depth);
         break;
       }
@@ -266,8 +260,7 @@ class Parser {
         id = I32();
         ReadBinaryArray(NewObject(id, at, Object::Kind::Array), depth);
         break;
-      default:
-        return false;
+      default: return false;
     }
     if (idOut) *idOut = id;
     return true;
@@ -291,18 +284,13 @@ class Parser {
   void ReadTypeInfo(BinaryType type, PrimitiveType* primitive) {
     switch (type) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray:
-        *primitive = PrimitiveCode(false);
-        break;
-      case BinaryType::SystemClass:
-        String();
-        break;
+      case BinaryType::PrimitiveArray: *primitive = PrimitiveCode(false); break;
+      case BinaryType::SystemClass: String(); break;
       case BinaryType::Class:
         String();
         I32();  // library id of the member's class, which may be defined later
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -327,12 +315,11 @@ class Parser {
     if (count < 0) Fail(lengthAt, "negative array length " + std::to_string(count));
     int size = std::max(PrimitiveSize(array.elementPrimitive), 1);
     if (static_cast<std::uint64_t>(count) > Remaining() / static_cast<std::uint64_t>(size))
-      Fail(lengthAt, "array length " + std::to_string(count) + " exceeds the " +
-                         std::to_string(Remaining()) + " bytes left");
+      Fail(lengthAt,
+           "array length " + std::to_string(count) + " exceeds the " + std::to_string(Remaining()) + " bytes left");
     if (array.lengths.empty()) array.lengths.push_back(static_cast<std::int32_t>(count));
     array.elements.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t i = 0; i < count; ++i)
-      array.elements.push_back(Value::Of(ReadPrimitive(array.elementPrimitive)));
+    for (std::int64_t i = 0; i < count; ++i) array.elements.push_back(Value::Of(ReadPrimitive(array.elementPrimitive)));
   }
 
   void ReadRecordElements(Object& array, std::int64_t count, std::size_t lengthAt, int depth) {
@@ -393,16 +380,12 @@ class Parser {
       auto type = static_cast<RecordType>(U8());
       std::size_t run = 0;
       switch (type) {
-        case RecordType::MemberPrimitiveTyped:
-          out.push_back(Value::Of(ReadPrimitive(PrimitiveCode(false))));
-          continue;
+        case RecordType::MemberPrimitiveTyped: out.push_back(Value::Of(ReadPrimitive(PrimitiveCode(false)))); continue;
         case RecordType::MemberReference:
           refs_.push_back({I32(), at});
           out.push_back(Value::Ref(refs_.back().id));
           continue;
-        case RecordType::ObjectNull:
-          out.push_back(Value::Null());
-          continue;
+        case RecordType::ObjectNull: out.push_back(Value::Null()); continue;
         case RecordType::ObjectNullMultiple256:
           if (inArray) run = U8();
           break;
@@ -419,8 +402,8 @@ class Parser {
       }
       if (!inArray) Fail(at, "null run outside an array");
       if (run > target - out.size())
-        Fail(at, "null run of " + std::to_string(run) + " overruns the array (" +
-                     std::to_string(target - out.size()) + " elements left)");
+        Fail(at, "null run of " + std::to_string(run) + " overruns the array (" + std::to_string(target - out.size()) +
+                     " elements left)");
       out.resize(out.size() + run);
     }
   }

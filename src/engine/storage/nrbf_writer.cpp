@@ -44,24 +44,18 @@ void NrbfWriter::Members(std::string_view name, std::int32_t id, std::span<const
   for (const MemberInfo& m : members) {
     switch (m.type) {
       case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray:
-        Byte(static_cast<std::uint8_t>(m.primitive));
-        break;
-      case BinaryType::SystemClass:
-        String(m.className);
-        break;
+      case BinaryType::PrimitiveArray: Byte(static_cast<std::uint8_t>(m.primitive)); break;
+      case BinaryType::SystemClass: String(m.className); break;
       case BinaryType::Class:
         String(m.className);
         Int32(m.libraryId);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }
 
-void NrbfWriter::ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                          std::span<const MemberInfo> members,
+void NrbfWriter::ClassWithMembersAndTypes(std::int32_t id, std::string_view name, std::span<const MemberInfo> members,
                                           std::int32_t libraryId) {
   Record(RecordType::ClassWithMembersAndTypes);
   Members(name, id, members);
@@ -132,8 +126,7 @@ void NrbfWriter::ArraySinglePrimitive(std::int32_t id, std::span<const std::int3
   for (std::int32_t v : values) Int32(v);
 }
 
-void NrbfWriter::ArraySinglePrimitive(std::int32_t id, PrimitiveType type,
-                                      std::span<const Primitive> values) {
+void NrbfWriter::ArraySinglePrimitive(std::int32_t id, PrimitiveType type, std::span<const Primitive> values) {
   Record(RecordType::ArraySinglePrimitive);
   Int32(id);
   Int32(static_cast<std::int32_t>(values.size()));

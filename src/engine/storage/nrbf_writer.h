@@ -31,10 +31,9 @@ class NrbfWriter {
  public:
   void Header(std::int32_t rootId, std::int32_t headerId = -1);
   void Library(std::int32_t libraryId, std::string_view name);
-  void ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                std::span<const MemberInfo> members, std::int32_t libraryId);
-  void SystemClassWithMembersAndTypes(std::int32_t id, std::string_view name,
-                                      std::span<const MemberInfo> members);
+  void ClassWithMembersAndTypes(std::int32_t id, std::string_view name, std::span<const MemberInfo> members,
+                                std::int32_t libraryId);
+  void SystemClassWithMembersAndTypes(std::int32_t id, std::string_view name, std::span<const MemberInfo> members);
   void ClassWithId(std::int32_t id, std::int32_t metadataId);
 
   void RawInt32(std::int32_t v);

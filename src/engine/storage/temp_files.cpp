@@ -85,8 +85,7 @@ long TempFileWriter(std::string_view name) {
   if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) return 0;
   name.remove_suffix(kSuffix.size());
   std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || name.size() - dot - 1 != kRandomDigits ||
-      !AllDigits(name.substr(dot + 1), true))
+  if (dot == std::string_view::npos || name.size() - dot - 1 != kRandomDigits || !AllDigits(name.substr(dot + 1), true))
     return 0;
   name = name.substr(0, dot);
   dot = name.rfind('.');

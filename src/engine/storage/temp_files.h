@@ -15,9 +15,9 @@
 namespace engine::storage {
 
 struct TempFile {
-  int fd = -1;       // open for writing; -1 when it could not be made
+  int fd = -1;  // open for writing; -1 when it could not be made
   std::string path;
-  int error = 0;     // the errno when fd is -1
+  int error = 0;  // the errno when fd is -1
 };
 
 // Makes a fresh temporary file beside `target` (mode 0644).

@@ -23,8 +23,7 @@ TweenHandle AsTween(const TweenRef& ref);
 // target's object) is freed.
 TweenHandle TargetFloat(const void* target, const SceneObject* owner, std::function<float()> get,
                         std::function<void(float)> set, float to, float seconds);
-TweenHandle TargetVector(const void* target, const SceneObject* owner, int width,
-                         std::function<void(float*)> get, std::function<void(const float*)> set,
-                         const float* to, float seconds);
+TweenHandle TargetVector(const void* target, const SceneObject* owner, int width, std::function<void(float*)> get,
+                         std::function<void(const float*)> set, const float* to, float seconds);
 
 }  // namespace engine

@@ -112,8 +112,7 @@ Self& TweenSettings<Self>::SetTarget(SceneObject& object) {
 
 template <class Self>
 Self& TweenSettings<Self>::SetTarget(Component& component) {
-  if (engine::TweenRecord* r = RecordOf(*this))
-    TweensFor(*this)->SetTarget(*r, &component, &component.Object());
+  if (engine::TweenRecord* r = RecordOf(*this)) TweensFor(*this)->SetTarget(*r, &component, &component.Object());
   return self();
 }
 
@@ -174,8 +173,7 @@ SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
 }
 
 SequenceHandle& SequenceHandle::InsertCallback(float atSeconds, std::function<void()> callback) {
-  if (engine::TweenSystem* s = TweensFor(*this))
-    s->InsertCallback(*this, atSeconds, std::move(callback), false);
+  if (engine::TweenSystem* s = TweensFor(*this)) s->InsertCallback(*this, atSeconds, std::move(callback), false);
   return *this;
 }
 
@@ -196,37 +194,56 @@ namespace Tween {
 using engine::AsTween;
 using engine::Tweens;
 
-TweenHandle Float(std::function<float()> get, std::function<void(float)> set, float to,
-                  float seconds) {
+TweenHandle Float(std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
   return AsTween(Tweens().CreateFloat(std::move(get), std::move(set), to, seconds));
 }
 
-TweenHandle Vector2(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                    float seconds) {
+TweenHandle Vector2(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float seconds) {
   const float end[2] = {to.x, to.y};
   return AsTween(Tweens().CreateVector(
-      2, [get = std::move(get)](float* v) { Vec2 p = get(); v[0] = p.x; v[1] = p.y; },
-      [set = std::move(set)](const float* v) { set({v[0], v[1]}); }, end, seconds));
+      2,
+      [get = std::move(get)](float* v) {
+        Vec2 p = get();
+        v[0] = p.x;
+        v[1] = p.y;
+      },
+      [set = std::move(set)](const float* v) {
+        set({v[0], v[1]});
+      },
+      end, seconds));
 }
 
-TweenHandle Vector3(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-                    float seconds) {
+TweenHandle Vector3(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float seconds) {
   const float end[3] = {to.x, to.y, to.z};
   return AsTween(Tweens().CreateVector(
-      3, [get = std::move(get)](float* v) { Vec3 p = get(); v[0] = p.x; v[1] = p.y; v[2] = p.z; },
-      [set = std::move(set)](const float* v) { set({v[0], v[1], v[2]}); }, end, seconds));
+      3,
+      [get = std::move(get)](float* v) {
+        Vec3 p = get();
+        v[0] = p.x;
+        v[1] = p.y;
+        v[2] = p.z;
+      },
+      [set = std::move(set)](const float* v) {
+        set({v[0], v[1], v[2]});
+      },
+      end, seconds));
 }
 
-TweenHandle Color(std::function<ColorF()> get, std::function<void(ColorF)> set, ColorF to,
-                  float seconds) {
+TweenHandle Color(std::function<ColorF()> get, std::function<void(ColorF)> set, ColorF to, float seconds) {
   const float end[4] = {to.r, to.g, to.b, to.a};
   return AsTween(Tweens().CreateVector(
       4,
       [get = std::move(get)](float* v) {
         ColorF c = get();
-        v[0] = c.r; v[1] = c.g; v[2] = c.b; v[3] = c.a;
+        v[0] = c.r;
+        v[1] = c.g;
+        v[2] = c.b;
+        v[3] = c.a;
       },
-      [set = std::move(set)](const float* v) { set({v[0], v[1], v[2], v[3]}); }, end, seconds));
+      [set = std::move(set)](const float* v) {
+        set({v[0], v[1], v[2], v[3]});
+      },
+      end, seconds));
 }
 
 SequenceHandle Sequence() {
@@ -263,9 +280,8 @@ TweenHandle TargetFloat(const void* target, const SceneObject* owner, std::funct
   return AsTween(ref);
 }
 
-TweenHandle TargetVector(const void* target, const SceneObject* owner, int width,
-                         std::function<void(float*)> get, std::function<void(const float*)> set,
-                         const float* to, float seconds) {
+TweenHandle TargetVector(const void* target, const SceneObject* owner, int width, std::function<void(float*)> get,
+                         std::function<void(const float*)> set, const float* to, float seconds) {
   TweenSystem& s = Tweens();
   TweenRef ref = s.CreateVector(width, std::move(get), std::move(set), to, seconds);
   s.SetTarget(*s.Find(ref), target, owner);

@@ -11,8 +11,7 @@ namespace Tween {
 TweenHandle Rotate(Rigidbody& body, float degrees, float seconds) {
   Rigidbody* b = &body;
   return engine::TargetFloat(
-      b, &b->Object(), [b] { return b->Rotation(); }, [b](float d) { b->MoveRotation(d); }, degrees,
-      seconds);
+      b, &b->Object(), [b] { return b->Rotation(); }, [b](float d) { b->MoveRotation(d); }, degrees, seconds);
 }
 
 TweenHandle Radius(CircleCollider& collider, float to, float seconds) {

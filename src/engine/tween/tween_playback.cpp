@@ -17,9 +17,7 @@ namespace {
 bool Alive(const TweenRecord& r, std::uint32_t generation) {
   return r.generation == generation && r.state == TweenRecord::State::kLive;
 }
-bool Backwards(const TweenRecord& r, int pass) {
-  return r.loopType == LoopType::kYoyo && pass % 2 == 1;
-}
+bool Backwards(const TweenRecord& r, int pass) { return r.loopType == LoopType::kYoyo && pass % 2 == 1; }
 }  // namespace
 
 void TweenSystem::ReadStart(TweenRecord& r) {
@@ -143,8 +141,7 @@ void TweenSystem::EndPass(std::uint32_t index) {
     cb();
     if (!Alive(r, gen)) return;
   }
-  if (r.isSequence && r.loopType == LoopType::kRestart && (r.Endless() || r.passesDone < r.loops))
-    Rewind(index);
+  if (r.isSequence && r.loopType == LoopType::kRestart && (r.Endless() || r.passesDone < r.loops)) Rewind(index);
 }
 
 void TweenSystem::Finish(std::uint32_t index) {

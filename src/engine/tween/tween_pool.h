@@ -13,12 +13,8 @@ namespace engine {
 
 class TweenPool {
  public:
-  TweenRecord& operator[](std::uint32_t index) {
-    return chunks_[index >> kShift][index & kMask];
-  }
-  const TweenRecord& operator[](std::uint32_t index) const {
-    return chunks_[index >> kShift][index & kMask];
-  }
+  TweenRecord& operator[](std::uint32_t index) { return chunks_[index >> kShift][index & kMask]; }
+  const TweenRecord& operator[](std::uint32_t index) const { return chunks_[index >> kShift][index & kMask]; }
   // Slots ever handed out; valid indices are below it.
   std::uint32_t Size() const { return size_; }
   std::uint32_t Acquire();

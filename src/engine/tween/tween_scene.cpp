@@ -17,9 +17,14 @@ TweenHandle Vec3Of(SceneObject& o, Vec3 to, float seconds, Vec3 (SceneObject::*g
       p, p, 3,
       [p, get](float* v) {
         Vec3 a = (p->*get)();
-        v[0] = a.x; v[1] = a.y; v[2] = a.z;
+        v[0] = a.x;
+        v[1] = a.y;
+        v[2] = a.z;
       },
-      [p, set](const float* v) { (p->*set)({v[0], v[1], v[2]}); }, end, seconds);
+      [p, set](const float* v) {
+        (p->*set)({v[0], v[1], v[2]});
+      },
+      end, seconds);
 }
 }  // namespace
 
@@ -78,8 +83,7 @@ TweenHandle Rotate(SceneObject& object, float degrees, float seconds) {
 TweenHandle LocalRotate(SceneObject& object, float degrees, float seconds) {
   SceneObject* p = &object;
   return TargetFloat(
-      p, p, [p] { return p->LocalRotation(); }, [p](float d) { p->SetLocalRotation(d); }, degrees,
-      seconds);
+      p, p, [p] { return p->LocalRotation(); }, [p](float d) { p->SetLocalRotation(d); }, degrees, seconds);
 }
 
 }  // namespace Tween

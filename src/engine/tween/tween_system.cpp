@@ -35,8 +35,7 @@ TweenRef TweenSystem::RefOf(std::uint32_t index) {
   return ref;
 }
 
-TweenRef TweenSystem::CreateFloat(std::function<float()> get, std::function<void(float)> set,
-                                  float to, float seconds) {
+TweenRef TweenSystem::CreateFloat(std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
   std::uint32_t index = NewRecord();
   TweenRecord& r = pool_[index];
   r.width = 1;
@@ -47,9 +46,8 @@ TweenRef TweenSystem::CreateFloat(std::function<float()> get, std::function<void
   return RefOf(index);
 }
 
-TweenRef TweenSystem::CreateVector(int width, std::function<void(float*)> get,
-                                   std::function<void(const float*)> set, const float* to,
-                                   float seconds) {
+TweenRef TweenSystem::CreateVector(int width, std::function<void(float*)> get, std::function<void(const float*)> set,
+                                   const float* to, float seconds) {
   assert(width >= 1 && width <= 4);
   std::uint32_t index = NewRecord();
   TweenRecord& r = pool_[index];
@@ -125,8 +123,7 @@ double TweenSystem::TotalLength(const TweenRecord& r) {
 bool TweenSystem::Insert(const TweenRef& sequence, double at, const TweenRef& tween, bool append) {
   TweenRecord* s = Find(sequence);
   TweenRecord* t = Find(tween);
-  if (!s || !t || !s->isSequence || s->started || s->nested || s == t || t->nested ||
-      t->started || t->position > 0) {
+  if (!s || !t || !s->isSequence || s->started || s->nested || s == t || t->nested || t->started || t->position > 0) {
     assert(!"a tween can join only a sequence that has not started, before it starts itself");
     return false;
   }
@@ -146,8 +143,7 @@ bool TweenSystem::Insert(const TweenRef& sequence, double at, const TweenRef& tw
   return true;
 }
 
-bool TweenSystem::InsertCallback(const TweenRef& sequence, double at, std::function<void()> cb,
-                                 bool append) {
+bool TweenSystem::InsertCallback(const TweenRef& sequence, double at, std::function<void()> cb, bool append) {
   TweenRecord* s = Find(sequence);
   if (!s || !s->isSequence || s->started || s->nested || !cb) return false;
   SequenceItem item;
@@ -214,8 +210,7 @@ void TweenSystem::KillTarget(const void* target) {
   const std::uint32_t n = pool_.Size();
   for (std::uint32_t i = 0; i < n; ++i) {
     const TweenRecord& r = pool_[i];
-    if (r.state == TweenRecord::State::kLive &&
-        (r.target == target || static_cast<const void*>(r.owner) == target))
+    if (r.state == TweenRecord::State::kLive && (r.target == target || static_cast<const void*>(r.owner) == target))
       KillRecord(i);
   }
 }

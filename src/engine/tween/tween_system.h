@@ -29,10 +29,9 @@ class TweenSystem : public FrameModule {
 
   // Creation. The start value is read through the getter when the tween
   // starts; `to` holds `width` floats.
-  TweenRef CreateFloat(std::function<float()> get, std::function<void(float)> set, float to,
-                       float seconds);
-  TweenRef CreateVector(int width, std::function<void(float*)> get,
-                        std::function<void(const float*)> set, const float* to, float seconds);
+  TweenRef CreateFloat(std::function<float()> get, std::function<void(float)> set, float to, float seconds);
+  TweenRef CreateVector(int width, std::function<void(float*)> get, std::function<void(const float*)> set,
+                        const float* to, float seconds);
   TweenRef CreateSequence();
 
   // The live record a handle names, or nullptr.
@@ -95,7 +94,7 @@ class TweenSystem : public FrameModule {
   std::vector<std::uint32_t> dead_;  // killed, not yet reclaimed
   std::vector<std::uint32_t> reclaiming_;
   std::unordered_map<const void*, int> targets_;  // live records per target key
-  int depth_ = 0;                    // callbacks of this system running
+  int depth_ = 0;                                 // callbacks of this system running
   std::uint32_t serial_;
 };
 

@@ -9,9 +9,9 @@
 namespace engine {
 
 struct FontMetrics {
-  int ascent = 0;      // pixels above the baseline
-  int height = 0;      // pixels of one glyph cell (ascent + descent)
-  int lineSkip = 0;    // pixels from one baseline to the next
+  int ascent = 0;    // pixels above the baseline
+  int height = 0;    // pixels of one glyph cell (ascent + descent)
+  int lineSkip = 0;  // pixels from one baseline to the next
 };
 
 // One letter as a cell `height` pixels high whose top is the line's top

@@ -31,15 +31,13 @@ float CanvasGroup::AlphaAt(const SceneObject& object) {
 bool CanvasGroup::InteractableAt(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->Parent())
     for (const auto& c : o->Components())
-      if (auto* g = engine::CastComponent<CanvasGroup>(c.get()); g && g->Enabled() && !g->interactable_)
-        return false;
+      if (auto* g = engine::CastComponent<CanvasGroup>(c.get()); g && g->Enabled() && !g->interactable_) return false;
   return true;
 }
 
 bool CanvasGroup::BlocksRaycastsAt(const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->Parent())
     for (const auto& c : o->Components())
-      if (auto* g = engine::CastComponent<CanvasGroup>(c.get()); g && g->Enabled() && !g->blocksRaycasts_)
-        return false;
+      if (auto* g = engine::CastComponent<CanvasGroup>(c.get()); g && g->Enabled() && !g->blocksRaycasts_) return false;
   return true;
 }

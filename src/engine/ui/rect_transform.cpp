@@ -123,8 +123,7 @@ std::array<Vec2, 4> RectTransform::LaidOutCorners() const {
   RectF r = LocalRect();
   const SceneObject& o = Object();
   return {o.TransformPoint({r.x, r.y, 0}).xy(), o.TransformPoint({r.x + r.width, r.y, 0}).xy(),
-          o.TransformPoint({r.x + r.width, r.y + r.height, 0}).xy(),
-          o.TransformPoint({r.x, r.y + r.height, 0}).xy()};
+          o.TransformPoint({r.x + r.width, r.y + r.height, 0}).xy(), o.TransformPoint({r.x, r.y + r.height, 0}).xy()};
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {

@@ -11,9 +11,7 @@ void Selectable::SetInteractable(bool on) {
   if (!on) pressed_ = false;
 }
 
-bool Selectable::IsUsable() const {
-  return interactable_ && IsActive() && CanvasGroup::InteractableAt(Object());
-}
+bool Selectable::IsUsable() const { return interactable_ && IsActive() && CanvasGroup::InteractableAt(Object()); }
 
 Graphic* Selectable::TargetGraphic() const {
   if (!targetResolved_) {

@@ -40,9 +40,7 @@ void Slider::Set(float v, bool notify) {
   for (auto& l : snapshot) l(value_);
 }
 
-float Slider::NormalizedValue() const {
-  return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.f;
-}
+float Slider::NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.f; }
 
 void Slider::SetNormalizedValue(float t) { SetValue(Lerp(min_, max_, Clamp(t, 0, 1))); }
 

@@ -23,7 +23,10 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
     bool ok = true;
     for (int k = 1; k <= extra; ++k) {
       auto n = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((n & 0xC0) != 0x80) { ok = false; break; }
+      if ((n & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       c = (c << 6) | (n & 0x3F);
     }
     if (!ok) {
@@ -118,17 +121,16 @@ void TextRenderer::Append(DrawList& list, const Text& text, ColorF color) {
 
   std::vector<std::vector<char32_t>> lines(1);
   for (char32_t c : DecodeUtf8(text.String())) {
-    if (c == U'\n') lines.emplace_back();
-    else lines.back().push_back(c);
+    if (c == U'\n')
+      lines.emplace_back();
+    else
+      lines.back().push_back(c);
   }
-  float totalHeight = static_cast<float>(metrics.lineSkip * (static_cast<int>(lines.size()) - 1) +
-                                         metrics.height) * k;
+  float totalHeight = static_cast<float>(metrics.lineSkip * (static_cast<int>(lines.size()) - 1) + metrics.height) * k;
   RectF r = rect->LocalRect();
   int align = static_cast<int>(text.Alignment());
   int column = align % 3, row = align / 3;
-  float top = row == 0 ? r.y + r.height
-              : row == 1 ? r.y + (r.height + totalHeight) / 2
-                         : r.y + totalHeight;
+  float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + totalHeight) / 2 : r.y + totalHeight;
   float a = static_cast<float>(atlasSize_);
   for (const auto& line : lines) {
     int widthPixels = 0;

@@ -101,8 +101,7 @@ std::vector<Canvas*> UiSystem::Canvases() const {
       if ((canvas = CastComponent<Canvas>(c.get()))) break;
     if (canvas && canvas->Enabled()) out.push_back(canvas);
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
   return out;
 }
 
@@ -197,8 +196,10 @@ void UiSystem::AppendTo(DrawList& list) {
       std::array<Vec2, 4> c = rect->LaidOutCorners();
       float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
       for (Vec2 p : c) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
       }
       list.AddOverlayText({text->String(), {x0, y0, x1 - x0, y1 - y0}, color, text});
       if (text_ && color.a > 0) text_->Append(list, *text, color);

@@ -25,8 +25,8 @@ RectTransform& BuildHudPersonajes(SceneObject& canvas, GameManagerCartas& cartas
   cartas.posicionesBotonSiguiente = {{-160 + kBesideCard, 0}, {0 + kBesideCard, 0}, {160 + kBesideCard, 0}};
 
   const Vec2 centre{0.5f, 0.5f};
-  RectTransform& control =
-      Element(bar.Object(), "BotonSiguienteCartas", centre, kControlSize, cartas.posicionesBotonSiguiente[2]);
+  RectTransform& control = Element(bar.Object(), "BotonSiguienteCartas", centre, kControlSize,
+                                   cartas.posicionesBotonSiguiente[2]);
   Image& fondo = control.Object().AddComponent<Image>();
   fondo.SetSprite(AssetRegistry::Get().Sprite("carta_fondo_circulo"));
   fondo.SetColor(kControlColor);

@@ -29,25 +29,22 @@ void BuildPlayHud(SceneObject& canvas, UIManager& ui) {
   ui.textoNivel = &AddLabel(insignia.Object(), "TextoNivel", {0, -6}, {100, 100}, "1", 50, kInk);
   RectTransform& barra = Element(jugador.Object(), "BarraNivel", kCentre, {290, 40}, {52, 0});
   AddImage(barra, "barra_redondeada", kBarBack);
-  ui.fillNivel =
-      &AddImage(Element(barra.Object(), "FillNivel", kCentre, {290, 40}, {0, 0}), "barra_redondeada", kGreen);
+  ui.fillNivel = &AddImage(Element(barra.Object(), "FillNivel", kCentre, {290, 40}, {0, 0}), "barra_redondeada",
+                           kGreen);
   ui.fillNivel->SetFillMethod(FillMethod::kHorizontal);
 
-  RectTransform& score =
-      Element(canvas, "HudScore", kTopRight, {236, kPanelHeight}, {UIManager::kHudScoreParkedX, ui.hudVector.y});
+  RectTransform& score = Element(canvas, "HudScore", kTopRight, {236, kPanelHeight},
+                                 {UIManager::kHudScoreParkedX, ui.hudVector.y});
   AddImage(score, "panel_redondeado", kPanel);
   ui.hudScore = &score;
   ui.textoScore = &AddLabel(score.Object(), "TextoScore", {0, 0}, {226, 100}, "0", 64, kInk);
 
   ui.botonActivables = {
       &AddRoundButton(canvas, "NextLevel", kRight, {180, kOutcomeY}, 190, "boton_siguiente",
-                     [&ui] { ui.SiguienteNivel(); }),
-      &AddRoundButton(canvas, "Pause", kTopLeft, {310, -110}, 120, "boton_pausa",
-                     [&ui] { ui.PauseEntrar(); }),
-      &AddRoundButton(canvas, "Continue", kBottomRight, {180, 125}, 170, "boton_jugar",
-                     [&ui] { ui.BotonSiguiente(); }),
-      &AddRoundButton(canvas, "Restart", kLeft, {-150, kOutcomeY}, 170, "boton_reiniciar",
-                     [&ui] { ui.Reiniciar(); }),
+                      [&ui] { ui.SiguienteNivel(); }),
+      &AddRoundButton(canvas, "Pause", kTopLeft, {310, -110}, 120, "boton_pausa", [&ui] { ui.PauseEntrar(); }),
+      &AddRoundButton(canvas, "Continue", kBottomRight, {180, 125}, 170, "boton_jugar", [&ui] { ui.BotonSiguiente(); }),
+      &AddRoundButton(canvas, "Restart", kLeft, {-150, kOutcomeY}, 170, "boton_reiniciar", [&ui] { ui.Reiniciar(); }),
   };
   // The win screen and the loss routine make them usable; continue comes
   // only after the last enemy's death.

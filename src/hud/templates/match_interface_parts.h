@@ -16,7 +16,7 @@ using Widgets::AddRoundButton;
 using Widgets::Element;
 
 inline constexpr ColorF kPanel{1.f, 0.965f, 0.9f, 1};  // cream
-inline constexpr ColorF kInk{0.29f, 0.18f, 0.1f, 1};           // warm dark brown
+inline constexpr ColorF kInk{0.29f, 0.18f, 0.1f, 1};   // warm dark brown
 inline constexpr ColorF kGreen{0.3f, 0.73f, 0.28f, 1};
 inline constexpr ColorF kRed{0.88f, 0.32f, 0.23f, 1};
 inline constexpr ColorF kWhite{1, 1, 1, 1};

@@ -44,24 +44,24 @@ void BuildWinScreen(SceneObject& canvas, UIManager& ui) {
   for (int i = 0; i < 3; ++i) {
     const StarPlace& s = kStars[i];
     const float side = s.size * kGlowShare;
-    RectTransform& glow = Hidden(Element(glows.Object(), Numbered("ParticulasEstrella", i).c_str(), kCentre,
-                                         {side, side}, s.at));
+    RectTransform& glow = Hidden(
+        Element(glows.Object(), Numbered("ParticulasEstrella", i).c_str(), kCentre, {side, side}, s.at));
     AddImage(glow, "rayos_estrella", kGlow).SetRaycastTarget(false);
     glow.Object().AddComponent<Spin>().degreesPerSecond = i == 1 ? -24.f : 24.f;
     ui.particulasEstrellasUI.push_back(&glow.Object());
   }
   for (int i = 0; i < 3; ++i) {
     const StarPlace& s = kStars[i];
-    RectTransform& vacia =
-        Element(panel.Object(), Numbered("EstrellaVacia", i).c_str(), kCentre, {s.size, s.size}, s.at);
+    RectTransform& vacia = Element(panel.Object(), Numbered("EstrellaVacia", i).c_str(), kCentre, {s.size, s.size},
+                                   s.at);
     AddImage(vacia, "estrella_vacia", kWhite);
     vacia.Object().SetLocalRotation(s.tilt);
     ui.startVacias.push_back(&vacia);
   }
   for (int i = 0; i < 3; ++i) {
     const StarPlace& s = kStars[i];
-    RectTransform& llena =
-        Hidden(Element(panel.Object(), Numbered("Estrella", i).c_str(), kCentre, {s.size, s.size}, s.at));
+    RectTransform& llena = Hidden(
+        Element(panel.Object(), Numbered("Estrella", i).c_str(), kCentre, {s.size, s.size}, s.at));
     AddImage(llena, "estrella", kWhite);
     llena.Object().SetLocalRotation(s.tilt);
     llena.Object().SetLocalScale({0, 0, 0});
@@ -69,8 +69,8 @@ void BuildWinScreen(SceneObject& canvas, UIManager& ui) {
   }
   const auto& resting = ui.contenedorDatos->posicionesCoinsIniciales;
   for (int j = 0; j < 6; ++j) {
-    RectTransform& coin = Hidden(Element(panel.Object(), Numbered("Coin", j).c_str(), kCentre,
-                                         {kCoinSize, kCoinSize}, resting[static_cast<std::size_t>(j)]));
+    RectTransform& coin = Hidden(Element(panel.Object(), Numbered("Coin", j).c_str(), kCentre, {kCoinSize, kCoinSize},
+                                         resting[static_cast<std::size_t>(j)]));
     AddImage(coin, "moneda", kWhite);
     ui.coinsRect.push_back(&coin);
   }
@@ -80,11 +80,12 @@ void BuildWinScreen(SceneObject& canvas, UIManager& ui) {
   ui.hudScoreMenuGanaste = &score;
   ui.textoScoreMenuGanaste = &AddLabel(score.Object(), "TextoScoreMenuGanaste", {0, 0}, {420, 120}, "0", 72, kInk);
   ui.winExit = &AddRoundButton(score.Object(), "WinExit", kCentre, {0, -135}, 110, "boton_inicio",
-                              [&ui] { ui.Salir(); });
+                               [&ui] { ui.Salir(); });
   ui.winExit->SetInteractable(false);
 
   // The coin counter drops in at the top-right, where the score panel was.
-  RectTransform& coins = Hidden(Element(canvas, "CoinsRectCoins", kTopRight, {300, 110}, {-230, UIManager::kCoinsGoneY}));
+  RectTransform& coins = Hidden(
+      Element(canvas, "CoinsRectCoins", kTopRight, {300, 110}, {-230, UIManager::kCoinsGoneY}));
   AddImage(coins, "panel_redondeado", kPanel);
   ui.coinsRectCoins = &coins;
   ui.coinsText = &AddLabel(coins.Object(), "CoinsText", {42, 0}, {190, 100}, "0", 60, kInk);
@@ -105,7 +106,7 @@ void BuildLossScreen(SceneObject& canvas, UIManager& ui) {
   AddImage(Element(panel.Object(), "Enemigo", kCentre, {130, 130}, {0, 30}), "enemigo_mediano", kWhite);
   AddLabel(panel.Object(), "Texto", {0, -65}, {660, 60}, "The enemies still stand", 42, kInk);
   ui.lossExit = &AddRoundButton(panel.Object(), "LossExit", kCentre, {0, -148}, 100, "boton_inicio",
-                               [&ui] { ui.Salir(); });
+                                [&ui] { ui.Salir(); });
 }
 
 void BuildPauseScreen(SceneObject& canvas, UIManager& ui) {
@@ -117,9 +118,9 @@ void BuildPauseScreen(SceneObject& canvas, UIManager& ui) {
   AddImage(panel, "panel_redondeado", kPanel);
   AddLabel(panel.Object(), "Titulo", {0, 130}, {600, 100}, "PAUSED", 80, kInk);
   AddRoundButton(panel.Object(), "PauseRestart", kCentre, {-200, -55}, 150, "boton_reiniciar",
-                [&ui] { ui.Reiniciar(); });
+                 [&ui] { ui.Reiniciar(); });
   ui.botonReanudar = &AddRoundButton(panel.Object(), "Resume", kCentre, {0, -55}, 190, "boton_jugar",
-                                    [&ui] { ui.PauseSalir(); });
+                                     [&ui] { ui.PauseSalir(); });
   AddRoundButton(panel.Object(), "Exit", kCentre, {200, -55}, 150, "boton_inicio", [&ui] { ui.Salir(); });
 }
 

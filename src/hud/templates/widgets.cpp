@@ -35,8 +35,8 @@ Text& AddLabel(SceneObject& parent, const char* name, Vec2 at, Vec2 size, std::s
   return label;
 }
 
-Button& AddRoundButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float diameter,
-                       const char* sprite, std::function<void()> onPress) {
+Button& AddRoundButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float diameter, const char* sprite,
+                       std::function<void()> onPress) {
   RectTransform& rect = Element(parent, name, anchor, {diameter, diameter}, at);
   Image& face = AddImage(rect, sprite, {1, 1, 1, 1});
   Button& button = rect.Object().AddComponent<Button>();

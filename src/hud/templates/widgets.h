@@ -24,7 +24,7 @@ Text& AddLabel(SceneObject& parent, const char* name, Vec2 at, Vec2 size, std::s
                ColorF color);
 // A round control of `diameter` drawn by a button sprite (its face and
 // icon in one); a press runs `onPress`.
-Button& AddRoundButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float diameter,
-                       const char* sprite, std::function<void()> onPress);
+Button& AddRoundButton(SceneObject& parent, const char* name, Vec2 anchor, Vec2 at, float diameter, const char* sprite,
+                       std::function<void()> onPress);
 
 }  // namespace Widgets

@@ -97,8 +97,7 @@ void RegisterLevelTemplates(TemplateRegistry& registry) {
   using namespace level_templates;
   registry.Register(kParticulasAgua, ObjectTemplate(kParticulasAgua, BuildWaterSplash));
   registry.Register(kParticulasBloques, ObjectTemplate(kParticulasBloques, BuildBlockDebris));
-  registry.Register(kParticulasPersonaje,
-                    ObjectTemplate(kParticulasPersonaje, BuildCharacterBurst));
+  registry.Register(kParticulasPersonaje, ObjectTemplate(kParticulasPersonaje, BuildCharacterBurst));
   registry.Register(kParticulasPasto, ObjectTemplate(kParticulasPasto, BuildGrassBurst));
   registry.Register(kTerrainShape, ObjectTemplate(kTerrainShape, BuildTerrainShape));
 }

@@ -36,6 +36,5 @@ ObjectTemplate BotonSkinTemplate(const char* name, int tipoSkin) {
 
 void RegisterBotonSkinTemplates(TemplateRegistry& registry) {
   registry.Register(kBotonSkinPersonajeTemplateName, BotonSkinTemplate(kBotonSkinPersonajeTemplateName, 0));
-  registry.Register(kBotonSkinHondaTemplateName,
-                    BotonSkinTemplate(kBotonSkinHondaTemplateName, kPrimeraSkinHonda));
+  registry.Register(kBotonSkinHondaTemplateName, BotonSkinTemplate(kBotonSkinHondaTemplateName, kPrimeraSkinHonda));
 }

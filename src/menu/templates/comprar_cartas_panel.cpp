@@ -20,8 +20,8 @@ std::string Cartas(int n) { return "+" + std::to_string(n) + (n == 1 ? " card" :
 
 // A buy control: how many cards at its left, the currency and the price at
 // its right (the returned label).
-Text& Oferta(SceneObject& panel, const char* name, float y, const std::string& cartas, const char* icon,
-             ColorF color, Button*& boton) {
+Text& Oferta(SceneObject& panel, const char* name, float y, const std::string& cartas, const char* icon, ColorF color,
+             Button*& boton) {
   boton = &Boton(panel, name, {kOfertaX, y}, kOfertaSize, color);
   SceneObject& root = boton->Object();
   AddText(Place(root, "Cartas", {-130, 0}, {250, kOfertaSize.y}), cartas, 50);
@@ -37,10 +37,10 @@ void BuildCarta(SceneObject& panel, ComprarCartas& c) {
   SceneObject& o = carta.Object();
   c.imagenFondoCartaUI = &AddImage(Fill(o, "FondoRect"), kBlanco, assets.Sprite("carta_fondo_rect"));
   c.imagenMarcoCartaUI = &AddImage(Fill(o, "MarcoRect"), kBlanco, assets.Sprite("carta_marco_rect"));
-  c.imagenFondoCartaUICirculo =
-      &AddImage(Place(o, "FondoCirculo", kCirculo, {236, 236}), kBlanco, assets.Sprite("carta_fondo_circulo"));
-  c.imagenMarcoCartaUICirculo =
-      &AddImage(Place(o, "MarcoCirculo", kCirculo, {236, 236}), kBlanco, assets.Sprite("carta_marco_circulo"));
+  c.imagenFondoCartaUICirculo = &AddImage(Place(o, "FondoCirculo", kCirculo, {236, 236}), kBlanco,
+                                          assets.Sprite("carta_fondo_circulo"));
+  c.imagenMarcoCartaUICirculo = &AddImage(Place(o, "MarcoCirculo", kCirculo, {236, 236}), kBlanco,
+                                          assets.Sprite("carta_marco_circulo"));
   c.imagenPersonaje = &AddImage(Place(o, "Personaje", kCirculo, {180, 180}), kBlanco);
   RectTransform& cantidad = Place(o, "CantidadCartas", {0, -96}, {260, 80});
   c.cantidadCartasTexto = &AddText(cantidad, "0", 72, kTinta);

@@ -40,8 +40,8 @@ void BuildBotonMapas(SceneObject& root) {
   AddImage(estrellas, {0, 0, 0, 0.45f}).SetRaycastTarget(false);
   AddImage(Place(estrellas.Object(), "Icono", {0, 0.5f}, {60, 60}, {40, 0}), kBlanco, Sprite("estrella"))
       .SetRaycastTarget(false);
-  mapa.textStarts = &AddText(Place(estrellas.Object(), "TextoEstrellas", {0.5f, 0.5f}, {200, 72}, {30, 0}),
-                             "0/126", 44, kBlanco);
+  mapa.textStarts = &AddText(Place(estrellas.Object(), "TextoEstrellas", {0.5f, 0.5f}, {200, 72}, {30, 0}), "0/126", 44,
+                             kBlanco);
 
   RectTransform& bloqueo = Fill(root, "Bloqueo");
   AddImage(bloqueo, {0.1f, 0.08f, 0.12f, 0.7f}, Sprite("mapa_bloqueo")).SetRaycastTarget(false);
@@ -51,8 +51,8 @@ void BuildBotonMapas(SceneObject& root) {
   AddImage(requisito, {0, 0, 0, 0.55f}).SetRaycastTarget(false);
   AddImage(Place(requisito.Object(), "Icono", {0, 0.5f}, {60, 60}, {60, 0}), kBlanco, Sprite("estrella"))
       .SetRaycastTarget(false);
-  mapa.textStartsBlock = &AddText(Place(requisito.Object(), "TextoRequisito", {0.5f, 0.5f}, {160, 72}, {30, 0}),
-                                  "0", 48, kOro);
+  mapa.textStartsBlock = &AddText(Place(requisito.Object(), "TextoRequisito", {0.5f, 0.5f}, {160, 72}, {30, 0}), "0",
+                                  48, kOro);
   mapa.block = &bloqueo.Object();
 }
 

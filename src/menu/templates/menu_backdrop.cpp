@@ -68,23 +68,25 @@ void BuildMenuBackdrop(Scene& scene) {
   camera.SetFieldOfView(60);
   camera.SetBackgroundColor(kSky);
 
-  PutHill(scene, {"ColinaLejana", "terreno_arena",
+  PutHill(scene, {"ColinaLejana",
+                  "terreno_arena",
                   {{-20, -2.6f, 0}, {-9, -1.6f, 0}, {1, -3.0f, 0}, {11, -1.8f, 0}, {20, -2.8f, 0}},
-                  {0.78f, 0.86f, 1, 1}, -3});
-  TerrainRenderer* cercana = PutHill(scene, {"ColinaCercana", "terreno_pasto",
-                  {{-20, -4.2f, 0}, {-10, -3.4f, 0}, {0, -4.4f, 0}, {10, -3.5f, 0}, {20, -4.3f, 0}},
-                  {1, 1, 1, 1}, -2});
+                  {0.78f, 0.86f, 1, 1},
+                  -3});
+  TerrainRenderer* cercana = PutHill(scene,
+                                     {"ColinaCercana",
+                                      "terreno_pasto",
+                                      {{-20, -4.2f, 0}, {-10, -3.4f, 0}, {0, -4.4f, 0}, {10, -3.5f, 0}, {20, -4.3f, 0}},
+                                      {1, 1, 1, 1},
+                                      -2});
 
   SceneObject& figures = scene.CreateObject("Paisaje");
-  for (const Figure& f : {Figure{"globo_rojo", {-8.8f, 2.4f, 0}, 0, 0}, Figure{"globo_azul", {9.0f, 1.8f, 0}, 0, 0},
-                          Figure{"honda_madera", {-9.2f, -2.6f, 0}, 0, 1},
-                          Figure{"personaje_01_reposo", {-11.0f, -3.0f, 0}, 0, 2},
-                          Figure{"personaje_02_reposo", {-12.2f, -3.1f, 0}, 0, 2},
-                          Figure{"personaje_00_reposo", {-7.8f, -3.2f, 0}, 0, 2},
-                          Figure{"bloque_madera_cubo", {8.4f, -3.0f, 0}, 0, 1},
-                          Figure{"bloque_madera_cubo", {9.6f, -3.0f, 0}, 0, 1},
-                          Figure{"bloque_madera_tabla", {9.0f, -2.2f, 0}, 0, 1},
-                          Figure{"enemigo_mediano", {9.0f, -1.4f, 0}, 0, 2}})
+  for (const Figure& f :
+       {Figure{"globo_rojo", {-8.8f, 2.4f, 0}, 0, 0}, Figure{"globo_azul", {9.0f, 1.8f, 0}, 0, 0},
+        Figure{"honda_madera", {-9.2f, -2.6f, 0}, 0, 1}, Figure{"personaje_01_reposo", {-11.0f, -3.0f, 0}, 0, 2},
+        Figure{"personaje_02_reposo", {-12.2f, -3.1f, 0}, 0, 2}, Figure{"personaje_00_reposo", {-7.8f, -3.2f, 0}, 0, 2},
+        Figure{"bloque_madera_cubo", {8.4f, -3.0f, 0}, 0, 1}, Figure{"bloque_madera_cubo", {9.6f, -3.0f, 0}, 0, 1},
+        Figure{"bloque_madera_tabla", {9.0f, -2.2f, 0}, 0, 1}, Figure{"enemigo_mediano", {9.0f, -1.4f, 0}, 0, 2}})
     PutFigure(scene, figures, f);
   // The day's look, over the near hill; the sky is the camera's colour and
   // the landscape has no sun or moon of its own.

@@ -25,8 +25,9 @@ Text& Balance(SceneObject& dock, const char* name, const char* sprite, float x, 
 
 void WindowControl(Context& c, SceneObject& dock, const char* name, const char* caption, float x, SceneObject* window) {
   MenuNavigation* nav = &c.navigation;
-  AddButton(dock, name, kCentre, {210, 100}, {x, 0}, kBlanco, caption, 38, SquareShape())
-      .AddListener([nav, window] { nav->Open(*window); });
+  AddButton(dock, name, kCentre, {210, 100}, {x, 0}, kBlanco, caption, 38, SquareShape()).AddListener([nav, window] {
+    nav->Open(*window);
+  });
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ struct Window {
 Window BuildWindow(Context& c, const std::string& name, const std::string& title, Vec2 size, float y,
                    const std::string& closeSuffix);
 
-void BuildWindows(Context& c);       // menu_layout_windows.cpp
-void BuildTopBar(Context& c);        // menu_layout_top.cpp
-void BuildLevelSelect(Context& c);   // menu_layout_levels.cpp
-void BuildDock(Context& c);          // menu_layout_dock.cpp
+void BuildWindows(Context& c);      // menu_layout_windows.cpp
+void BuildTopBar(Context& c);       // menu_layout_top.cpp
+void BuildLevelSelect(Context& c);  // menu_layout_levels.cpp
+void BuildDock(Context& c);         // menu_layout_dock.cpp
 
 }  // namespace MenuLayout

@@ -3,12 +3,12 @@
 // quitting.
 #include "data/contenedor_datos.h"
 #include "menu/level_manager.h"
-#include "menu/templates/comprar_cartas_panel.h"
-#include "menu/templates/compra_skins_panel.h"
-#include "menu/templates/sistema_mejoras_panel.h"
 #include "menu/menu_navigation.h"
+#include "menu/templates/compra_skins_panel.h"
+#include "menu/templates/comprar_cartas_panel.h"
 #include "menu/templates/menu_layout_parts.h"
 #include "menu/templates/menu_widgets.h"
+#include "menu/templates/sistema_mejoras_panel.h"
 
 namespace MenuLayout {
 namespace {
@@ -34,7 +34,8 @@ Slider& VolumeRow(SceneObject& parent, const char* name, const char* caption, fl
   const Vec2 centre{0.5f, 0.5f};
   icon = &AddImage(Place(parent, std::string("Icono") + name, centre, {120, 120}, {-450, y}), kBlanco);
   icon->SetRaycastTarget(false);
-  Label(parent, std::string("Nombre") + name, caption, centre, {340, 80}, {-200, y}, 48, kBlanco, TextAlign::kMiddleLeft);
+  Label(parent, std::string("Nombre") + name, caption, centre, {340, 80}, {-200, y}, 48, kBlanco,
+        TextAlign::kMiddleLeft);
   RectTransform& track = Place(parent, std::string("Slider") + name, centre, {440, 56}, {270, y});
   AddImage(track, {0.03f, 0.05f, 0.12f, 1});
   Slider& slider = track.Object().AddComponent<Slider>();
@@ -85,7 +86,8 @@ Window BuildWindow(Context& c, const std::string& name, const std::string& title
   AddImage(border, kOro);
   RectTransform& box = Place(border.Object(), "Ventana", {0.5f, 0.5f}, size, {0, 0});
   AddImage(box, kPanel);
-  Label(box.Object(), "TituloVentana", title, {0.5f, 1}, {size.x - 240, kTitleHeight}, {0, -kTitleHeight / 2}, 60, kOro);
+  Label(box.Object(), "TituloVentana", title, {0.5f, 1}, {size.x - 240, kTitleHeight}, {0, -kTitleHeight / 2}, 60,
+        kOro);
   if (!closeSuffix.empty()) CloseControl(c, box.Object(), root, closeSuffix);
   RectTransform& content = Fill(box.Object(), "Contenido");
   content.SetSizeDelta({0, -kTitleHeight});

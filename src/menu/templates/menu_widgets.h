@@ -4,7 +4,7 @@
 // object under `parent` in the parent's scene and returns the new part.
 //
 // Sizes and positions are canvas units of the menu's 1920 x 1080 reference
-// canvas (core/menu_scene.h); captions are at least 40 units high so that
+// canvas (scenes/menu_scene.h); captions are at least 40 units high so that
 // they stay readable in a phone-sized window.
 #pragma once
 

@@ -76,8 +76,7 @@ Button& HacerBoton(RectTransform& root, ColorF color) {
   return boton;
 }
 
-Text& BotonPrecio(SceneObject& parent, std::string name, Vec2 position, SpriteRef icon, ColorF color,
-                  Button*& boton) {
+Text& BotonPrecio(SceneObject& parent, std::string name, Vec2 position, SpriteRef icon, ColorF color, Button*& boton) {
   boton = &Boton(parent, std::move(name), position, kPriceSize, color);
   SceneObject& root = boton->Object();
   AddImage(Place(root, "Icono", {-kPriceSize.x / 2 + 56, 0}, {76, 76}), kBlanco, icon);

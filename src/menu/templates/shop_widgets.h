@@ -21,12 +21,12 @@ namespace ShopWidgets {
 inline constexpr ColorF kBlanco{1, 1, 1, 1};
 inline constexpr ColorF kTinta{0.10f, 0.12f, 0.22f, 1};
 inline constexpr ColorF kTarjeta{0.18f, 0.27f, 0.50f, 0.96f};  // a section's card
-inline constexpr ColorF kHundido{0.05f, 0.08f, 0.18f, 1};       // tracks and frames
+inline constexpr ColorF kHundido{0.05f, 0.08f, 0.18f, 1};      // tracks and frames
 inline constexpr ColorF kOro{1, 0.83f, 0.22f, 1};
 inline constexpr ColorF kNaranja{0.98f, 0.58f, 0.14f, 1};  // coin purchases
 inline constexpr ColorF kAzul{0.20f, 0.62f, 0.92f, 1};     // diamond purchases
 inline constexpr ColorF kVerde{0.28f, 0.70f, 0.30f, 1};
-inline constexpr ColorF kApagado{0.42f, 0.44f, 0.50f, 1};  // a control that cannot be pressed
+inline constexpr ColorF kApagado{0.42f, 0.44f, 0.50f, 1};   // a control that cannot be pressed
 inline constexpr ColorF kVelo{0.04f, 0.05f, 0.10f, 0.86f};  // the lock overlay
 inline constexpr Vec2 kCentro{0.5f, 0.5f};
 
@@ -46,8 +46,7 @@ Button& Boton(SceneObject& parent, std::string name, Vec2 position, Vec2 size, C
 Button& HacerBoton(RectTransform& root, ColorF color);
 // A buy control: the currency's icon at its left and the price beside it
 // (the returned label).
-Text& BotonPrecio(SceneObject& parent, std::string name, Vec2 position, SpriteRef icon, ColorF color,
-                  Button*& boton);
+Text& BotonPrecio(SceneObject& parent, std::string name, Vec2 position, SpriteRef icon, ColorF color, Button*& boton);
 // A round control with an arrow pointing back (-1) or forward (+1).
 Button& BotonFlecha(SceneObject& parent, std::string name, Vec2 position, int direction);
 // A level bar of `width`: the sunk track, the fill (the returned image,

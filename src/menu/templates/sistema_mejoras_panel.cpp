@@ -50,10 +50,11 @@ void BuildHonda(SceneObject& panel, SistemaMejoras& m, const ContenedorDatos& co
                           contenedor.skinHondas.empty() ? SpriteRef{} : contenedor.skinHondas[0].spriteSkinHondaUI);
   Encajar(honda, kPictureBox);
   m.hondaUI = honda.Rect();
-  Comprar(card, "Power", "UpgradeSlingshotCoins", "UpgradeSlingshotDiamonds",
-          {m.barImageHonda, m.botonMejoraHondaPoderCoins, m.botonMejoraHondaPoderDiamantes,
-           m.precioMejoraPotenciaTextoCoins, m.precioMejoraPotenciaTextoDiamantes},
-          [&m] { m.CompraMejoraHondaCoins(); }, [&m] { m.CompraMejoraHondaDiamantes(); });
+  Comprar(
+      card, "Power", "UpgradeSlingshotCoins", "UpgradeSlingshotDiamonds",
+      {m.barImageHonda, m.botonMejoraHondaPoderCoins, m.botonMejoraHondaPoderDiamantes,
+       m.precioMejoraPotenciaTextoCoins, m.precioMejoraPotenciaTextoDiamantes},
+      [&m] { m.CompraMejoraHondaCoins(); }, [&m] { m.CompraMejoraHondaDiamantes(); });
 }
 
 void BuildPersonaje(SceneObject& panel, SistemaMejoras& m, const ContenedorDatos& contenedor) {
@@ -65,10 +66,11 @@ void BuildPersonaje(SceneObject& panel, SistemaMejoras& m, const ContenedorDatos
            AssetRegistry::Get().Sprite("carta_fondo_circulo"));
   m.imagePersonajeMejora = &AddImage(Place(personaje.Object(), "ImagenPersonaje", kPicture, {180, 180}), kBlanco,
                                      contenedor.personajes[0].spritePersonajesUI);
-  Comprar(personaje.Object(), "Level", "UpgradeCharacterCoins", "UpgradeCharacterDiamonds",
-          {m.barImagePersonaje, m.botonMejoraPersonajeCoins, m.botonMejoraPersonajeDiamantes,
-           m.preciosMejoraPersonajeTextoCoins, m.preciosMejoraPersonajeTextoDiamantes},
-          [&m] { m.CompraMejoraPersonajeCoins(); }, [&m] { m.CompraMejoraPersonajeDiamantes(); });
+  Comprar(
+      personaje.Object(), "Level", "UpgradeCharacterCoins", "UpgradeCharacterDiamonds",
+      {m.barImagePersonaje, m.botonMejoraPersonajeCoins, m.botonMejoraPersonajeDiamantes,
+       m.preciosMejoraPersonajeTextoCoins, m.preciosMejoraPersonajeTextoDiamantes},
+      [&m] { m.CompraMejoraPersonajeCoins(); }, [&m] { m.CompraMejoraPersonajeDiamantes(); });
 
   // The panel opens on type 0: nothing before it.
   m.botonAtrasMejoraPersonaje = &BotonFlecha(card, "UpgradeCharacterBack", {-250, kPicture.y}, -1);

@@ -19,12 +19,11 @@ ObjectTemplate Bloque(Content& content) {
                          : c->objectPollingSO.contenedorTipoBloques.front().spriteBase);
     sprite.SetSortingOrder(DrawOrder::kBloque);
     sprite.SetMaterial(c->objectPollingSO.shadersSo.materialSpriteDesaparecer);
-    auto& polygon = root.AddComponent<PolygonCollider>(
-        std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}});
+    auto& polygon = root.AddComponent<PolygonCollider>(std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}});
     auto& circle = root.AddComponent<CircleCollider>(0.5f);
     auto& box = root.AddComponent<BoxCollider>(Vec2{1, 1});
-    for (Collider* col : {static_cast<Collider*>(&polygon), static_cast<Collider*>(&circle),
-                          static_cast<Collider*>(&box)}) {
+    for (Collider* col :
+         {static_cast<Collider*>(&polygon), static_cast<Collider*>(&circle), static_cast<Collider*>(&box)}) {
       col->SetFriction(0.6f);
       col->SetLayer(kLevelObjectLayer);
       col->SetEnabled(false);

@@ -19,8 +19,7 @@ ObjectTemplate Enemigo(Content& content) {
     auto& body = root.AddComponent<SpriteRenderer>();
     body.SetSortingOrder(DrawOrder::kEnemigo);
     body.SetMaterial(dissolve);
-    auto& box = root.AddComponent<BoxCollider>(tipos.empty() ? Vec2{0.7f, 0.7f}
-                                                             : tipos.front().sizeBoxCollider2D);
+    auto& box = root.AddComponent<BoxCollider>(tipos.empty() ? Vec2{0.7f, 0.7f} : tipos.front().sizeBoxCollider2D);
     box.SetFriction(0.8f);
     box.SetLayer(kLevelObjectLayer);
     box.SetEnabled(false);

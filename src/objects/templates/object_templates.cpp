@@ -8,8 +8,8 @@ std::string Register(Content& content, TemplateRegistry& registry) {
   if (!content.fondos.count(kFondosTanque))
     return std::string("fondos.json: missing the tank's frame animation \"") + kFondosTanque + "\"";
   if (!content.fondos.count(kFondosExplosionHabilidad2))
-    return std::string("fondos.json: missing the split fragment's frame animation \"") +
-           kFondosExplosionHabilidad2 + "\"";
+    return std::string("fondos.json: missing the split fragment's frame animation \"") + kFondosExplosionHabilidad2 +
+           "\"";
   registry.Register(kBloque, Bloque(content));
   registry.Register(kEnemigo, Enemigo(content));
   registry.Register(kTanqueExplosivo, TanqueExplosivo(content));

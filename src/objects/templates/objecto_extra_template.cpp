@@ -1,6 +1,6 @@
 #include "data/content_loader.h"
-#include "objects/objectos_extras.h"
 #include "objects/layers.h"
+#include "objects/objectos_extras.h"
 #include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 

@@ -1,7 +1,7 @@
 #include "data/content_loader.h"
+#include "objects/layers.h"
 #include "objects/tanque_explosivo.h"
 #include "objects/templates/blast_fields.h"
-#include "objects/layers.h"
 #include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 

@@ -71,8 +71,7 @@ TEST(DesktopAdsDriver, PlaysItsOwnVideoOverTheGameThenPays) {
   f.Video().Show();
   ASSERT_NE(f.driver->Screen(), nullptr);
   ASSERT_NE(f.ScreenObject(), nullptr);
-  EXPECT_EQ(f.ScreenObject()->GetComponent<Canvas>()->SortingOrder(),
-            engine::DesktopVideoScreen::kSortingOrder);
+  EXPECT_EQ(f.ScreenObject()->GetComponent<Canvas>()->SortingOrder(), engine::DesktopVideoScreen::kSortingOrder);
   EXPECT_EQ(f.Countdown(), "Reward in 2");
   EXPECT_TRUE(f.h.ui->BlocksPointer(middle)) << "the game behind takes no press";
 
@@ -98,7 +97,8 @@ TEST(DesktopAdsDriver, HowTheVideoEndsDecidesTheReward) {
        [](Fixture& f) { f.ScreenObject()->Find("Close")->GetComponent<Button>()->Click(); },
        {"loaded", "opened", "closed"}},
       {"screen destroyed", [](Fixture& f) { Destroy(*f.ScreenObject()); }, {"loaded", "opened", "closed"}},
-      {"scene loaded", [](Fixture& f) { f.h->Scenes().LoadNow(1); },
+      {"scene loaded",
+       [](Fixture& f) { f.h->Scenes().LoadNow(1); },
        {"loaded", "opened", "reward: Reward 1", "closed"}},
   };
   for (const Case& c : cases) {

@@ -91,10 +91,14 @@ TEST(RewardedVideo, OutcomesOtherThanARewardPayNothing) {
     bool loadedAtEnd;
   };
   const Case cases[] = {
-      {"load fails", {.delay = 0.25f, .succeeds = false, .error = "no fill"}, {}, false,
-       {"failed: no fill"}, 0, false},
-      {"closed early", {.delay = 0.25f}, {.playSeconds = 1, .watchedToEnd = false}, false,
-       {"loaded", "opened", "closed"}, 1, false},
+      {"load fails", {.delay = 0.25f, .succeeds = false, .error = "no fill"}, {}, false, {"failed: no fill"}, 0, false},
+      {"closed early",
+       {.delay = 0.25f},
+       {.playSeconds = 1, .watchedToEnd = false},
+       false,
+       {"loaded", "opened", "closed"},
+       1,
+       false},
       {"show before loaded", {.delay = 0.25f}, {}, true, {"loaded"}, 0, true},
   };
   for (const Case& c : cases) {

@@ -13,9 +13,7 @@ namespace {
 
 class AudioTest : public ::testing::Test {
  protected:
-  AudioTest()
-      : tweens(runtime.AddModule<engine::TweenSystem>()),
-        audio(runtime.AddModule<engine::AudioSystem>()) {
+  AudioTest() : tweens(runtime.AddModule<engine::TweenSystem>()), audio(runtime.AddModule<engine::AudioSystem>()) {
     AssetRegistry::Get().Clear();
     pop = AssetRegistry::Get().AddClip({"pop", "synth:pop", {}, {}});
     thud = AssetRegistry::Get().AddClip({"thud", "synth:thud", {{"duration", 0.5f}}, {}});
@@ -39,7 +37,7 @@ TEST_F(AudioTest, OneShotsOverlapAndAreRecorded) {
   effects.PlayOneShot(thud);
   effects.PlayOneShot(pop, 0.5f);  // same frame: both play
   runtime.RunFrame();
-  effects.PlayOneShot(thud);       // while the first thud still plays
+  effects.PlayOneShot(thud);  // while the first thud still plays
   ASSERT_EQ(Recorder().Records().size(), 3u);
   const auto& r = Recorder().Records();
   EXPECT_EQ(r[0].clip, "thud");
@@ -75,11 +73,12 @@ TEST_F(AudioTest, InactiveSourceOrInvalidClipPlaysNothingAndDeactivationStops) {
 }
 
 TEST(MixerLevels, DecibelsToGain) {
-  struct Case { float db, gain; };
-  const Case cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-59.9f, 0.0010116f},
-                        {-60, 0}, {-80, 0}, {NAN, 0}, {6.0206f, 2}};
-  for (const Case& c : cases)
-    EXPECT_NEAR(AudioMixer::DecibelsToGain(c.db), c.gain, 1e-5f) << c.db;
+  struct Case {
+    float db, gain;
+  };
+  const Case cases[] = {{0, 1},   {-6.0206f, 0.5f}, {-20, 0.1f}, {-59.9f, 0.0010116f},
+                        {-60, 0}, {-80, 0},         {NAN, 0},    {6.0206f, 2}};
+  for (const Case& c : cases) EXPECT_NEAR(AudioMixer::DecibelsToGain(c.db), c.gain, 1e-5f) << c.db;
 }
 
 TEST_F(AudioTest, MixerGroupSetsTheLevelOfPlayingSounds) {
@@ -145,8 +144,8 @@ TEST(Synth, PresetsParametersAndWavEncoding) {
   for (std::int16_t s : a) audible |= std::abs(s) > 1000;
   EXPECT_TRUE(audible);
 
-  AssetDesc tune{"tune", "synth:music", {{"notes", 3}, {"note0", 0}, {"note1", -99}, {"note2", 12},
-                                         {"noteLength", 0.5f}}, {}};
+  AssetDesc tune{
+      "tune", "synth:music", {{"notes", 3}, {"note0", 0}, {"note1", -99}, {"note2", 12}, {"noteLength", 0.5f}}, {}};
   p = engine::SynthParamsFor(tune);
   EXPECT_FLOAT_EQ(engine::SynthDuration(p), 1.5f);
   auto t = engine::Synthesize(p, 1000);
@@ -156,11 +155,11 @@ TEST(Synth, PresetsParametersAndWavEncoding) {
   auto wav = engine::EncodeWav({1, -2}, 22050);
   ASSERT_EQ(wav.size(), 48u);
   EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
-  EXPECT_EQ(wav[4], 40);                        // RIFF size = 36 + data
-  EXPECT_EQ(wav[24] | wav[25] << 8, 22050);     // sample rate
-  EXPECT_EQ(wav[40], 4);                        // data bytes
+  EXPECT_EQ(wav[4], 40);                     // RIFF size = 36 + data
+  EXPECT_EQ(wav[24] | wav[25] << 8, 22050);  // sample rate
+  EXPECT_EQ(wav[40], 4);                     // data bytes
   EXPECT_EQ(wav[44], 1);
-  EXPECT_EQ(wav[46], 0xFE);                     // -2 little-endian
+  EXPECT_EQ(wav[46], 0xFE);  // -2 little-endian
   EXPECT_EQ(wav[47], 0xFF);
 }
 

@@ -61,7 +61,8 @@ TEST(Synth, BringsEverySoundToItsLevel) {
   const Case cases[] = {
       {"synth:pop", {}, engine::kEffectsLoudness},
       {"synth:boom", {}, engine::kEffectsLoudness},
-      {"synth:chime", {{"notes", 3}, {"note0", 0}, {"note1", 4}, {"note2", 7}, {"noteLength", 0.1f}},
+      {"synth:chime",
+       {{"notes", 3}, {"note0", 0}, {"note1", 4}, {"note2", 7}, {"noteLength", 0.1f}},
        engine::kEffectsLoudness},
       {"synth:splash", {{"grains", 80}}, engine::kEffectsLoudness},
       {"synth:thud", {{"loudness", -12}}, -12},
@@ -78,9 +79,17 @@ TEST(Synth, BringsEverySoundToItsLevel) {
 // of the loop runs on over its start: the step across the seam is no larger
 // than the steps inside the loop.
 TEST(Synth, MusicLoopsEndWhereTheyStart) {
-  AssetDesc song{"song", "synth:music",
-                 {{"bpm", 120}, {"chords", 2}, {"chord0", 1}, {"chord1", 4}, {"pad", 1}, {"drums", 0},
-                  {"notes", 16}, {"note0", 0}, {"note15", 12}},
+  AssetDesc song{"song",
+                 "synth:music",
+                 {{"bpm", 120},
+                  {"chords", 2},
+                  {"chord0", 1},
+                  {"chord1", 4},
+                  {"pad", 1},
+                  {"drums", 0},
+                  {"notes", 16},
+                  {"note0", 0},
+                  {"note15", 12}},
                  {}};
   const engine::SynthParams p = engine::SynthParamsFor(song);
   EXPECT_FLOAT_EQ(engine::SynthDuration(p), 4);

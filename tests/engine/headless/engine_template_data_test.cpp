@@ -252,11 +252,9 @@ TEST_F(EngineTemplateDataTest, RefusesBadParamsWithThePathOfTheField) {
       {R"({"type": "BoxCollider", "layer": 1.5})", "layer: expected a whole number from 0 to 31"},
       {R"({"type": "BoxCollider", "offset": {"x": 1}})", "offset: expected [x, y]"},
       {R"({"type": "CapsuleCollider", "trigger": 1})", "trigger: expected true or false"},
-      {R"({"type": "PolygonCollider", "points": [[0, 0], [1, 0]]})",
-       "points: expected a list of at least 3 points"},
+      {R"({"type": "PolygonCollider", "points": [[0, 0], [1, 0]]})", "points: expected a list of at least 3 points"},
       {R"({"type": "EdgeCollider", "points": [[0, 0], [1, "a"]]})", "points[1]: expected [x, y]"},
-      {R"({"type": "Rigidbody", "bodyType": "Floating"})",
-       R"(bodyType: expected "Dynamic", "Kinematic" or "Static")"},
+      {R"({"type": "Rigidbody", "bodyType": "Floating"})", R"(bodyType: expected "Dynamic", "Kinematic" or "Static")"},
       {R"({"type": "Rigidbody", "constraints": ["FreezeRotation", "Spin"]})",
        R"(constraints[1]: expected "FreezePositionX", "FreezePositionY", "FreezeRotation", "FreezePosition" or "FreezeAll")"},
       {R"({"type": "Rigidbody", "constraints": "FreezeAll"})", "constraints: expected a list of"},
@@ -294,8 +292,7 @@ TEST_F(EngineTemplateDataTest, RefusesBadParamsWithThePathOfTheField) {
   auto nested = TemplateData::FromJson(nlohmann::json::parse(R"({"name": "a", "children": [
       {"name": "b", "components": [{"type": "Rigidbody"}, {"type": "CircleCollider", "friction": -1}]}]})"),
                                        "bad.json");
-  EXPECT_EQ(nested.error,
-            "bad.json: template.children[0].components[1].friction: expected a number of at least 0");
+  EXPECT_EQ(nested.error, "bad.json: template.children[0].components[1].friction: expected a number of at least 0");
 }
 
 TEST_F(EngineTemplateDataTest, TemplateFromDataFallsOntoGroundFromDataTwice) {

@@ -30,8 +30,7 @@ class TouchLog : public Component {
   void OnFrame() override {
     if (Input::TouchCount() == 0) return;
     static const char* kNames[] = {"began", "moved", "stationary", "ended"};
-    log_.push_back(std::to_string(Time::FrameCount()) + " " +
-                   kNames[static_cast<int>(Input::GetTouch(0).phase)]);
+    log_.push_back(std::to_string(Time::FrameCount()) + " " + kNames[static_cast<int>(Input::GetTouch(0).phase)]);
   }
 
  private:
@@ -76,8 +75,7 @@ Vec2 ScreenOf(Vec2 world) { return Camera::Main()->WorldToScreenPoint({world, 0}
 TEST(HeadlessRuntime, ScriptEventsArriveAtTheirFrameOrOnTheClock) {
   Log log;
   engine::HeadlessOptions options;
-  options.script.AtFrame(3, InputEvent::TouchDown(0, {10, 10}))
-      .AtTime(0.5, InputEvent::TouchUp(0, {10, 10}));
+  options.script.AtFrame(3, InputEvent::TouchDown(0, {10, 10})).AtTime(0.5, InputEvent::TouchUp(0, {10, 10}));
   engine::HeadlessRuntime rt = engine::MakeHeadlessRuntime(std::move(options));
   SceneManager::ActiveScene().CreateObject("log").AddComponent<TouchLog>(log);
   // The clock runs on while game time is held.

@@ -38,8 +38,8 @@ TEST_F(InputStateTest, TouchesCarryPhasesAndMovementSinceLastFrame) {
   ExpectTouch(0, 7, {100, 100}, {}, TouchPhase::Began);
 
   // Two moves in one frame add up; a second finger comes in behind the first.
-  Frame({InputEvent::TouchMove(7, {105, 98}), InputEvent::TouchMove(7, {110, 95}),
-         InputEvent::TouchDown(3, {300, 300})});
+  Frame(
+      {InputEvent::TouchMove(7, {105, 98}), InputEvent::TouchMove(7, {110, 95}), InputEvent::TouchDown(3, {300, 300})});
   ASSERT_EQ(Input::TouchCount(), 2);
   ExpectTouch(0, 7, {110, 95}, {10, -5}, TouchPhase::Moved);
   ExpectTouch(1, 3, {300, 300}, {}, TouchPhase::Began);
@@ -94,8 +94,7 @@ TEST_F(InputStateTest, MouseButtonsHaveOneFrameEdges) {
 
 TEST_F(InputStateTest, PressAndReleaseBetweenTwoFramesAreBothSeen) {
   // A click within one frame; the wheel event after it waits with it.
-  Frame({InputEvent::MouseDown(0, {5, 5}), InputEvent::MouseUp(0, {5, 5}),
-         InputEvent::Scroll({0, 1})});
+  Frame({InputEvent::MouseDown(0, {5, 5}), InputEvent::MouseUp(0, {5, 5}), InputEvent::Scroll({0, 1})});
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{}));
   Frame();
@@ -103,8 +102,7 @@ TEST_F(InputStateTest, PressAndReleaseBetweenTwoFramesAreBothSeen) {
   EXPECT_EQ(Input::MouseScrollDelta(), (Vec2{0, 1}));
 
   // A finger lifted and put down again within one frame.
-  Frame({InputEvent::TouchDown(2, {40, 40}), InputEvent::TouchUp(2, {41, 40}),
-         InputEvent::TouchDown(2, {60, 60})});
+  Frame({InputEvent::TouchDown(2, {40, 40}), InputEvent::TouchUp(2, {41, 40}), InputEvent::TouchDown(2, {60, 60})});
   ASSERT_EQ(Input::TouchCount(), 1);
   ExpectTouch(0, 2, {40, 40}, {}, TouchPhase::Began);
   EXPECT_TRUE(Input::GetMouseButtonDown(0));

@@ -153,8 +153,8 @@ TEST_F(PointerEventsTest, TwoFingersDragTwoObjectsAtOnce) {
   Frame({InputEvent::TouchUp(1, {600, 300})});
   Frame({InputEvent::TouchUp(0, {200, 300})});
   // Within a frame, fingers go in the order they touched down.
-  EXPECT_EQ(Take(), (Log{"a start 0 @2,3", "a drag 0 @2,3", "b start 1 @6,3", "b drag 1 @6,3",
-                         "b end 1 @6,3", "a end 0 @2,3"}));
+  EXPECT_EQ(Take(), (Log{"a start 0 @2,3", "a drag 0 @2,3", "b start 1 @6,3", "b drag 1 @6,3", "b end 1 @6,3",
+                         "a end 0 @2,3"}));
 }
 
 TEST_F(PointerEventsTest, TopmostDrawnColliderGetsThePress) {

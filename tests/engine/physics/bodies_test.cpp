@@ -57,12 +57,14 @@ TEST_P(LockTest, OnlyTheFreeAxesMove) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locks, LockTest,
-    ::testing::Values(Lock{"none", kFreezeNone, true, true, true}, Lock{"x", kFreezePositionX, false, true, true},
-                      Lock{"y", kFreezePositionY, true, false, true}, Lock{"rotation", kFreezeRotation, true, true, false},
-                      Lock{"position", kFreezePosition, false, false, true}, Lock{"all", kFreezeAll, false, false, false}),
-    PrintedName());
+INSTANTIATE_TEST_SUITE_P(Locks, LockTest,
+                         ::testing::Values(Lock{"none", kFreezeNone, true, true, true},
+                                           Lock{"x", kFreezePositionX, false, true, true},
+                                           Lock{"y", kFreezePositionY, true, false, true},
+                                           Lock{"rotation", kFreezeRotation, true, true, false},
+                                           Lock{"position", kFreezePosition, false, false, true},
+                                           Lock{"all", kFreezeAll, false, false, false}),
+                         PrintedName());
 
 TEST_F(PhysicsTest, PositionLockHoldsAtTheNewPlaceAfterATeleport) {
   SceneObject& b = Box("b", {0, 10});

@@ -7,8 +7,8 @@ namespace {
 
 struct Drop {
   const char* name;
-  float height;    // free fall before the box's bottom meets the ground
-  bool hard;       // squared relative speed above 2.5
+  float height;  // free fall before the box's bottom meets the ground
+  bool hard;     // squared relative speed above 2.5
 };
 
 void PrintTo(const Drop& d, std::ostream* os) { *os << d.name; }
@@ -128,8 +128,7 @@ TEST_P(LeaveTest, EnemyLeavingEarlyInABatchMissesItsLaterEvents) {
   EXPECT_EQ(waterLog.triggers, std::vector<std::string>{"block:"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, LeaveTest,
-                         ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider),
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveTest, ::testing::Values(Leave::Deactivate, Leave::Destroy, Leave::DisableCollider),
                          PrintedName());
 
 TEST_F(PhysicsTest, ReenabledColliderTouchingAgainReportsAgain) {

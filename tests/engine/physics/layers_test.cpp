@@ -79,15 +79,14 @@ const LayerCase kLayerCases[] = {
     {"HighPairKeptApart", 16, 31, {{31, 16}}, false},
 };
 
-
-INSTANTIATE_TEST_SUITE_P(
-    Layers, LayerTableTest,
-    ::testing::Combine(::testing::Values(Meeting::SolidOnSolid, Meeting::BodyThroughTrigger,
-                                         Meeting::KinematicTriggerThroughKinematic),
-                       ::testing::ValuesIn(kLayerCases)),
-    [](const auto& info) {
-      return ::testing::PrintToString(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Layers, LayerTableTest,
+                         ::testing::Combine(::testing::Values(Meeting::SolidOnSolid, Meeting::BodyThroughTrigger,
+                                                              Meeting::KinematicTriggerThroughKinematic),
+                                            ::testing::ValuesIn(kLayerCases)),
+                         [](const auto& info) {
+                           return ::testing::PrintToString(std::get<0>(info.param)) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
 
 // The two ways of keeping a pair apart at run time: the table, or moving one
 // collider to a layer the other does not meet.

@@ -58,12 +58,12 @@ TEST(ConvexPieces, SplitsOnlyWhatBox2DCannotTake) {
     std::size_t pieces;
   };
   const Case cases[] = {
-      {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},                      // square
-      {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}, 1},                      // clockwise square
-      {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4},      // L: 6 corners, 4 triangles
-      {{{0, 0}, {1, 0}, {2, 0}}, 0},                              // collinear
-      {{{0, 0}, {1, 0}, {1, 0.001f}, {0, 0.001f}}, 0},            // too thin to keep
-      {{{0, 0}, {1, 0}, {1.0001f, 0}, {1, 1}, {0, 1}}, 1},        // welded duplicate
+      {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},                  // square
+      {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}, 1},                  // clockwise square
+      {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4},  // L: 6 corners, 4 triangles
+      {{{0, 0}, {1, 0}, {2, 0}}, 0},                          // collinear
+      {{{0, 0}, {1, 0}, {1, 0.001f}, {0, 0.001f}}, 0},        // too thin to keep
+      {{{0, 0}, {1, 0}, {1.0001f, 0}, {1, 1}, {0, 1}}, 1},    // welded duplicate
   };
   for (const Case& c : cases) {
     auto pieces = engine::ConvexPieces(c.outline);
@@ -99,7 +99,8 @@ TEST_F(PhysicsTest, EdgeWithCrowdedAndReversedPointsHoldsFromBothSides) {
   Frames(120);
   EXPECT_NEAR(above.Position().y, 0.5f, 0.03f);
   EXPECT_NEAR(below.Position().y, -0.5f, 0.03f);
-  EXPECT_TRUE(Physics::OverlapPoint({0, 0}).size() == 0 || Physics::OverlapPoint({0, 0})[0] != edge.GetComponent<Collider>());
+  EXPECT_TRUE(Physics::OverlapPoint({0, 0}).size() == 0 ||
+              Physics::OverlapPoint({0, 0})[0] != edge.GetComponent<Collider>());
 }
 
 TEST_F(PhysicsTest, OverlapPointSeesEnabledCollidersWhereTheirObjectsAre) {

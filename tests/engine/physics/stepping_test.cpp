@@ -26,11 +26,8 @@ TEST(PhysicsStepping, StepsFollowScaledTimeUpToFivePerFrame) {
   };
   const Case cases[] = {
       {1.f / 60.f, 1, 60, 60},  // one step per frame, none lost to rounding
-      {1.f / 30.f, 1, 10, 20},
-      {1.f / 120.f, 1, 10, 5},
-      {1.f / 60.f, 0.5f, 10, 5},
-      {1.f / 60.f, 0, 10, 0},  // paused
-      {1.0f, 1, 2, 10},        // a slow frame takes 5 steps and drops the rest
+      {1.f / 30.f, 1, 10, 20}, {1.f / 120.f, 1, 10, 5}, {1.f / 60.f, 0.5f, 10, 5}, {1.f / 60.f, 0, 10, 0},  // paused
+      {1.0f, 1, 2, 10},  // a slow frame takes 5 steps and drops the rest
   };
   for (const Case& c : cases) {
     clock.frame = c.frame;

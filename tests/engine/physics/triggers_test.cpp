@@ -8,7 +8,7 @@ namespace {
 struct Target {
   const char* name;
   BodyType type;
-  bool hasBody;      // false: a collider with no Rigidbody (static)
+  bool hasBody;  // false: a collider with no Rigidbody (static)
   unsigned locks;
   bool trigger;
 };
@@ -48,14 +48,13 @@ TEST_P(SweepTest, KinematicTriggerMeetsTargetOnce) {
   EXPECT_FLOAT_EQ(target.Position().x, 0.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, SweepTest,
-    ::testing::Values(Target{"kinematic", BodyType::Kinematic, true, kFreezeNone, false},
-                      Target{"kinematicTrigger", BodyType::Kinematic, true, kFreezeNone, true},
-                      Target{"locked", BodyType::Dynamic, true, kFreezeAll, false},
-                      Target{"staticBody", BodyType::Static, true, kFreezeNone, false},
-                      Target{"noBody", BodyType::Static, false, kFreezeNone, false}),
-    PrintedName());
+INSTANTIATE_TEST_SUITE_P(Targets, SweepTest,
+                         ::testing::Values(Target{"kinematic", BodyType::Kinematic, true, kFreezeNone, false},
+                                           Target{"kinematicTrigger", BodyType::Kinematic, true, kFreezeNone, true},
+                                           Target{"locked", BodyType::Dynamic, true, kFreezeAll, false},
+                                           Target{"staticBody", BodyType::Static, true, kFreezeNone, false},
+                                           Target{"noBody", BodyType::Static, false, kFreezeNone, false}),
+                         PrintedName());
 
 TEST_F(PhysicsTest, StaticTriggerAgainstStaticColliderIsNotReported) {
   SceneObject& zone = Object("zone", {0, 0}, "Limites");

@@ -180,9 +180,7 @@ TEST_F(DrawListTest, OverlayComesAfterTheWorldInSubmissionOrder) {
   SpriteRef s = Sprite("s");
   Put("world", s, 100);
   int first = 1, second = 2;
-  render->AddOverlaySource([&](engine::DrawList& l) {
-    l.AddOverlayRect({10, 20, 30, 40}, s, {}, &first);
-  });
+  render->AddOverlaySource([&](engine::DrawList& l) { l.AddOverlayRect({10, 20, 30, 40}, s, {}, &first); });
   int key = render->AddOverlaySource([&](engine::DrawList& l) {
     l.AddOverlayRect({0, 0, 5, 5}, {}, {1, 0, 0, 1}, &second);
     l.AddOverlayText({"hola", {0, 0, 50, 10}, {}, &second});

@@ -22,9 +22,7 @@ inline Log& TheLog() {
   static Log log;
   return log;
 }
-inline std::string At(const std::string& what, int frame) {
-  return what + "@" + std::to_string(frame);
-}
+inline std::string At(const std::string& what, int frame) { return what + "@" + std::to_string(frame); }
 inline void Note(const std::string& what) { TheLog().push_back(At(what, Time::FrameCount())); }
 
 // Counts the locals of started routines destroyed, i.e. frames freed.
@@ -39,8 +37,7 @@ struct FrameProbe {
 // Three steps "<name>.1" .. "<name>.3" with `wait` between them. In step
 // `hookStep` the hook runs after the note, then "<name>.<k>end" is noted to
 // show that the step ran on.
-inline TimedRoutine Steps(std::string name, float wait, int hookStep = 0,
-                          std::function<void()> hook = {}) {
+inline TimedRoutine Steps(std::string name, float wait, int hookStep = 0, std::function<void()> hook = {}) {
   FrameProbe probe;
   for (int k = 1; k <= 3; ++k) {
     if (k > 1) co_await Wait(wait);
@@ -73,8 +70,7 @@ class TweenPhaseHook : public engine::FrameModule {
 };
 
 struct World {
-  explicit World(std::unique_ptr<engine::Backend> backend =
-                     std::make_unique<engine::FixedStepBackend>())
+  explicit World(std::unique_ptr<engine::Backend> backend = std::make_unique<engine::FixedStepBackend>())
       : runtime(std::move(backend)) {
     TheLog().clear();
     FramesFreed() = 0;

@@ -25,30 +25,32 @@ TEST(RoutineStopping, StopAllFromEveryContextStopsTheRestOfTheFrameToo) {
   auto plain = [] { return Steps("r1", 0.1f); };
   auto noTrigger = [](World&, Host&) {};
   const Case cases[] = {
-      {"a per-frame step on the frame they are due", plain,
+      {"a per-frame step on the frame they are due",
+       plain,
        [](World& w, Host& host) {
          w.RunTo(5);
          host.next = StopAllAndStartNew;
        },
-       {At("new.1", 6), At("new.2", 7), At("new.3", 8)}, 4},
-      {"a tween callback on the frame before", plain,
+       {At("new.1", 6), At("new.2", 7), At("new.3", 8)},
+       4},
+      {"a tween callback on the frame before",
+       plain,
        [](World& w, Host&) {
          w.RunTo(4);
          w.tweenPhase.next = StopAllAndStartNew;
        },
-       {At("new.1", 5), At("new.2", 6), At("new.3", 7)}, 4},
-      {"the first due routine's own step", [] { return Steps("r1", 0.1f, 2, StopAllAndStartNew); },
+       {At("new.1", 5), At("new.2", 6), At("new.3", 7)},
+       4},
+      {"the first due routine's own step",
+       [] { return Steps("r1", 0.1f, 2, StopAllAndStartNew); },
        noTrigger,
-       {At("r1.2", 6), At("new.1", 6), At("r1.2end", 6), At("new.2", 7), At("new.3", 8)}, 4},
+       {At("r1.2", 6), At("new.1", 6), At("r1.2end", 6), At("new.2", 7), At("new.3", 8)},
+       4},
       {"the first step of a routine started inside a step",
-       [] {
-         return Steps("r1", 0.1f, 2, [] {
-           Routines::Start(Steps("inner", 0.1f, 1, StopAllAndStartNew));
-         });
-       },
+       [] { return Steps("r1", 0.1f, 2, [] { Routines::Start(Steps("inner", 0.1f, 1, StopAllAndStartNew)); }); },
        noTrigger,
-       {At("r1.2", 6), At("inner.1", 6), At("new.1", 6), At("inner.1end", 6),
-        At("r1.2end", 6), At("new.2", 7), At("new.3", 8)},
+       {At("r1.2", 6), At("inner.1", 6), At("new.1", 6), At("inner.1end", 6), At("r1.2end", 6), At("new.2", 7),
+        At("new.3", 8)},
        5},
   };
   for (const Case& c : cases) {
@@ -81,9 +83,8 @@ TEST(RoutineStopping, OwnerStopLeavesOtherRoutinesAndDeactivationStopsNothing) {
   w.RunTo(2);
   y.Object().SetActive(false);
   w.RunTo(40);
-  EXPECT_EQ(TheLog(), (Log{At("y.1", 0), At("x1.1", 0), At("x2.1", 0), At("free.1", 0),
-                           At("y.2", 6), At("y.2end", 6), At("free.2", 6), At("y.3", 12),
-                           At("free.3", 12)}));
+  EXPECT_EQ(TheLog(), (Log{At("y.1", 0), At("x1.1", 0), At("x2.1", 0), At("free.1", 0), At("y.2", 6), At("y.2end", 6),
+                           At("free.2", 6), At("y.3", 12), At("free.3", 12)}));
   EXPECT_FALSE(x1.IsRunning());
   EXPECT_FALSE(x2.IsRunning());
   EXPECT_EQ(FramesFreed(), 4);
@@ -94,8 +95,7 @@ TEST(RoutineStopping, HandleStopsJustItsRoutine) {
   RoutineHandle a = Routines::Start(Steps("a", 0.1f));
   Routines::Start(Steps("b", 0.1f, 2, [&a] { a.Stop(); }));
   w.RunTo(40);
-  EXPECT_EQ(TheLog(), (Log{At("a.1", 0), At("b.1", 0), At("a.2", 6), At("b.2", 6),
-                           At("b.2end", 6), At("b.3", 12)}));
+  EXPECT_EQ(TheLog(), (Log{At("a.1", 0), At("b.1", 0), At("a.2", 6), At("b.2", 6), At("b.2end", 6), At("b.3", 12)}));
 }
 
 // Steps touch the component's own members, so a step after the component is

@@ -55,8 +55,7 @@ TEST_F(LifecycleTest, CreationActivationAndFirstFrameOrder) {
   parent.AddComponent<Recorder>("p1");
   parent.AddComponent<Recorder>("p2");
   child.AddComponent<Recorder>("c");
-  EXPECT_EQ(Take(), (Log{"p1.create", "p1.activate", "p2.create", "p2.activate", "c.create",
-                         "c.activate"}));
+  EXPECT_EQ(Take(), (Log{"p1.create", "p1.activate", "p2.create", "p2.activate", "c.create", "c.activate"}));
 
   runtime.RunFrame();
   EXPECT_EQ(Take(), (Log{"p1.first", "p2.first", "c.first", "p1.frame", "p2.frame", "c.frame"}));
@@ -68,8 +67,7 @@ TEST_F(LifecycleTest, CreationActivationAndFirstFrameOrder) {
 
   parent.SetActive(true);
   runtime.RunFrame();
-  EXPECT_EQ(Take(), (Log{"p1.activate", "p2.activate", "c.activate", "p1.frame", "p2.frame",
-                         "c.frame"}));
+  EXPECT_EQ(Take(), (Log{"p1.activate", "p2.activate", "c.activate", "p1.frame", "p2.frame", "c.frame"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectCreatesAtFirstActivation) {
@@ -118,8 +116,8 @@ TEST_F(LifecycleTest, OneFrameRunsThePhasesInOrder) {
   Take();
   Destroy(obj);
   runtime.RunFrame();
-  EXPECT_EQ(Take(), (Log{"physics", "input", "d.first", "d.frame", "routines", "tweens",
-                         "d.deactivate", "d.destroy", "free doomed", "draw"}));
+  EXPECT_EQ(Take(), (Log{"physics", "input", "d.first", "d.frame", "routines", "tweens", "d.deactivate", "d.destroy",
+                         "free doomed", "draw"}));
 }
 
 TEST_F(LifecycleTest, ComponentsMadeDuringAFrameStartOnTheNext) {

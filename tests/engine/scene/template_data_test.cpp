@@ -15,9 +15,8 @@ struct Weight : Component {
 class TemplateDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TemplateData::RegisterComponent("Weight", [](SceneObject& o, const nlohmann::json& p) {
-      o.AddComponent<Weight>(p.value("kg", 1.f));
-    });
+    TemplateData::RegisterComponent(
+        "Weight", [](SceneObject& o, const nlohmann::json& p) { o.AddComponent<Weight>(p.value("kg", 1.f)); });
   }
   engine::Runtime runtime;
 };

@@ -61,12 +61,16 @@ TEST_F(BatchingTest, InterleavedImagesAndLabelsShareDrawCallsAndKeepTheirOrder) 
   for (int i = 0; i < 10; ++i) {
     auto [x, y] = cellOrigin(i);
     auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    Widget(canvasObject, fx + 5, fy + 5, 70, 90).AddComponent<Image>().SetColor({220 / 255.f, 40 / 255.f, 40 / 255.f, 1});
+    Widget(canvasObject, fx + 5, fy + 5, 70, 90)
+        .AddComponent<Image>()
+        .SetColor({220 / 255.f, 40 / 255.f, 40 / 255.f, 1});
     auto& label = Widget(canvasObject, fx + 5, fy + 5, 70, 90).AddComponent<Text>();
     label.SetText("HH");
     label.SetFontSize(48);
     label.SetColor({0, 0, 0, 1});
-    Widget(canvasObject, fx + 40, fy + 5, 35, 90).AddComponent<Image>().SetColor({40 / 255.f, 60 / 255.f, 230 / 255.f, 1});
+    Widget(canvasObject, fx + 40, fy + 5, 35, 90)
+        .AddComponent<Image>()
+        .SetColor({40 / 255.f, 60 / 255.f, 230 / 255.f, 1});
   }
   wr.runtime->RunFrame();  // glyphs made and packed
   const engine::RgbaImage& img = Shoot();
@@ -137,8 +141,7 @@ TEST_F(BatchingTest, MoreTexturesThanSlotsSplitOnlyWhereTheyRunOut) {
       EXPECT_TRUE(Near(At(img, overlap, 100), expected, 3)) << "overlap of quad " << k;
     }
     Rgb got = At(img, own, 100);
-    EXPECT_TRUE(Near(got, expected, 3))
-        << "quad " << k << ": " << got.r << "," << got.g << "," << got.b;
+    EXPECT_TRUE(Near(got, expected, 3)) << "quad " << k << ": " << got.r << "," << got.g << "," << got.b;
   }
 }
 

@@ -12,10 +12,10 @@
 namespace {
 
 using testing_frames::Near;
-using testing_frames::ToRgb;
 using testing_frames::Rgb;
 using testing_frames::ShadedTint;
 using testing_frames::Show;
+using testing_frames::ToRgb;
 
 // A point of an element, as fractions of its rectangle on the screen.
 Vec2 Inside(const RectTransform& rect, float fx, float fy) {

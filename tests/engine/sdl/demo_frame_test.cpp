@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <set>
 
-#include "demo_scene.h"
-#include "engine/sdl/frame_pixels.h"
+#include "app/demo_scene.h"
 #include "engine/headless/headless_runtime.h"
+#include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "platform/camera.h"
@@ -144,7 +144,6 @@ TEST_F(DemoFrameTest, BurstAndTrailAreDrawn) {
   EXPECT_TRUE(trail.r > 200 && trail.g > 150 && trail.b < 120) << trail.r << "," << trail.g << "," << trail.b;
   EXPECT_TRUE(Near(AtWorld(img, {3.2f, 3.8f, 0}), sky, 3));  // the ribbon is narrow
 }
-
 
 TEST_F(DemoFrameTest, ButtonAndLabelAreDrawnInTheCorner) {
   wr.runtime->RunFrame();

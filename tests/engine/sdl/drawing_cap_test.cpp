@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "demo_scene.h"
+#include "app/demo_scene.h"
 #include "engine/sdl/frame_pixels.h"
 #include "platform/camera.h"
 #include "platform/material.h"

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "demo_scene.h"
+#include "app/demo_scene.h"
 #include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/windowed_runtime.h"

@@ -21,7 +21,7 @@ struct Driver {
 
 // The times the frames began at, as the backend would start them.
 std::vector<double> FrameStarts(FramePacer& pacer, const PacingSettings& settings, const Driver& driver,
-                        const std::vector<double>& work) {
+                                const std::vector<double>& work) {
   std::vector<double> starts;
   double now = 0, frameStart = -1;
   for (double w : work) {
@@ -89,8 +89,7 @@ TEST(FramePacer, GoesOnFromAStallWithoutRushingTheMissedFrames) {
   std::vector<double> work(200, 0.002);
   work[100] = 0.5;  // half a second in one frame
   const std::vector<double> starts = FrameStarts(pacer, {60, 0, 1.0 / 60}, {false}, work);
-  for (std::size_t i = 102; i < starts.size(); ++i)
-    EXPECT_GT(starts[i] - starts[i - 1], 0.99 / 60) << "frame " << i;
+  for (std::size_t i = 102; i < starts.size(); ++i) EXPECT_GT(starts[i] - starts[i - 1], 0.99 / 60) << "frame " << i;
   EXPECT_NEAR(starts[101] - starts[100], 0.5, 1e-9);
 }
 

@@ -19,14 +19,14 @@ struct Rgb {
 };
 
 inline Rgb PixelAt(const engine::RgbaImage& img, int x, int y) {
-  const std::uint8_t* p = &img.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                                       static_cast<std::size_t>(x)) * 4];
+  const std::uint8_t* p =
+      &img.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) *
+                  4];
   return {p[0], p[1], p[2]};
 }
 
 inline bool Near(Rgb a, Rgb b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 // A colour as the 8-bit channels it is drawn with.
@@ -44,9 +44,7 @@ inline bool ShadedTint(Rgb face, Rgb tint) {
   return k >= 0.8f && k <= 1.02f && Near(face, expected, 8);
 }
 
-inline std::string Show(Rgb c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
+inline std::string Show(Rgb c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); }
 
 // Options for a hidden width x height test window; the caller may change
 // them (folders, content) before making the runtime.

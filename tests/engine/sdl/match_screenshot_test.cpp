@@ -61,7 +61,8 @@ TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
     EXPECT_GT(ground.r, ground.b) << "earth, not water or sky, at x " << x << ": " << Show(ground);
   }
   for (const PosicionesBloques& r : n.posicionesBloques)
-    EXPECT_FALSE(isSky(at(r.posicionesBloques))) << "block at " << r.posicionesBloques.x << ", " << r.posicionesBloques.y;
+    EXPECT_FALSE(isSky(at(r.posicionesBloques)))
+        << "block at " << r.posicionesBloques.x << ", " << r.posicionesBloques.y;
   for (const PosicionesEnemigos& r : n.posicionesEnemigos)
     EXPECT_FALSE(isSky(at(r.posicionesEnemigos))) << "enemy at " << r.posicionesEnemigos.x;
   // Past the structures, just above the ground, nothing but sky.
@@ -81,12 +82,12 @@ TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
   const auto& tipos = window.game->content->objectPollingSO.contenedorTipoBloques;
   for (const PosicionesBloques& r : n.posicionesBloques) {
     // Glass and ice let the scenery show through.
-    const std::string sprite = AssetRegistry::Get().Describe(tipos[static_cast<std::size_t>(r.tipoDeBloque)].spriteBase).name;
+    const std::string sprite =
+        AssetRegistry::Get().Describe(tipos[static_cast<std::size_t>(r.tipoDeBloque)].spriteBase).name;
     if (sprite.find("vidrio") != std::string::npos || sprite.find("hielo") != std::string::npos) continue;
     EXPECT_TRUE(Near(pixel(withBackdrop, r.posicionesBloques), at(r.posicionesBloques), 6))
         << "block at " << r.posicionesBloques.x << ", " << r.posicionesBloques.y;
   }
-
 }
 
 }  // namespace

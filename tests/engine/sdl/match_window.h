@@ -10,13 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "core/game_setup.h"
 #include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
-#include "game/match/match_test_folder.h"
-#include "open_match.h"
+#include "match_test_folder.h"
 #include "platform/material.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 
 struct MatchWindow {
   MatchTestFolder folder;

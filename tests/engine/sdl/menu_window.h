@@ -14,16 +14,16 @@
 #include <string>
 
 #include "content_copy.h"
-#include "core/game_setup.h"
 #include "engine/input/input_system.h"
 #include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "menu/level_manager.h"
 #include "menu/transicion_escenas.h"
-#include "open_match.h"
 #include "platform/material.h"
 #include "platform/ui.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 #include "temp_folder.h"
 
 struct MenuWindow {

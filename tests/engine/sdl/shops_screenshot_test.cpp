@@ -1,6 +1,6 @@
 // The upgrades, the card shop and the skins screen drawn through the real
 // OpenGL renderer (SDL's offscreen driver) in the menu's stand-in
-// (tests/game/menu/shops_host.h) on a 1280 x 800 window: each screen's
+// (tests/menu/shops_host.h) on a 1280 x 800 window: each screen's
 // controls where the layout puts them, in the colours of their state.
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 #include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
-#include "game/menu/shops_host.h"
 #include "match_window.h"
 #include "menu/boton_skin.h"
+#include "menu/shops_host.h"
 #include "platform/material.h"
 #include "platform/template_registry.h"
 #include "temp_folder.h"
@@ -40,8 +40,7 @@ class ShopsScreenshot : public ::testing::Test {
   void TearDown() override { wr.runtime.reset(); }
 
   // Opens the stand-in with `progress`, shows `window` and draws a frame.
-  const engine::RgbaImage& Open(const std::function<void(DatosManager&)>& progress,
-                                SceneObject* ShopsHost::* window) {
+  const engine::RgbaImage& Open(const std::function<void(DatosManager&)>& progress, SceneObject* ShopsHost::*window) {
     std::string error;
     engine::WindowedOptions options = testing_frames::TestWindowOptions(1280, 800);
     options.dataDir = data.Path();
@@ -103,9 +102,9 @@ TEST_F(ShopsScreenshot, UpgradesShowBarsPricesAndTheirControlsState) {
         p.nivelPersonaje[0] = 4;
       },
       &ShopsHost::upgradesWindow);
-  ExpectInside(*host.upgradesWindow,
-               {"UpgradeSlingshotCoins", "UpgradeSlingshotDiamonds", "UpgradeCharacterCoins", "UpgradeCharacterDiamonds",
-                "UpgradeCharacterBack", "UpgradeCharacterNext", "HondaUI", "ImagenPersonaje"});
+  ExpectInside(*host.upgradesWindow, {"UpgradeSlingshotCoins", "UpgradeSlingshotDiamonds", "UpgradeCharacterCoins",
+                                      "UpgradeCharacterDiamonds", "UpgradeCharacterBack", "UpgradeCharacterNext",
+                                      "HondaUI", "ImagenPersonaje"});
   // The slingshot's power at level 2 of 4: a third of its bar; the
   // character's at 4, full.
   auto bar = [&](const char* card, float f) {
@@ -117,16 +116,21 @@ TEST_F(ShopsScreenshot, UpgradesShowBarsPricesAndTheirControlsState) {
   EXPECT_TRUE(Near(bar("MejoraPersonaje", 0.95f), ToRgb(ShopWidgets::kOro), 12));
   // 1500 coins cannot be paid, 30 diamonds can; the character's controls
   // are off at its top level and read MAX.
-  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeSlingshotCoins", 0.97f, 0.5f)), ShopWidgets::kApagado)) << "UpgradeSlingshotCoins";
-  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeSlingshotDiamonds", 0.97f, 0.5f)), ShopWidgets::kAzul)) << "UpgradeSlingshotDiamonds";
-  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterCoins", 0.97f, 0.5f)), ShopWidgets::kApagado)) << "UpgradeCharacterCoins";
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeSlingshotCoins", 0.97f, 0.5f)), ShopWidgets::kApagado))
+      << "UpgradeSlingshotCoins";
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeSlingshotDiamonds", 0.97f, 0.5f)), ShopWidgets::kAzul))
+      << "UpgradeSlingshotDiamonds";
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterCoins", 0.97f, 0.5f)), ShopWidgets::kApagado))
+      << "UpgradeCharacterCoins";
   EXPECT_EQ(host.mejoras->preciosMejoraPersonajeTextoCoins->String(), "MAX");
   EXPECT_GT(Strokes(img, host.mejoras->precioMejoraPotenciaTextoCoins->Object(), 200), 20)
       << "no price drawn on the slingshot's coin control";
   EXPECT_GT(Strokes(img, host.mejoras->preciosMejoraPersonajeTextoCoins->Object(), 200), 20) << "no MAX drawn";
   // The back control is off at type 0; forward is green.
-  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterBack", 0.5f, 0.15f)), ShopWidgets::kApagado)) << "UpgradeCharacterBack";
-  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterNext", 0.5f, 0.15f)), ShopWidgets::kVerde)) << "UpgradeCharacterNext";
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterBack", 0.5f, 0.15f)), ShopWidgets::kApagado))
+      << "UpgradeCharacterBack";
+  EXPECT_TRUE(Tinted(At(img, Inside("UpgradeCharacterNext", 0.5f, 0.15f)), ShopWidgets::kVerde))
+      << "UpgradeCharacterNext";
   // Type 0's red portrait, the slingshot's brown stem.
   const Rgb face = At(img, Inside("ImagenPersonaje", 0.3f, 0.45f));
   EXPECT_GT(face.r, face.g + 80) << Show(face);
@@ -159,7 +163,8 @@ TEST_F(ShopsScreenshot, CardShopShowsTheTypesCardAndWhatCanBeBought) {
   EXPECT_GT(ink, 30) << "no count drawn";
   // 80 coins can be paid, 5 diamonds cannot.
   EXPECT_TRUE(Tinted(At(img, Inside("CardShopBuyCoins", 0.98f, 0.9f)), ShopWidgets::kNaranja)) << "CardShopBuyCoins";
-  EXPECT_TRUE(Tinted(At(img, Inside("CardShopBuyDiamonds", 0.98f, 0.9f)), ShopWidgets::kApagado)) << "CardShopBuyDiamonds";
+  EXPECT_TRUE(Tinted(At(img, Inside("CardShopBuyDiamonds", 0.98f, 0.9f)), ShopWidgets::kApagado))
+      << "CardShopBuyDiamonds";
   EXPECT_TRUE(Tinted(At(img, Inside("CardShopBack", 0.5f, 0.15f)), ShopWidgets::kApagado)) << "CardShopBack";
   EXPECT_TRUE(Tinted(At(img, Inside("CardShopNext", 0.5f, 0.15f)), ShopWidgets::kVerde)) << "CardShopNext";
   EXPECT_GT(Strokes(img, host.cartas->textoNivel->Object(), 150), 5) << "no player level drawn";
@@ -193,7 +198,8 @@ TEST_F(ShopsScreenshot, SkinsStandInTwoRowsOfLightButtons) {
       // The skin's picture is drawn over the middle of its button.
       int painted = 0, samples = 0;
       for (float fx = 0.2f; fx < 0.8f; fx += 0.05f)
-        for (float fy = 0.2f; fy < 0.8f; fy += 0.05f, ++samples) painted += !Near(At(img, Inside(name, fx, fy)), box, 30);
+        for (float fy = 0.2f; fy < 0.8f; fy += 0.05f, ++samples)
+          painted += !Near(At(img, Inside(name, fx, fy)), box, 30);
       EXPECT_GT(painted, samples / 10) << name << " shows no picture";
     }
   };

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "core/game_setup.h"
 #include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
 #include "flight/game_manager.h"
-#include "game/match/match_test_folder.h"
 #include "hud/ui_manager.h"
-#include "open_match.h"
+#include "match_test_folder.h"
 #include "platform/material.h"
 #include "platform/time.h"
 #include "platform/ui.h"
+#include "runner/open_match.h"
+#include "scenes/game_setup.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <set>
 
 #include "engine/storage/temp_files.h"
-#include "temp_folder.h"
 #include "platform/files.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -100,8 +100,8 @@ TEST_F(FilesTest, ConcurrentWritersNeverShowAPartOfAFileAndNoneFails) {
   constexpr int kWriters = 4, kWrites = 60;
   // Contents of different lengths, so that a mix or a cut shows.
   auto content = [](int writer, int k) {
-    return std::string(static_cast<std::size_t>(3000 + 700 * writer), static_cast<char>('a' + writer)) +
-           "|" + std::to_string(writer) + ":" + std::to_string(k);
+    return std::string(static_cast<std::size_t>(3000 + 700 * writer), static_cast<char>('a' + writer)) + "|" +
+           std::to_string(writer) + ":" + std::to_string(k);
   };
   ASSERT_TRUE(Files::WriteAllText(path, content(0, -1)));
 
@@ -154,11 +154,11 @@ TEST_F(FilesTest, TemporaryNamesOfOurPatternOnly) {
       {"12122222.json.4242.0123456789abcdef.tmp", 4242},
       {"settings.json.1.ffffffffffffffff.tmp", 1},
       {".write-check.77.00000000000000aa.tmp", 77},
-      {"12122222.json.tmp", 0},                          // the name older builds used
+      {"12122222.json.tmp", 0},  // the name older builds used
       {"notes.tmp", 0},
-      {"a.4242.0123456789ABCDEF.tmp", 0},                // not our digits
-      {"a.4242.0123456789abcde.tmp", 0},                 // 15 digits
-      {".4242.0123456789abcdef.tmp", 0},                 // no target name
+      {"a.4242.0123456789ABCDEF.tmp", 0},  // not our digits
+      {"a.4242.0123456789abcde.tmp", 0},   // 15 digits
+      {".4242.0123456789abcdef.tmp", 0},   // no target name
       {"a.04242.0123456789abcdef.tmp", 0},
       {"a.x42.0123456789abcdef.tmp", 0},
       {"a.4242.0123456789abcdef.tmp.bak", 0},
@@ -245,8 +245,8 @@ TEST_F(FilesTest, RefusedCreationsGiveTheSystemsReason) {
   const std::string data = dir / "parent/data";
   const std::string file = data + "/Datos.json";
   const Case cases[] = {
-      {"parent not writable", "parent", EACCES, data + ": cannot create the folder in " + dir / "parent" +
-                                                    ": Permission denied",
+      {"parent not writable", "parent", EACCES,
+       data + ": cannot create the folder in " + dir / "parent" + ": Permission denied",
        file + ": cannot write: " + data + ": cannot create the folder in " + dir / "parent" + ": Permission denied"},
       {"read-only folder", "parent/data", EROFS, data + ": cannot write in the folder: Read-only file system",
        file + ": cannot create a temporary file: Read-only file system"},

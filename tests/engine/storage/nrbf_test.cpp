@@ -112,16 +112,30 @@ TEST(NrbfReader, ReadsEveryKindOfRecordIntoTheGraph) {
 
 TEST(NrbfReader, ReadsGeneralArraysUntypedClassesAndARootThatComesLast) {
   Bytes b;
-  Append(b, {0}); AppendI32(b, 5); AppendI32(b, -1); AppendI32(b, 1); AppendI32(b, 0);
+  Append(b, {0});
+  AppendI32(b, 5);
+  AppendI32(b, -1);
+  AppendI32(b, 1);
+  AppendI32(b, 0);
   // BinaryArray id 2, rectangular (2), rank 2, lengths 2 x 3, Int32 elements.
-  Append(b, {7}); AppendI32(b, 2); Append(b, {2}); AppendI32(b, 2); AppendI32(b, 2); AppendI32(b, 3);
+  Append(b, {7});
+  AppendI32(b, 2);
+  Append(b, {2});
+  AppendI32(b, 2);
+  AppendI32(b, 2);
+  AppendI32(b, 3);
   Append(b, {0, 8});
   for (int i = 0; i < 6; ++i) AppendI32(b, i * 10);
   // SystemClassWithMembers id 5 "S" with one member given as a typed record.
-  Append(b, {2}); AppendI32(b, 5); Append(b, {1, 'S'}); AppendI32(b, 2);
+  Append(b, {2});
+  AppendI32(b, 5);
+  Append(b, {1, 'S'});
+  AppendI32(b, 2);
   Append(b, {1, 'a', 1, 'b'});
-  Append(b, {8, 8}); AppendI32(b, 99);  // MemberPrimitiveTyped Int32 99
-  Append(b, {9}); AppendI32(b, 2);      // reference to the array
+  Append(b, {8, 8});
+  AppendI32(b, 99);  // MemberPrimitiveTyped Int32 99
+  Append(b, {9});
+  AppendI32(b, 2);  // reference to the array
   Append(b, {11});
   ReadResult r = NrbfReader::Read(b);
   ASSERT_TRUE(r.Ok()) << r.error;
@@ -153,7 +167,10 @@ TEST(NrbfReader, ALongChainOfReferencesIsWalkedWithoutDeepRecursion) {
   w.MemberReference(2);
   for (int id = 2; id <= count; ++id) {
     w.ClassWithId(id, 1);
-    if (id < count) w.MemberReference(id + 1); else w.ObjectNull();
+    if (id < count)
+      w.MemberReference(id + 1);
+    else
+      w.ObjectNull();
   }
   w.MessageEnd();
   ReadResult r = NrbfReader::Read(w.Bytes());
@@ -205,16 +222,14 @@ std::vector<Damage> DamageCases() {
     NrbfWriter w;
     w.Header(1);
     cases.push_back({"string length prefix too long",
-                     WithRaw(std::move(w), {6, 1, 0, 0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}),
-                     "string length"});
+                     WithRaw(std::move(w), {6, 1, 0, 0, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01}), "string length"});
   }
   {
     NrbfWriter w;
     w.Header(1);
     // ArraySinglePrimitive of 2^31-1 Int32 values with none present.
     cases.push_back({"absurd primitive array length",
-                     WithRaw(std::move(w), {15, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 8, 11}),
-                     "exceeds the"});
+                     WithRaw(std::move(w), {15, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 8, 11}), "exceeds the"});
   }
   {
     NrbfWriter w;

@@ -60,8 +60,7 @@ TEST_F(FacilityTweenTest, FieldOfViewPulse) {
 }
 
 TEST_F(FacilityTweenTest, MaterialParameterByName) {
-  MaterialRef m = AssetRegistry::Get().AddMaterial(
-      {"level", "dissolve", {{"_DissolveSpriteDesaparecer", 0}}, {}});
+  MaterialRef m = AssetRegistry::Get().AddMaterial({"level", "dissolve", {{"_DissolveSpriteDesaparecer", 0}}, {}});
   float atCompletion = -1;
   Tween::MaterialFloat(m, "_DissolveSpriteDesaparecer", 1, 1).SetDelay(1.5f).OnComplete([&] {
     atCompletion = Material::GetFloat(m, "_DissolveSpriteDesaparecer");

@@ -13,8 +13,7 @@ TEST_F(TweenTest, KillTargetTakesTheObjectsTweensAndThoseOfItsComponents) {
   SceneObject& b = scene.CreateObject("b");
   Dial& dial = a.AddComponent<Dial>();
   TweenHandle moveA = Tween::Move(a, {4, 0, 0}, 1);
-  TweenHandle dialA = Tween::Float([&] { return dial.value; }, [&](float v) { dial.value = v; }, 1, 1)
-                          .SetTarget(dial);
+  TweenHandle dialA = Tween::Float([&] { return dial.value; }, [&](float v) { dial.value = v; }, 1, 1).SetTarget(dial);
   TweenHandle scaleB = Tween::Scale(b, 2.f, 1);
   float free = 0;
   TweenHandle untargeted = FloatTween(free, 1, 1);
@@ -33,8 +32,7 @@ TEST_F(TweenTest, KillTargetTakesTheObjectsTweensAndThoseOfItsComponents) {
 TEST_F(TweenTest, KillTargetOfAComponentLeavesTheObjectsOtherTweens) {
   SceneObject& a = scene.CreateObject("a");
   Dial& dial = a.AddComponent<Dial>();
-  TweenHandle dialA = Tween::Float([&] { return dial.value; }, [&](float v) { dial.value = v; }, 1, 1)
-                          .SetTarget(dial);
+  TweenHandle dialA = Tween::Float([&] { return dial.value; }, [&](float v) { dial.value = v; }, 1, 1).SetTarget(dial);
   TweenHandle moveA = Tween::Move(a, {4, 0, 0}, 1);
   Tween::KillTarget(&dial);
   EXPECT_FALSE(dialA.IsActive());
@@ -82,10 +80,13 @@ TEST_F(TweenTest, ACallbackMayKillOtherTweensOrItselfDuringTheUpdate) {
   });
   laterTween = FloatTween(later, 1, 1);
   TweenHandle selfTween;
-  selfTween = FloatTween(self, 1, 0.125f).SetLoops(3).OnStepComplete([&] {
-    log.push_back("pass");
-    selfTween.Kill();
-  }).OnComplete(Note("self completed"));
+  selfTween = FloatTween(self, 1, 0.125f)
+                  .SetLoops(3)
+                  .OnStepComplete([&] {
+                    log.push_back("pass");
+                    selfTween.Kill();
+                  })
+                  .OnComplete(Note("self completed"));
 
   Frames(1);
   EXPECT_EQ(first, 1);
@@ -102,10 +103,13 @@ TEST_F(TweenTest, ACallbackMayKillOtherTweensOrItselfDuringTheUpdate) {
 TEST_F(TweenTest, ACallbackThatCompletesItsOwnTweenEndsItOnce) {
   float value = 0;
   TweenHandle h;
-  h = FloatTween(value, 1, 0.25f).SetLoops(4).OnStepComplete([&] {
-    log.push_back("pass");
-    h.Complete();
-  }).OnComplete(Note("done"));
+  h = FloatTween(value, 1, 0.25f)
+          .SetLoops(4)
+          .OnStepComplete([&] {
+            log.push_back("pass");
+            h.Complete();
+          })
+          .OnComplete(Note("done"));
   Frames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"pass", "pass", "pass", "pass", "done"}));
   Frames(4);

@@ -15,10 +15,9 @@ TEST_F(TweenTest, AnObjectDestroyedMidTweenDropsItsTweensWithoutCallbacks) {
   Dial& dial = child.AddComponent<Dial>();
   TweenHandle move = Tween::Move(a, {10, 0, 0}, 1).OnComplete(Note("move done"));
   TweenHandle scale = Tween::Scale(child, 3.f, 1).SetLoops(-1);
-  TweenHandle dialTween =
-      Tween::Float([&] { return dial.value; }, [&](float v) { dial.value = v; }, 1, 1)
-          .SetTarget(dial)
-          .OnComplete(Note("dial done"));
+  TweenHandle dialTween = Tween::Float([&] { return dial.value; }, [&](float v) { dial.value = v; }, 1, 1)
+                              .SetTarget(dial)
+                              .OnComplete(Note("dial done"));
   Seconds(0.25f);
   Destroy(a);  // goes at the end of this frame, with its child
   Frames(1);

@@ -34,17 +34,18 @@ TEST_F(TweenTest, BackAndForthLoopsPlayEveryOtherPassBackwards) {
   EXPECT_NEAR(value, 1.1f, 1e-5f);  // on its way back
   Seconds(0.25f);
   EXPECT_EQ(value, 1);  // exactly where it started
-  EXPECT_EQ(log, (std::vector<std::string>{"pass at " + std::to_string(1.2f),
-                                           "pass at " + std::to_string(1.f), "done"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"pass at " + std::to_string(1.2f), "pass at " + std::to_string(1.f), "done"}));
 }
 
 TEST_F(TweenTest, EndlessLoopsRunOnAndCountEveryPass) {
   float value = 0;
   int passes = 0;
   bool completed = false;
-  TweenHandle h = FloatTween(value, 1, 0.5f).SetLoops(-1, LoopType::kYoyo).OnStepComplete([&] {
-    ++passes;
-  }).OnComplete([&] { completed = true; });
+  TweenHandle h =
+      FloatTween(value, 1, 0.5f).SetLoops(-1, LoopType::kYoyo).OnStepComplete([&] { ++passes; }).OnComplete([&] {
+        completed = true;
+      });
   EXPECT_LT(h.TotalDuration(), 0);
   Seconds(10);
   EXPECT_EQ(passes, 20);
@@ -62,8 +63,7 @@ TEST_F(TweenTest, ALongFrameCrossesSeveralPassesInOrder) {
       .OnStepComplete([&] { log.push_back("pass at " + std::to_string(value)); })
       .OnComplete(Note("done"));
   system.TweenPhase(1.0f);
-  EXPECT_EQ(log, (std::vector<std::string>{"pass at " + std::to_string(1.f),
-                                           "pass at " + std::to_string(1.f),
+  EXPECT_EQ(log, (std::vector<std::string>{"pass at " + std::to_string(1.f), "pass at " + std::to_string(1.f),
                                            "pass at " + std::to_string(1.f), "done"}));
 }
 

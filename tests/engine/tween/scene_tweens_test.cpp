@@ -27,26 +27,43 @@ bool Near(Vec3 a, Vec3 b) { return (a - b).Length() < 1e-4f; }
 
 INSTANTIATE_TEST_SUITE_P(
     Objects, ObjectTweenTest,
-    ::testing::Values(
-        ObjectCase{"move", [](SceneObject& o) { return Tween::Move(o, {6, -25, 0}, 0.5f); },
-                   [](const SceneObject& o) { return Near(o.Position(), {6, -25, 0}); }},
-        ObjectCase{"local move",
-                   [](SceneObject& o) { return Tween::LocalMove(o, {0.5f, 0.25f, 0}, 0.5f); },
-                   [](const SceneObject& o) { return o.LocalPosition() == Vec3{0.5f, 0.25f, 0}; }},
-        ObjectCase{"local move x",
-                   [](SceneObject& o) {
-                     o.SetLocalPosition({0, 4, 0});
-                     return Tween::LocalMoveX(o, 6, 0.5f);
-                   },
-                   [](const SceneObject& o) { return o.LocalPosition() == Vec3{6, 4, 0}; }},
-        ObjectCase{"scale", [](SceneObject& o) { return Tween::Scale(o, {1.2f, 0.8f, 0}, 0.5f); },
-                   [](const SceneObject& o) { return o.LocalScale() == Vec3{1.2f, 0.8f, 0}; }},
-        ObjectCase{"uniform scale", [](SceneObject& o) { return Tween::Scale(o, 1.3f, 0.5f); },
-                   [](const SceneObject& o) { return o.LocalScale() == Vec3{1.3f, 1.3f, 1.3f}; }},
-        ObjectCase{"rotate", [](SceneObject& o) { return Tween::Rotate(o, 90, 0.5f); },
-                   [](const SceneObject& o) { return std::abs(o.Rotation() - 90) < 1e-4f; }},
-        ObjectCase{"local rotate", [](SceneObject& o) { return Tween::LocalRotate(o, -90, 0.5f); },
-                   [](const SceneObject& o) { return o.LocalRotation() == -90; }}),
+    ::testing::Values(ObjectCase{"move",
+                                 [](SceneObject& o) {
+                                   return Tween::Move(o, {6, -25, 0}, 0.5f);
+                                 },
+                                 [](const SceneObject& o) {
+                                   return Near(o.Position(), {6, -25, 0});
+                                 }},
+                      ObjectCase{"local move",
+                                 [](SceneObject& o) {
+                                   return Tween::LocalMove(o, {0.5f, 0.25f, 0}, 0.5f);
+                                 },
+                                 [](const SceneObject& o) {
+                                   return o.LocalPosition() == Vec3{0.5f, 0.25f, 0};
+                                 }},
+                      ObjectCase{"local move x",
+                                 [](SceneObject& o) {
+                                   o.SetLocalPosition({0, 4, 0});
+                                   return Tween::LocalMoveX(o, 6, 0.5f);
+                                 },
+                                 [](const SceneObject& o) {
+                                   return o.LocalPosition() == Vec3{6, 4, 0};
+                                 }},
+                      ObjectCase{"scale",
+                                 [](SceneObject& o) {
+                                   return Tween::Scale(o, {1.2f, 0.8f, 0}, 0.5f);
+                                 },
+                                 [](const SceneObject& o) {
+                                   return o.LocalScale() == Vec3{1.2f, 0.8f, 0};
+                                 }},
+                      ObjectCase{"uniform scale", [](SceneObject& o) { return Tween::Scale(o, 1.3f, 0.5f); },
+                                 [](const SceneObject& o) {
+                                   return o.LocalScale() == Vec3{1.3f, 1.3f, 1.3f};
+                                 }},
+                      ObjectCase{"rotate", [](SceneObject& o) { return Tween::Rotate(o, 90, 0.5f); },
+                                 [](const SceneObject& o) { return std::abs(o.Rotation() - 90) < 1e-4f; }},
+                      ObjectCase{"local rotate", [](SceneObject& o) { return Tween::LocalRotate(o, -90, 0.5f); },
+                                 [](const SceneObject& o) { return o.LocalRotation() == -90; }}),
     PrintedName());
 
 TEST_F(TweenTest, ARotationIsPlainDegreesSoAFullTurnGoesRoundOnce) {

@@ -45,8 +45,7 @@ TEST_F(TweenTest, InsertedTweensAndCallbacksRunAtTheirTimes) {
   Seconds(0.375f);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
-  EXPECT_EQ(log, (std::vector<std::string>{"at 0.25, a=" + std::to_string(0.25f),
-                                           "at end, b=" + std::to_string(2.f)}));
+  EXPECT_EQ(log, (std::vector<std::string>{"at 0.25, a=" + std::to_string(0.25f), "at end, b=" + std::to_string(2.f)}));
   Seconds(0.375f);  // inside the closing interval
   EXPECT_EQ(log.size(), 2u);
   Seconds(0.125f);
@@ -117,8 +116,8 @@ TEST_F(TweenTest, ABackAndForthSequencePlaysItsTimelineBackwards) {
 TEST_F(TweenTest, ATweenInASequenceRunsItsOwnCallbacksAndLoops) {
   float a = 0;
   SequenceHandle s = Tween::Sequence();
-  s.Append(FloatTween(a, 1, 0.25f).SetLoops(2, LoopType::kYoyo).OnStepComplete(Note("pass"))
-               .OnComplete(Note("tween done")))
+  s.Append(
+       FloatTween(a, 1, 0.25f).SetLoops(2, LoopType::kYoyo).OnStepComplete(Note("pass")).OnComplete(Note("tween done")))
       .OnComplete(Note("sequence done"));
   EXPECT_FLOAT_EQ(s.TotalDuration(), 0.5f);
   Seconds(0.5f);

@@ -7,15 +7,14 @@ TEST_F(TweenTest, TheSweepCompletesWithEndValuesInPlaceAndSparesKeptIds) {
   FloatTween(slide, 100, 1).OnComplete([&] { log.push_back("slide at " + std::to_string(slide)); });
   FloatTween(pending, -150, 0.2f).SetDelay(2).OnComplete(Note("pending done"));
   TweenHandle bar = FloatTween(kept, 107.5f, 1).SetId(3).OnComplete(Note("bar done"));
-  TweenHandle endless = FloatTween(pulse, 1.2f, 1).SetLoops(-1, LoopType::kYoyo)
-                            .OnComplete(Note("pulse done"));
+  TweenHandle endless = FloatTween(pulse, 1.2f, 1).SetLoops(-1, LoopType::kYoyo).OnComplete(Note("pulse done"));
   Seconds(0.25f);
   const float pulseAtSweep = pulse;
   const float barAtSweep = kept;
 
   Tween::CompleteAndKillAllExcept({0, 1, 3, 4});
   EXPECT_EQ(slide, 100);
-  EXPECT_EQ(pending, -150);  // a tween still in its delay is completed as well
+  EXPECT_EQ(pending, -150);        // a tween still in its delay is completed as well
   EXPECT_EQ(pulse, pulseAtSweep);  // endless: killed where it stood
   EXPECT_EQ(log, (std::vector<std::string>{"slide at " + std::to_string(100.f), "pending done"}));
   EXPECT_FALSE(endless.IsActive());
@@ -31,10 +30,7 @@ TEST_F(TweenTest, TheSweepCompletesWithEndValuesInPlaceAndSparesKeptIds) {
 TEST_F(TweenTest, TheSweepCompletesASequenceWithItsCallbacks) {
   float a = 0, b = 0;
   SequenceHandle s = Tween::Sequence();
-  s.Append(FloatTween(a, 1, 1))
-      .AppendCallback(Note("middle"))
-      .Append(FloatTween(b, 2, 1))
-      .OnComplete(Note("done"));
+  s.Append(FloatTween(a, 1, 1)).AppendCallback(Note("middle")).Append(FloatTween(b, 2, 1)).OnComplete(Note("done"));
   Seconds(0.25f);
   Tween::CompleteAndKillAllExcept({3, 4});
   EXPECT_EQ(a, 1);

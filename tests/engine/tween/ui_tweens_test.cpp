@@ -16,9 +16,7 @@ class UiTweenTest : public ::testing::Test {
   engine::TweenSystem& tweens = runtime.AddModule<engine::TweenSystem>();
   Scene& scene = runtime.Scenes().Active();
 
-  RectTransform& Element(const char* name) {
-    return scene.CreateObject(name).AddComponent<RectTransform>();
-  }
+  RectTransform& Element(const char* name) { return scene.CreateObject(name).AddComponent<RectTransform>(); }
 };
 
 // The card bar's return after a launch: identifier 3, a 2 s delay.
@@ -26,9 +24,7 @@ TEST_F(UiTweenTest, AnchoredSlideWithDelayAndId) {
   RectTransform& bar = Element("bar");
   bar.SetAnchoredPosition({40, -150});
   bool arrived = false;
-  TweenHandle h = Tween::AnchorPosY(bar, 107.5f, 0.2f).SetDelay(2).SetId(3).OnComplete([&] {
-    arrived = true;
-  });
+  TweenHandle h = Tween::AnchorPosY(bar, 107.5f, 0.2f).SetDelay(2).SetId(3).OnComplete([&] { arrived = true; });
   EXPECT_EQ(h.Id(), 3);
   runtime.RunForSeconds(2);
   EXPECT_EQ(bar.AnchoredPosition(), (Vec2{40, -150}));

@@ -184,7 +184,9 @@ TEST_F(SliderTest, PressOnTheHandleDragsTheSlider) {
 
 TEST_F(SliderTest, ValuesAreClampedAndNotifiedOnlyWhenTheyMove) {
   slider->SetWholeNumbers(true);
-  struct Case { float set, expected; };
+  struct Case {
+    float set, expected;
+  };
   const Case cases[] = {{-59.6f, -60}, {-12.4f, -12}, {5, 0}, {-100, -60}};
   for (const Case& c : cases) {
     slider->SetValue(c.set);

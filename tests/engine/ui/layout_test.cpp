@@ -5,14 +5,17 @@
 namespace {
 
 TEST(CanvasScale, FitsReferenceToScreen) {
-  struct Case { Vec2 screen, reference; float match, expected; };
+  struct Case {
+    Vec2 screen, reference;
+    float match, expected;
+  };
   const Case cases[] = {
       {{1920, 1080}, {1920, 1080}, 0.5f, 1},
       {{3840, 2160}, {1920, 1080}, 0.5f, 2},
-      {{1920, 540}, {1920, 1080}, 0, 1},       // matches the width
-      {{1920, 540}, {1920, 1080}, 1, 0.5f},    // matches the height
+      {{1920, 540}, {1920, 1080}, 0, 1},     // matches the width
+      {{1920, 540}, {1920, 1080}, 1, 0.5f},  // matches the height
       {{1920, 540}, {1920, 1080}, 0.5f, std::sqrt(0.5f)},
-      {{800, 600}, {0, 0}, 0.5f, 1},           // no reference: unscaled
+      {{800, 600}, {0, 0}, 0.5f, 1},  // no reference: unscaled
   };
   for (const Case& c : cases)
     EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, c.reference, c.match), c.expected, 1e-5f)
@@ -28,7 +31,7 @@ TEST_F(LayoutTest, CornerAnchoredElementUnderHalfScale) {
   r.SetPivot({1, 1});
   r.SetAnchoredPosition({-10, -20});
   auto c = r.ScreenCorners();
-  ExpectNear(c[2], {960 - 5, 540 - 10});          // top-right
+  ExpectNear(c[2], {960 - 5, 540 - 10});             // top-right
   ExpectNear(c[0], {960 - 5 - 100, 540 - 10 - 50});  // bottom-left
   EXPECT_TRUE(r.ContainsScreenPoint({900, 510}));
   EXPECT_FALSE(r.ContainsScreenPoint({900, 535}));

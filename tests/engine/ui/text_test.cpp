@@ -72,9 +72,9 @@ TEST_F(TextTest, AlignmentAndLines) {
   auto corner = [&](std::size_t quad, int k) {
     return list.vertices[list.overlay[quad].firstVertex + static_cast<std::uint32_t>(k)].position.xy();
   };
-  ExpectNear(corner(2, 2), {1060, 565});      // "c": top-right of the rectangle
-  ExpectNear(corner(0, 0), {1030, 545});      // "a": bottom-left of its cell
-  ExpectNear(corner(3, 2), {1060, 565 - 24}); // "d": the next line, right-aligned
+  ExpectNear(corner(2, 2), {1060, 565});       // "c": top-right of the rectangle
+  ExpectNear(corner(0, 0), {1030, 545});       // "a": bottom-left of its cell
+  ExpectNear(corner(3, 2), {1060, 565 - 24});  // "d": the next line, right-aligned
 
   // On a canvas scaled by 2 the letters are made at twice the pixel size.
   engine::SetUiFallbackScreenSize({3840, 2160});

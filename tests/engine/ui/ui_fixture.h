@@ -23,8 +23,7 @@ class UiTest : public ::testing::Test {
 
   // An element with an image: centre-anchored, size w x h, at (x, y) from
   // the parent's centre.
-  RectTransform& Element(const char* name, SceneObject* parent, Vec2 pos, Vec2 size,
-                         bool withImage = true) {
+  RectTransform& Element(const char* name, SceneObject* parent, Vec2 pos, Vec2 size, bool withImage = true) {
     SceneObject& o = Scene().CreateObject(name, parent ? parent : canvasObject);
     auto& rect = o.AddComponent<RectTransform>();
     rect.SetSizeDelta(size);

@@ -1,0 +1,66 @@
+// The dump's part for the whole game: the settings among the player's files,
+// the scene shown and the menu while it is shown (match_dump.h).
+#include <nlohmann/json.hpp>
+
+#include "menu/boton_mapas.h"
+#include "menu/level_manager.h"
+#include "menu/level_manager_so.h"
+#include "menu/menu_navigation.h"
+#include "platform/files.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "runner/match_dump.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// settings.json of the data folder as it is on the disk, or null when it is
+// missing or cannot be read.
+json SettingsFile() {
+  FileContent<std::string> text = Files::ReadAllText(Files::PersistentDataPath() + "/settings.json");
+  if (!text.Ok()) return nullptr;
+  json parsed = json::parse(text.data, nullptr, false);
+  return parsed.is_discarded() ? json(nullptr) : parsed;
+}
+
+json MenuDump(const LevelManager& menu) {
+  const LevelManagerSO& so = *menu.levelManagerSO;
+  json out;
+  out["panels"] = menu.Object().GetComponent<MenuNavigation>()->VisiblePanels();
+  out["balances"] = {{"coins", menu.textoCoins->String()}, {"diamantes", menu.textoDiamantes->String()}};
+  out["totals"] = {{"stars", menu.textoEstrellasTotales->String()}, {"candies", menu.textoCaramelosTotales->String()}};
+  json maps = json::array();
+  for (const BotonMapas* m : so.botonesMapas) {
+    if (m == nullptr || !m->Object().ActiveSelf()) continue;
+    maps.push_back({{"name", m->Object().Name()},
+                    {"open", m->boton->Interactable()},
+                    {"stars", m->textStarts->String()},
+                    {"requirement", m->textStartsBlock->String()}});
+  }
+  out["maps"] = std::move(maps);
+  // The grid's buttons as the last page drew them: the level each stands
+  // for, whether it can be tapped, and the stars its image shows.
+  json levels = json::array();
+  for (const BotonesNivelesSo& b : so.listaBotonesNivelesSo) {
+    json entry{{"name", b.boton->Object().Name()}, {"open", b.boton->Interactable()}, {"stars", nullptr}};
+    for (std::size_t s = 1; s <= 4; ++s)
+      if (b.boton->Interactable() && b.spriteEstrellas->Sprite() == so.spritesBotones[s]) entry["stars"] = s - 1;
+    levels.push_back(std::move(entry));
+  }
+  out["map"] = so.num / LevelManagerSO::kNivelesPorMapa + 1;
+  out["levels"] = std::move(levels);
+  out["sliders"] = {{"SliderMusica", DumpRound(menu.sliderMusica->Value())},
+                    {"SliderSonidos", DumpRound(menu.sliderSonidos->Value())}};
+  return out;
+}
+
+}  // namespace
+
+void AddSessionDump(json& out) {
+  if (out["files"].is_object()) out["files"]["settings"] = SettingsFile();
+  out["scene"] = SceneManager::ActiveScene().Name();
+  // A controller without its level select is a stand-in's, with no menu.
+  if (const LevelManager* menu = LevelManager::levelManager; menu != nullptr && menu->levelManagerSO != nullptr)
+    out["menu"] = MenuDump(*menu);
+}
