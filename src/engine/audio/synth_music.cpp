@@ -10,7 +10,7 @@ namespace engine::synth {
 namespace {
 
 constexpr int kBeatsPerBar = 4;
-constexpr float kHold = -98, kRest = -99;
+constexpr float kHold = -98;
 // Tails longer than this after the loop's end are cut (a pad's release, a
 // last note's fade are far shorter).
 constexpr float kLongestTail = 2;

@@ -150,7 +150,11 @@ void PhysicsSystem::Deliver() {
     NotifySide(*e.a, e.a->body_->object, [&](Component& comp) { ComponentEvents::ContactBegin(comp, forA); });
     NotifySide(*e.b, bodyB, [&](Component& comp) { ComponentEvents::ContactBegin(comp, forB); });
   }
-  for (const auto& [a, b] : triggers) {
+  // Named pairs, not a structured binding: the web build's compiler cannot
+  // capture those in the lambdas below.
+  for (const auto& pair : triggers) {
+    Collider* a = pair.first;
+    Collider* b = pair.second;
     if (!ColliderLive(*a) || !ColliderLive(*b)) continue;
     SceneObject* bodyB = b->body_ ? b->body_->object : nullptr;
     NotifySide(*a, a->body_->object, [&](Component& comp) { ComponentEvents::TriggerBegin(comp, *b); });

@@ -16,7 +16,8 @@ namespace {
 // GlRenderer::kTextureSlots.
 constexpr int kVariantSlots[] = {1, 2, 4, 8};
 
-const char* kVertexShader = R"(#version 330 core
+// Both shaders' texts follow kShaderHeader (engine/sdl/gl_api.h).
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aRect;
@@ -151,12 +152,13 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+  GLuint vs = Compile(GL_VERTEX_SHADER, std::string(kShaderHeader) + kVertexShader, error);
   if (!vs) return false;
   for (std::size_t v = 0; v < std::size(programs_); ++v) {
     const int slots = kVariantSlots[v];
     GLuint fs = Compile(GL_FRAGMENT_SHADER,
-                        "#version 330 core\n#define SLOTS " + std::to_string(slots) + "\n" + kFragmentShader, error);
+                        std::string(kShaderHeader) + "#define SLOTS " + std::to_string(slots) + "\n" + kFragmentShader,
+                        error);
     if (!fs) {
       glDeleteShader(vs);
       return false;
