@@ -54,3 +54,34 @@ function(tirachinas_node_program target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${target}> -P ${CMAKE_SOURCE_DIR}/cmake/web/node_program.cmake)
 endfunction()
+
+# The tests that cannot run as WebAssembly under node, left out of the web
+# build's CTest (they run in the desktop build), by what they need:
+#   - another process (fork returns -1 there):
+#       FilesTest.ConcurrentWritersNeverShowAPartOfAFileAndNoneFails
+#       FilesTest.AKilledWritersTemporaryFileIsRemovedAtTheNextStart
+#   - what the code printed on standard error (gtest's CaptureStderr
+#     captures nothing there):
+#       RoutineScheduling.ExceptionStopsOnlyItsRoutineWithOneLine
+#       SettingsTest.DamagedFileIsSetAsideAndNeverOverwritten
+#       DatosTest.LevelFileFromALongerCatalogueIsIgnoredAndKeptAside
+#       DatosTest.AnUnwritableDataFolderIsSaidOnceAndTheProgressStaysInMemory
+#       DatosTest.DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten
+#   - threads, which the web build has not:
+#       MainThreadQueue.WorkFromAnotherThreadRunsOnTheMainThreadInTheNextInputPhase
+#       MainThreadQueue.KeepsEachThreadsOrderAndLeavesWorkPostedByWorkForTheNextDrain
+#       MainThreadQueue.IsSafeWhenTheRuntimeGoes
+#       RewardedVideo.ALoadReportMadeOnAWorkerThreadIsHandledOnTheMainThread
+# tests/CMakeLists.txt hands them to gtest_discover_tests as a negative filter.
+set(TIRACHINAS_NODE_SKIPPED_TESTS
+  FilesTest.ConcurrentWritersNeverShowAPartOfAFileAndNoneFails
+  FilesTest.AKilledWritersTemporaryFileIsRemovedAtTheNextStart
+  RoutineScheduling.ExceptionStopsOnlyItsRoutineWithOneLine
+  SettingsTest.DamagedFileIsSetAsideAndNeverOverwritten
+  DatosTest.LevelFileFromALongerCatalogueIsIgnoredAndKeptAside
+  DatosTest.AnUnwritableDataFolderIsSaidOnceAndTheProgressStaysInMemory
+  DatosTest.DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten
+  MainThreadQueue.WorkFromAnotherThreadRunsOnTheMainThreadInTheNextInputPhase
+  MainThreadQueue.KeepsEachThreadsOrderAndLeavesWorkPostedByWorkForTheNextDrain
+  MainThreadQueue.IsSafeWhenTheRuntimeGoes
+  RewardedVideo.ALoadReportMadeOnAWorkerThreadIsHandledOnTheMainThread)

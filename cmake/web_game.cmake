@@ -46,3 +46,15 @@ add_custom_command(OUTPUT ${page}/sw.js ${page}/icon-192.png ${page}/icon-512.pn
           ${CMAKE_SOURCE_DIR}/content/art/personajes/personaje_00_reposo.svg
   COMMENT "The web page")
 add_custom_target(web_page ALL DEPENDS ${page}/sw.js)
+
+# The browser tests (web/tests/*.test.mjs, node's test runner): one CTest
+# test a file. They need web/node_modules (npm ci in web/, which
+# scripts/web.sh test runs) and, for the menu's picture, the desktop build
+# named by TIRACHINAS_DESKTOP_BUILD in the environment.
+find_program(TIRACHINAS_NODE node REQUIRED)
+file(GLOB browser_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/tests/*.test.mjs)
+foreach(file ${browser_tests})
+  get_filename_component(name ${file} NAME_WE)
+  add_test(NAME Browser.${name} COMMAND ${TIRACHINAS_NODE} --test ${file})
+  set_tests_properties(Browser.${name} PROPERTIES ENVIRONMENT "TIRACHINAS_WEB_PAGE=${page}" PROCESSORS 2 TIMEOUT 900)
+endforeach()

@@ -43,7 +43,7 @@ export async function start() {
     chromiumSandbox: !asRoot,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--no-first-run', '--disable-quic', '--autoplay-policy=user-gesture-required'],
+           '--no-first-run', '--disable-quic'],
   });
   return {
     root,
