@@ -1,6 +1,6 @@
 // A match of five launches headless, one of each ability (boost, split,
-// scatter, spin, explosion), on the heaviest of the match test levels
-// (tests/data/match/levels, the one with the most objects), played through
+// scatter, spin, explosion), on the heaviest game level (the content's level
+// with the most objects; --level N picks another), played through
 // tirachinas-sim's own events: pick, pull, release, tap.
 //
 // The match is played five times (each run must give the same dump) and the
@@ -8,17 +8,17 @@
 // Printed:
 //   the level and the work done: launches armed, abilities heard, frames;
 //   CPU time per frame (this thread's): median and worst;
-//   the share of the frame in the physics step in play, that is from 2.5 s
-//   when the physics runs on its fixed step, and over the whole run with
-//   the level's build (when the world stands still): Box2D's step and the
-//   engine's work around it (bodies following objects, force fields,
-//   objects following bodies, the trigger pass), without the delivery of
-//   the events to the components; Box2D's own world step alone;
-//   the game's own share in play, everything outside the physics step: the
-//   components' contact and trigger hooks (the game's rules reacting to
-//   impacts), input, the components' first-frame and per-frame steps,
-//   routines, tweens, destructions, drawing and sound; with the hooks' part
-//   of it;
+//   the physics step per frame in play, that is from 2.5 s when the physics
+//   runs on its fixed step: Box2D's step and the engine's work around it
+//   (bodies following objects, force fields, objects following bodies, the
+//   trigger pass), without the delivery of the events to the components;
+//   and its share of the frame in play and over the whole run with the
+//   level's build (when the world stands still);
+//   the game's own time per frame in play, everything outside the physics
+//   step: the components' contact and trigger hooks (the game's rules
+//   reacting to impacts), input, the components' first-frame and per-frame
+//   steps, routines, tweens, destructions, drawing and sound; with the
+//   hooks' part of it, and its share;
 //   the run's speed against real time (match seconds per CPU second);
 //   a digest of the run's dump, equal wherever the same match was played
 //   (to compare builds).
@@ -27,8 +27,8 @@
 // its CPU span had the thread taken off the processor, which the steady
 // clock would put in whatever phase was running: such frames are left out
 // of the shares, and counted.
-// Exit status 1 if an ability did not fire or the game's share in play is
-// above 25%.
+// Exit status 1 if an ability did not fire or the game's own time per frame
+// in play is above 10 us (a frame's budget at 60 frames a second is 16,667).
 #include <time.h>
 
 #include <algorithm>
@@ -37,7 +37,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -50,6 +49,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 5;
+// The game's own time per frame in play may be at most this (microseconds).
+constexpr double kGameTargetUs = 10;
 
 double CpuNow() {
   timespec t{};
@@ -80,24 +81,6 @@ class PhysicsEnd : public engine::FrameModule, public engine::DeliveryObserver {
   engine::PhysicsSystem& physics_;
   double deliveryStart_ = 0;
 };
-
-// The game's content with the match test levels in place of its own.
-fs::path TestContent(const fs::path& root) {
-  const fs::path content = root / "content";
-  fs::create_directories(content / "levels");
-  for (const auto& e : fs::directory_iterator(TIRACHINAS_CONTENT_DIR))
-    if (e.path().extension() == ".json") fs::copy_file(e.path(), content / e.path().filename());
-  fs::create_directory_symlink(fs::path(TIRACHINAS_CONTENT_DIR) / "art", content / "art");
-  int candies = 0;
-  for (const auto& e : fs::directory_iterator(fs::path(TIRACHINAS_TEST_DATA_DIR) / "match" / "levels")) {
-    fs::copy_file(e.path(), content / "levels" / e.path().filename());
-    candies += static_cast<int>(nlohmann::json::parse(std::ifstream(e.path()))["posicionesObjectosExtras"].size());
-  }
-  nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(content / "contenedor_datos.json"));
-  catalogue["cantidaCaramelosTotal"] = candies;
-  std::ofstream(content / "contenedor_datos.json", std::ios::trunc) << catalogue.dump(1);
-  return content;
-}
 
 int HeaviestLevel(const LoadedGame& game) {
   int best = 1;
@@ -138,8 +121,8 @@ struct Figures {
   // for the frames of play (the physics on its fixed step, from 2.5 s),
   // with the contact and trigger hooks in play.
   double wall = 0, physics = 0, playWall = 0, playPhysics = 0, playHooks = 0;
-  double box2d = 0, oneStepWall = 0;  // Box2D's step, and the frames it was summed over
-  int offProcessor = 0;               // frames left out of the sums above
+  int playFrames = 0;    // frames in the play sums
+  int offProcessor = 0;  // frames left out of the sums above
   nlohmann::ordered_json dump;
 };
 
@@ -160,7 +143,6 @@ Figures RunMatch(const SimOptions& options) {
   PhysicsEnd& probe = sim->Headless()->AddModule<PhysicsEnd>(physics);
   const double frameTime = sim->Headless().backend->FrameTime();
   while (sim->EventError().empty() && sim->Clock() < options.seconds - frameTime * 1e-3) {
-    const int steps = physics.StepCount();
     const bool play = physics.Mode() == SimulationMode::Fixed;
     const double cpuStart = CpuNow();
     const double start = SteadyNow();
@@ -180,11 +162,7 @@ Figures RunMatch(const SimOptions& options) {
       f.playWall += end - start;
       f.playPhysics += step;
       f.playHooks += probe.hooks;
-    }
-    // Box2D's profile covers the last step; frames of one step are summed.
-    if (physics.StepCount() - steps == 1) {
-      f.box2d += physics.World().GetProfile().step * 1e-3;
-      f.oneStepWall += end - start;
+      ++f.playFrames;
     }
   }
   if (!sim->EventError().empty()) {
@@ -211,14 +189,20 @@ int Heard(const nlohmann::ordered_json& dump, int number) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  int level = 0;
+  if (argc == 3 && std::string(argv[1]) == "--level" && std::atoi(argv[2]) > 0) {
+    level = std::atoi(argv[2]);
+  } else if (argc != 1) {
+    std::fprintf(stderr, "usage: bench_flight_match [--level N]\n");
+    return 2;
+  }
   char pattern[] = "/tmp/tirachinas-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
   const fs::path root = pattern;
   fs::create_directories(root / "data");
 
   SimOptions options;
-  options.contentDir = TestContent(root).string();
   options.dataDir = (root / "data").string();
   options.seconds = 20;
   options.events = ParseEvents(FiveLaunches(), "five launches").events;
@@ -228,7 +212,12 @@ int main() {
       std::fprintf(stderr, "bench_flight_match: %s\n", probe.error.c_str());
       return 1;
     }
-    options.level = HeaviestLevel(*probe.game);
+    options.level = level > 0 ? level : HeaviestLevel(*probe.game);
+    if (options.level > probe.game->LevelCount()) {
+      std::fprintf(stderr, "bench_flight_match: --level %d: the content has %d levels\n", level,
+                   probe.game->LevelCount());
+      return 2;
+    }
   }
   // The same match several times; the fastest run stands for the machine
   // undisturbed.
@@ -249,6 +238,9 @@ int main() {
   std::sort(sorted.begin(), sorted.end());
   const double median = sorted[sorted.size() / 2], worst = sorted.back();
   const double gameShare = 1 - best.playPhysics / best.playWall;
+  const double frames = std::max(best.playFrames, 1);
+  const double physicsUs = best.playPhysics / frames * 1e6;
+  const double gameUs = (best.playWall - best.playPhysics) / frames * 1e6;
   std::printf(
       "level %d, the fastest of %d identical runs: %d launches armed, %d of 5 abilities fired, "
       "%zu frames of 1/60 s, %llu scene objects\n",
@@ -256,17 +248,16 @@ int main() {
       static_cast<unsigned long long>(best.dump["instantiated"].get<std::uint64_t>()));
   std::printf("CPU time per frame: median %.3f ms, worst %.3f ms\n", median * 1e3, worst * 1e3);
   std::printf(
-      "physics step (without delivering its events): %.1f%% of the frame time in play, %.1f%% over the "
-      "whole run with the build; Box2D's world step alone %.1f%%\n",
-      best.playPhysics / best.playWall * 100, best.physics / best.wall * 100,
-      best.box2d / std::max(best.oneStepWall, 1e-9) * 100);
+      "physics step (without delivering its events) in play: %.2f us per frame, %.1f%% of the frame; "
+      "%.1f%% over the whole run with the build\n",
+      physicsUs, best.playPhysics / best.playWall * 100, best.physics / best.wall * 100);
   std::printf(
-      "game's own share in play: %.1f%% (target at most 25%%), of which the contact and trigger hooks "
-      "%.1f%%\n",
-      gameShare * 100, best.playHooks / best.playWall * 100);
+      "game's own in play: %.2f us per frame (target at most %.0f us), %.1f%% of the frame, of which the "
+      "contact and trigger hooks %.2f us\n",
+      gameUs, kGameTargetUs, gameShare * 100, best.playHooks / frames * 1e6);
   std::printf("frames taken off the processor, left out of the shares: %d\n", best.offProcessor);
   std::printf("speed: %.1fx real time (%.2f s of match in %.3f s of CPU)\n", options.seconds / best.cpu,
               options.seconds, best.cpu);
   std::printf("dump digest: %016llx\n", static_cast<unsigned long long>(Digest(best.dump.dump())));
-  return abilities == 5 && gameShare <= 0.25 ? 0 : 1;
+  return abilities == 5 && gameUs <= kGameTargetUs ? 0 : 1;
 }

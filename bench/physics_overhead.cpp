@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kBoxes = 300;
 constexpr int kTriggers = 20;
-constexpr int kSteps = 1000;
+constexpr int kSteps = 1000;      // at most, until every box sleeps
+constexpr int kRestSteps = 1000;  // then at rest
 constexpr int kRounds = 5;
 constexpr float kBox = 0.5f;
 constexpr Vec2 kTriggerSize{0.6f, 3};
@@ -143,35 +144,57 @@ void BuildBareWorld(b2World& world) {
 
 // ---- runs ----
 
+// A run is timed in two parts: the steps until every box sleeps (awake),
+// found by a first bare run, and kRestSteps more (at rest).
 struct Run {
-  double seconds = 0;
+  double awakeSeconds = 0, restSeconds = 0;
   int steps = 0;
   overhead::EndState end;
 };
 
-Run EngineRun() {
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+Run EngineRun(int awakeSteps) {
   engine::Runtime runtime;
   engine::PhysicsSystem& physics = runtime.AddModule<engine::PhysicsSystem>();
   BuildEngineWorld(runtime.Scenes().Active());
   Run run;
   auto start = Clock::now();
-  runtime.RunFrames(kSteps);
-  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  runtime.RunFrames(awakeSteps);
+  run.awakeSeconds = Seconds(start);
+  start = Clock::now();
+  runtime.RunFrames(kRestSteps);
+  run.restSeconds = Seconds(start);
   run.steps = physics.StepCount();
   run.end = overhead::EndStateOf(physics.World());
   return run;
 }
 
-Run BareRun() {
+Run BareRun(int awakeSteps) {
   b2World world(kGravity);
   BuildBareWorld(world);
   Run run;
   auto start = Clock::now();
-  for (int s = 0; s < kSteps; ++s) world.Step(Physics::kFixedStep, kVelocityIterations, kPositionIterations);
-  run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  run.steps = kSteps;
+  for (int s = 0; s < awakeSteps; ++s) world.Step(Physics::kFixedStep, kVelocityIterations, kPositionIterations);
+  run.awakeSeconds = Seconds(start);
+  start = Clock::now();
+  for (int s = 0; s < kRestSteps; ++s) world.Step(Physics::kFixedStep, kVelocityIterations, kPositionIterations);
+  run.restSeconds = Seconds(start);
+  run.steps = awakeSteps + kRestSteps;
   run.end = overhead::EndStateOf(world);
   return run;
+}
+
+// The steps until no box is awake (at most kSteps).
+int StepsToSleep() {
+  b2World world(kGravity);
+  BuildBareWorld(world);
+  int s = 0;
+  while (s < kSteps && overhead::EndStateOf(world).awake > 0) {
+    world.Step(Physics::kFixedStep, kVelocityIterations, kPositionIterations);
+    ++s;
+  }
+  return s;
 }
 
 // Both worlds, freshly built, side by side.
@@ -192,7 +215,9 @@ void PrintEnd(const char* name, const Run& r) {
 }  // namespace
 
 int main() {
-  std::printf("boxes %d, triggers %d, steps %d, best of %d runs each\n", kBoxes, kTriggers, kSteps, kRounds);
+  const int awakeSteps = StepsToSleep();
+  std::printf("boxes %d, triggers %d, steps %d until every box sleeps and %d at rest, best of %d runs each\n", kBoxes,
+              kTriggers, awakeSteps, kRestSteps, kRounds);
   if (const std::string difference = BuiltDifference(); !difference.empty()) {
     std::fflush(stdout);
     std::fprintf(stderr, "bench_physics_overhead: the two worlds are not built alike: %s\n", difference.c_str());
@@ -202,8 +227,8 @@ int main() {
 
   std::vector<Run> engine, bare;
   for (int r = 0; r < kRounds; ++r) {
-    bare.push_back(BareRun());
-    engine.push_back(EngineRun());
+    bare.push_back(BareRun(awakeSteps));
+    engine.push_back(EngineRun(awakeSteps));
   }
   PrintEnd("engine:", engine.front());
   PrintEnd("bare:  ", bare.front());
@@ -212,7 +237,7 @@ int main() {
   for (const std::vector<Run>* runs : {&engine, &bare})
     for (const Run& run : *runs) {
       gap = std::max(gap, overhead::LargestGap(run.end, engine.front().end));
-      sameSteps = sameSteps && run.steps == kSteps;
+      sameSteps = sameSteps && run.steps == awakeSteps + kRestSteps;
       sameAwake = sameAwake && run.end.awake == engine.front().end.awake;
     }
   std::printf("largest gap between any two runs, box for box: %.3g (allowed %.0e)\n", gap, kSameState);
@@ -225,14 +250,17 @@ int main() {
     return 1;
   }
 
-  auto fastest = [](const std::vector<Run>& runs) {
-    double best = runs.front().seconds;
-    for (const Run& r : runs) best = std::min(best, r.seconds);
+  auto fastest = [](const std::vector<Run>& runs, double Run::*part) {
+    double best = runs.front().*part;
+    for (const Run& r : runs) best = std::min(best, r.*part);
     return best;
   };
-  const double engineBest = fastest(engine), bareBest = fastest(bare);
-  std::printf("engine: %.3f ms total, %.1f us per step\n", engineBest * 1e3, engineBest * 1e6 / kSteps);
-  std::printf("bare:   %.3f ms total, %.1f us per step\n", bareBest * 1e3, bareBest * 1e6 / kSteps);
-  std::printf("overhead ratio: %.3f\n", engineBest / bareBest);
+  const double engineAwake = fastest(engine, &Run::awakeSeconds), bareAwake = fastest(bare, &Run::awakeSeconds);
+  const double engineRest = fastest(engine, &Run::restSeconds), bareRest = fastest(bare, &Run::restSeconds);
+  std::printf("awake:   engine %.1f us per step, bare %.1f us per step, ratio %.3f (target at most 1.15)\n",
+              engineAwake * 1e6 / awakeSteps, bareAwake * 1e6 / awakeSteps, engineAwake / bareAwake);
+  std::printf("at rest: engine %.1f us per step, bare %.1f us per step, ratio %.3f (target at most 1.3)\n",
+              engineRest * 1e6 / kRestSteps, bareRest * 1e6 / kRestSteps, engineRest / bareRest);
+  std::printf("overhead ratio: %.3f\n", (engineAwake + engineRest) / (bareAwake + bareRest));
   return 0;
 }

@@ -2,6 +2,7 @@
 # structures' checks, the at-rest check, the process pool and the solver's
 # events, and the soak's checks. The level tool as a program:
 # tests/levels_tool.cmake.
-if(TARGET tirachinas_levels AND TARGET tirachinas_solver AND TARGET tirachinas_soak)
-  tirachinas_test_folder(tools LINKS tirachinas_levels tirachinas_solver tirachinas_tools_common tirachinas_soak)
+if(TARGET tirachinas_levels AND TARGET tirachinas_solver AND TARGET tirachinas_soak AND TARGET tirachinas_layers)
+  tirachinas_test_folder(tools LINKS tirachinas_levels tirachinas_solver tirachinas_tools_common tirachinas_soak
+    tirachinas_layers)
 endif()

@@ -23,7 +23,7 @@
 #include "cli/command_line.h"
 #include "runner/progress_json.h"
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "data/datos_manager.h"
 #include "data/level_file.h"
 #include "data/progress_file.h"

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/niveles_so.h"
 #include "data/personajes.h"
 #include "data/skins.h"
-#include "level/niveles_so.h"
 #include "platform/curve.h"
 #include "platform/math.h"
 #include "platform/template_registry.h"

@@ -3,11 +3,11 @@
 #include "data/datos.h"
 #include "data/habilidades.h"
 #include "flight/camara.h"
-#include "flight/efecto.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
+#include "menu/audio_manager.h"
 #include "platform/collider.h"
 #include "platform/force_field.h"
 #include "platform/particles.h"
@@ -75,7 +75,7 @@ TimedRoutine Ball::DespuesDeLanzar() {
   activableHabilidad = true;
   particulasRastreo->Object().SetActive(true);
   Camara::camara->AumentoLanzar();
-  flight::Efecto(1);
+  AudioManager::Efecto(1);
   co_await Wait(0.5f);
 
   // Contacts do not count here: a character that hit something early shows
@@ -100,7 +100,7 @@ void Ball::DesactivarPelota() {
   pointEffector->SetEnabled(false);
   Object().SetActive(false);
   Burst();
-  flight::Efecto(3);
+  AudioManager::Efecto(3);
 }
 
 void Ball::ResetearValoresPelota() {
@@ -177,14 +177,14 @@ void Ball::OnTriggerBegin(Collider& other) {
       if (!col2->Object().CompareTag(GameManager::tagHabilidad4)) col2->SetEnabled(false);
       activableHabilidad = false;
       particulasRastreo->Stop();
-      flight::Efecto(4);
+      AudioManager::Efecto(4);
     }
     if (speed2 >= 9) pools.SpawnParticulas(at, 0);
   } else if (other.CompareTag(GameManager::tagGrassInteractive)) {
     SceneObject& grass = other.Object();
     grass.SetActive(false);
     pools.SpawnParticulas(grass.Position().xy(), 5);
-    flight::Efecto(23);
+    AudioManager::Efecto(23);
   }
 }
 

@@ -1,10 +1,10 @@
 // The tap on a flying character and the five abilities it fires.
 #include "flight/ball.h"
 #include "flight/camara.h"
-#include "flight/efecto.h"
 #include "flight/game_manager.h"
 #include "level/fondos_so.h"
 #include "level/object_polling_so.h"
+#include "menu/audio_manager.h"
 #include "platform/collider.h"
 #include "platform/force_field.h"
 #include "platform/rigidbody.h"
@@ -36,7 +36,7 @@ void Ball::Boost() {
   rb->SetVelocity(rb->Velocity() * velocidad);
   rb->SetMass(mass);
   Burst();
-  flight::Efecto(18);
+  AudioManager::Efecto(18);
 }
 
 void Ball::Split() {
@@ -47,7 +47,7 @@ void Ball::Split() {
   rb->Sleep();
   rb->AddForce(addForce, ForceMode::Impulse);
   Burst();
-  flight::Efecto(19);
+  AudioManager::Efecto(19);
 }
 
 void Ball::Scatter() {
@@ -63,7 +63,7 @@ void Ball::Scatter() {
   for (std::int32_t i = 0; i < cantidadBananas; ++i)
     pools.SpawnHabilidad3({at.x, at.y + direccionesBananas[static_cast<std::size_t>(i)], 0}, 0);
   Burst();
-  flight::Efecto(20);
+  AudioManager::Efecto(20);
   // Nothing is left to follow: back to the start view.
   camara.pelota = nullptr;
   Tween::MoveX(camara.Object(), 6, 1);
@@ -85,7 +85,7 @@ void Ball::Spin() {
     DesactivarPelota();
   });
   Burst();
-  flight::Efecto(21);
+  AudioManager::Efecto(21);
 }
 
 void Ball::Explode() {
@@ -123,5 +123,5 @@ void Ball::Explode() {
     col2->SetEnabled(false);
   });
   Burst();
-  flight::Efecto(2);
+  AudioManager::Efecto(2);
 }

@@ -6,9 +6,9 @@
 #include "data/datos.h"
 #include "flight/ball.h"
 #include "flight/camara.h"
-#include "flight/efecto.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
+#include "menu/audio_manager.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
 #include "platform/input.h"
@@ -177,5 +177,5 @@ void Honda::AnimacionHonda() {
 }
 
 void Honda::OnTriggerBegin(Collider& other) {
-  if (other.CompareTag(GameManager::tagSonidoElastico)) flight::Efecto(0);
+  if (other.CompareTag(GameManager::tagSonidoElastico)) AudioManager::Efecto(0);
 }

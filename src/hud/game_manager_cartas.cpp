@@ -112,7 +112,7 @@ void GameManagerCartas::SiguienteCartas() {
     slot.rectTransform->SetAnchoredPosition(RestingPlace(i).xy());
   }
   AsignarBotonesCartas();
-  if (AudioManager::audioManager) AudioManager::audioManager->AudiosUI(0);
+  AudioManager::UI(0);
 }
 
 void GameManagerCartas::BotonesPersonajes(int tipo, int botonNumero) {
@@ -133,7 +133,7 @@ void GameManagerCartas::BotonesPersonajes(int tipo, int botonNumero) {
   BotonPersonaje& picked = *botonesPersonajes[static_cast<std::size_t>(botonNumero)];
   picked.boton->SetInteractable(false);
   Tween::AnchorPosY(*picked.rectTransform, kRaised, 0.1f).OnComplete([this] { SetPageControlInteractable(true); });
-  if (AudioManager::audioManager) AudioManager::audioManager->AudioEfectosPersonajes(0);
+  AudioManager::EfectoPersonaje(0);
 }
 
 void GameManagerCartas::RestarCartas(int num) {

@@ -174,7 +174,4 @@ class UIManager : public Component {
   void SubirNivelMostrado();
   void MostrarNombreNivel();
   void SetLeavingControlsInteractable(bool on);
-  // UI sound n, when the audio player exists (a tool may build the match
-  // without the menu's persistent objects).
-  static void PlayUISound(int n);
 };

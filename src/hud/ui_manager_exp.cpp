@@ -4,6 +4,7 @@
 
 #include "data/datos.h"
 #include "hud/ui_manager.h"
+#include "menu/audio_manager.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -87,5 +88,5 @@ void UIManager::SubirNivelMostrado() {
   shownLevel += 1;
   textoNivel->SetText(std::to_string(shownLevel));
   Tween::Scale(textoNivel->Object(), Vec3{1.2f, 1.2f, 1.2f}, 0.15f).SetLoops(2, LoopType::kYoyo);
-  PlayUISound(7);
+  AudioManager::UI(7);
 }

@@ -27,10 +27,6 @@ constexpr Vec2 kControl2Parked{180, 125};
 void SetActive(Component& c, bool on) { c.Object().SetActive(on); }
 }  // namespace
 
-void UIManager::PlayUISound(int n) {
-  if (AudioManager::audioManager) AudioManager::audioManager->AudiosUI(n);
-}
-
 // The first time the panels start from where the layout put them; after a
 // reset, from where ReiniciarHud parked them.
 void UIManager::HudAnimacion() {
@@ -81,7 +77,7 @@ void UIManager::PauseEntrar() {
   SetActive(*hudScore, false);
   SetActive(*botonActivables[2], false);
   SetActive(*botonActivables[3], false);
-  PlayUISound(1);
+  AudioManager::UI(1);
 }
 
 // Control 2 comes back active even in play; it stands parked out of sight.
@@ -94,7 +90,7 @@ void UIManager::PauseSalir() {
   SetActive(*botonActivables[1], true);
   SetActive(*botonActivables[2], true);
   SetActive(*botonActivables[3], true);
-  PlayUISound(1);
+  AudioManager::UI(1);
 }
 
 // The sweep completes what was under way (a loss panel sliding in still
@@ -105,7 +101,7 @@ void UIManager::Reiniciar() {
   GameManager::juegoEstado = true;
   Time::SetTimeScale(1);
   expTemporal = 0;
-  PlayUISound(1);
+  AudioManager::UI(1);
   TweenSweep();
   Routines::StopAll();
   ResetearScore();
@@ -132,5 +128,5 @@ void UIManager::Salir() {
     Tween::Volume(*AudioManager::audioManager->musicaFondo, 1, kMove);
   Application::ReclaimMemory();
   LeaveMatch::LoadPreviousScene();
-  PlayUISound(1);
+  AudioManager::UI(1);
 }

@@ -10,6 +10,7 @@
 #include "hud/game_manager_cartas.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
+#include "menu/audio_manager.h"
 #include "menu/level_manager.h"
 #include "platform/routine.h"
 #include "platform/tween.h"
@@ -84,7 +85,7 @@ void UIManager::BotonSiguiente() {
   textoScoreMenuGanaste->SetText(std::to_string(GameManager::gameManager->score));
   Puntuacion();
   ActualizarFillImage();
-  PlayUISound(1);
+  AudioManager::UI(1);
 }
 
 void UIManager::SetLeavingControlsInteractable(bool on) {
@@ -102,7 +103,7 @@ void UIManager::SetParentCoins() {
   const Reward r = RewardFor(GameManager::gameManager->score);
   AnimacionesCoins(r.coins, r.estrellas);
   GuardadoStart();
-  PlayUISound(3);
+  AudioManager::UI(3);
 }
 
 // Filled stars grow from the scale 0 the HUD reset gave them (or from their
@@ -140,7 +141,7 @@ void UIManager::AnimacionCoinRectFija() {
   DatosManager& d = Datos::datos->datosSO->datosManager;
   d.coins += 1;
   coinsText->SetText(std::to_string(d.coins));
-  PlayUISound(5);
+  AudioManager::UI(5);
 }
 
 TimedRoutine UIManager::ActivarParticulas(int cantidadEstrellas) {
@@ -183,7 +184,7 @@ void UIManager::SiguienteNivel() {
   Tween::AnchorPosX(Control(0), 180, kMove);
   MostrarNombreNivel();
   ReiniciarHud();
-  PlayUISound(1);
+  AudioManager::UI(1);
   expTemporal = 0;
 }
 
@@ -218,4 +219,4 @@ void UIManager::Perdiste() {
   Tween::AnchorPosY(*perdiste, kPerdisteShownY, 0.75f).OnComplete([this] { AudioUIPerdiste(); });
 }
 
-void UIManager::AudioUIPerdiste() { PlayUISound(4); }
+void UIManager::AudioUIPerdiste() { AudioManager::UI(4); }

@@ -50,6 +50,6 @@ void Ads::HandleUserEarnedReward(RewardedVideo&, const AdReward&) {
   Datos::datos->datosSO->datosManager.coins += kMonedasPorReward;
   if (LevelManager::levelManager) LevelManager::levelManager->ActualizarTextos();
   Datos::datos->GuardarDatos();
-  if (AudioManager::audioManager) AudioManager::audioManager->AudiosUI(2);
+  AudioManager::UI(2);
   PedirReward();
 }

@@ -38,6 +38,18 @@ void AudioManager::AudioEfectosPersonajes(int numero) {
   PlayFrom(audioManagerSO->audiosEfectosPersonajes, numero, audioEfectos);
 }
 
+void AudioManager::Efecto(int numero) {
+  if (audioManager != nullptr) audioManager->AudioEfectos(numero);
+}
+
+void AudioManager::UI(int numero) {
+  if (audioManager != nullptr) audioManager->AudiosUI(numero);
+}
+
+void AudioManager::EfectoPersonaje(int numero) {
+  if (audioManager != nullptr) audioManager->AudioEfectosPersonajes(numero);
+}
+
 void AudioManager::PlayMusic(ClipRef clip) {
   if (musicaFondo == nullptr || (musicaFondo->Clip() == clip && musicaFondo->IsPlaying())) return;
   musicaFondo->SetClip(clip);

@@ -41,6 +41,13 @@ class AudioManager : public Component {
   void AudioEfectosPersonajes(int numero);
   void PlayMusic(ClipRef clip);
 
+  // The three above through the kept instance, when there is one: a match
+  // opened without the start scene (a tool, a test) has no audio player and
+  // stays silent. The game plays every sound through these.
+  static void Efecto(int numero);
+  static void UI(int numero);
+  static void EfectoPersonaje(int numero);
+
  protected:
   void OnCreate() override;
   void OnDestroy() override;

@@ -14,5 +14,5 @@ void BotonMapas::BotonAccion() {
   menu.menuMisionesTransform->Parent()->SetActive(false);
   menu.menuMisionesBotones->Parent()->SetActive(true);
   menu.ActualizarBotonesNiveles(1);
-  if (AudioManager::audioManager != nullptr) AudioManager::audioManager->AudiosUI(1);
+  AudioManager::UI(1);
 }

@@ -102,7 +102,7 @@ bool ComprarCartas::Cobrar(std::int32_t& saldo, std::int32_t precio, std::int32_
 }
 
 void ComprarCartas::Cobrado() {
-  if (AudioManager::audioManager) AudioManager::audioManager->AudiosUI(2);
+  AudioManager::UI(2);
   Datos::datos->GuardarDatos();
 }
 

@@ -160,9 +160,7 @@ void LevelManager::MostrarIconos() {
   imageSonido->SetSprite(sliderSonidos->Value() == kSilencio ? iconos[3] : iconos[2]);
 }
 
-void LevelManager::AudioUI(int tipo) {
-  if (AudioManager::audioManager != nullptr) AudioManager::audioManager->AudiosUI(tipo);
-}
+void LevelManager::AudioUI(int tipo) { AudioManager::UI(tipo); }
 
 void LevelManager::ContarCaramelos() {
   // Over every level the record holds: the denominator, the catalogue's

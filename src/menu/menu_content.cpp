@@ -1,6 +1,6 @@
 #include "menu/menu_content.h"
 
-#include "data/content_parts.h"
+#include "content/content_parts.h"
 #include "data/content_reader.h"
 #include "menu/configuracion_so.h"
 #include "menu/level_manager_so.h"

@@ -39,10 +39,6 @@ std::string Precio(const std::vector<std::int32_t>& precios, std::int32_t nivel)
   return std::to_string(precios[static_cast<std::size_t>(nivel - 1)]);
 }
 
-void SonidoUI(int numero) {
-  if (AudioManager::audioManager) AudioManager::audioManager->AudiosUI(numero);
-}
-
 }  // namespace
 
 void SistemaMejoras::OnCreate() { sistemaMejoras = this; }
@@ -95,7 +91,7 @@ void SistemaMejoras::ComprarHonda(std::int32_t& saldo, const std::vector<std::in
   progreso.nivelHonda += 1;
   ActualizarTextosNivelesHonda();
   if (LevelManager::levelManager) LevelManager::levelManager->ActualizarTextos();
-  SonidoUI(2);
+  AudioManager::UI(2);
   Datos::datos->GuardarDatos();
 }
 
@@ -157,7 +153,7 @@ void SistemaMejoras::ComprarPersonaje(std::int32_t& saldo, const std::vector<std
   if (textoSaldo) textoSaldo->SetText(std::to_string(saldo));
   ActualizarTextosNivelesPersonajes();
   Datos::datos->GuardarDatos();
-  SonidoUI(2);
+  AudioManager::UI(2);
 }
 
 void SistemaMejoras::CompraMejoraPersonajeCoins() {
@@ -188,7 +184,7 @@ void SistemaMejoras::AdelanteMejoraPersonaje() {
   MostrarPersonaje();
   if (numeroMejora == cantidadPersonajes - 1) botonAdelanteMejoraPersonaje->SetInteractable(false);
   if (numeroMejora > 0) botonAtrasMejoraPersonaje->SetInteractable(true);
-  SonidoUI(1);
+  AudioManager::UI(1);
 }
 
 void SistemaMejoras::AtrasMejoraPersonaje() {
@@ -197,7 +193,7 @@ void SistemaMejoras::AtrasMejoraPersonaje() {
   MostrarPersonaje();
   if (numeroMejora == 0) botonAtrasMejoraPersonaje->SetInteractable(false);
   botonAdelanteMejoraPersonaje->SetInteractable(true);
-  SonidoUI(0);
+  AudioManager::UI(0);
 }
 
 void SistemaMejoras::ActualizarTextosPreciosCoins() {

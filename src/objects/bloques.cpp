@@ -3,7 +3,7 @@
 #include "flight/game_manager.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "platform/physics.h"
 
 const BloquesSo& Bloques::Tipo() const {
@@ -68,7 +68,7 @@ void Bloques::OnContactBegin(const Contact& contact) {
   } else if (v2 > 0.1f) {
     Liberar();
   }
-  if (v2 >= 15.f) PlayEffectSound(tipo.audioImpacto);
+  if (v2 >= 15.f) AudioManager::Efecto(tipo.audioImpacto);
 }
 
 // Each test stands on its own; the tags exclude one another.
@@ -80,7 +80,7 @@ void Bloques::OnTriggerBegin(Collider& other) {
   if (other.CompareTag(GameManager::tagWater)) {
     if (rb->Velocity().SqrLength() >= 25.f) {
       GameManager::gameManager->objectPollingSO->SpawnParticulas(Object().LocalPosition().xy(), 0);
-      PlayEffectSound(4);
+      AudioManager::Efecto(4);
       Liberar();
     }
     rb->SetMass(1);
@@ -93,7 +93,7 @@ void Bloques::OnTriggerBegin(Collider& other) {
 // meets nothing, so later events of the same step pass it by.
 void Bloques::BloquesExplosion() {
   spriteRenderer->SetEnabled(false);
-  PlayEffectSound(Tipo().audioexplosion);
+  AudioManager::Efecto(Tipo().audioexplosion);
   UIManager::uIManager->SumarExp(5);
   DesactivarComponentes();
   GameManager::gameManager->PuntosBloques();

@@ -3,7 +3,7 @@
 #include "flight/game_manager.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
 
@@ -112,7 +112,7 @@ void Enemy::Enemigo() {
   Tween::Scale(Object(), s + g, 0.5f);
   Tween::Alpha(*spriteRenderer, 0, 0.5f).SetDelay(0.5f);
   DesactivarComponentes();
-  PlayEffectSound(12);
+  AudioManager::Efecto(12);
   Object().SetParent(nullptr, true);
   gm.Puntos();
   UIManager::uIManager->Ganar();

@@ -4,7 +4,7 @@
 #include "data/habilidades.h"
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
 #include "platform/tween.h"
@@ -68,7 +68,7 @@ void ExplosionHabilidad2::OnContactBegin(const Contact&) {
   explosion->Explosiones(*spriteRenderer);
   Object().SetRotation(0);
   Tween::Alpha(*spriteRenderer, 0, 0.5f).SetDelay(0.3f).OnComplete([this] { DesactivarObjecto(); });
-  PlayEffectSound(2);
+  AudioManager::Efecto(2);
 }
 
 void ExplosionHabilidad2::DesactivarObjecto() {
@@ -81,13 +81,13 @@ void ExplosionHabilidad2::OnTriggerBegin(Collider& other) {
   if (other.CompareTag(GameManager::tagLimites)) Object().SetActive(false);
   if (other.CompareTag(GameManager::tagWater)) {
     trailRenderer->SetEnabled(false);
-    PlayEffectSound(2);
+    AudioManager::Efecto(2);
     if (rb->Velocity().SqrLength() >= 9.f) pools.SpawnParticulas(Object().Position().xy(), 0);
   }
   if (other.CompareTag(GameManager::tagGrassInteractive)) {
     SceneObject& grass = other.Object();
     grass.SetActive(false);
     pools.SpawnParticulas(grass.Position().xy(), 5);
-    PlayEffectSound(23);
+    AudioManager::Efecto(23);
   }
 }

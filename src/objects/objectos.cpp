@@ -2,7 +2,7 @@
 
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "platform/physics.h"
 
 void Objectos::OnActivate() {
@@ -35,6 +35,6 @@ void Objectos::OnTriggerBegin(Collider& other) {
   if (rb->Velocity().SqrLength() >= 25.f && desactivarWater) {
     desactivarWater = false;
     GameManager::gameManager->objectPollingSO->SpawnParticulas(Object().Position().xy(), 0);
-    PlayEffectSound(4);
+    AudioManager::Efecto(4);
   }
 }

@@ -2,7 +2,7 @@
 
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "objects/layers.h"
 #include "platform/physics.h"
 
@@ -39,7 +39,7 @@ void ObjectosExtras::Explosion() {
   circleCollider->SetEnabled(false);
   boxCollider->SetEnabled(false);
   GameManager::gameManager->CaramelosColeccion(carameloColeccion);
-  PlayEffectSound(22);
+  AudioManager::Efecto(22);
   Tween::Scale(Object(), 1.3f, 0.5f);
   Tween::Alpha(*spriteRenderer, 0, 0.5f).OnComplete([this] { Object().SetActive(false); });
 }

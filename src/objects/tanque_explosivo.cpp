@@ -1,7 +1,7 @@
 #include "objects/tanque_explosivo.h"
 
 #include "flight/game_manager.h"
-#include "objects/effect_sound.h"
+#include "menu/audio_manager.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
 
@@ -62,7 +62,7 @@ void TanqueExplosivo::Tanque() {
   for (TweenHandle& t : explosion_) t.Kill();
   Routines::StopOwner(spriteRenderer);
 
-  PlayEffectSound(2);
+  AudioManager::Efecto(2);
   boxCollider2D->SetEnabled(false);
   collider2d->SetRadius(0);
   collider2d->SetEnabled(true);

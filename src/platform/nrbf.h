@@ -5,6 +5,6 @@
 // for what each part promises.
 #pragma once
 
-#include "engine/storage/nrbf_graph.h"
-#include "engine/storage/nrbf_reader.h"
-#include "engine/storage/nrbf_writer.h"
+#include "platform/nrbf_graph.h"
+#include "platform/nrbf_reader.h"
+#include "platform/nrbf_writer.h"

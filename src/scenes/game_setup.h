@@ -30,7 +30,7 @@
 #include <memory>
 #include <string>
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "data/datos_so.h"
 #include "menu/audio_manager_so.h"
 #include "menu/configuracion_so.h"

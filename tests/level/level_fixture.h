@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "content/content_loader.h"
 #include "core/tween_sweep.h"
-#include "data/content_loader.h"
 #include "data/datos.h"
 #include "data/datos_so.h"
+#include "data/niveles_so.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/game_manager.h"
 #include "flight/honda.h"
-#include "level/niveles_so.h"
 #include "level/object_polling_so.h"
 #include "level/templates/level_templates.h"
 #include "menu/level_manager.h"

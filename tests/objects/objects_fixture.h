@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "data/datos.h"
 #include "engine/headless/headless_runtime.h"
 #include "flight/game_manager.h"

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "case_name.h"
+#include "data/niveles_so.h"
 #include "data/progress_file.h"
-#include "level/niveles_so.h"
 #include "level/object_polling_so.h"
 #include "runner/sim_match_fixture.h"
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "data/niveles_so.h"
 #include "flight/game_manager.h"
-#include "level/niveles_so.h"
 #include "level/object_polling_so.h"
 #include "objects/bloques.h"
 #include "objects/enemy.h"

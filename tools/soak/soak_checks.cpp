@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
+#include "data/niveles_so.h"
 #include "engine/scene/runtime.h"
 #include "flight/game_manager.h"
 #include "hud/ui_manager.h"
-#include "level/niveles_so.h"
 #include "level/object_polling_so.h"
 #include "menu/level_manager.h"
 #include "objects/bloques.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "engine/audio/synth.h"
 #include "platform/assets.h"
 

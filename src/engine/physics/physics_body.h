@@ -20,6 +20,7 @@ struct PhysicsBody {
   Rigidbody* rigidbody = nullptr;    // null for a static collider's body
   std::vector<Collider*> colliders;  // attached, by id
   std::uint64_t syncedVersion = 0;   // object transform version the body matches
+  std::uint64_t shapeVersion = 0;    // counts the changes of its fixtures
   b2Vec2 writtenPosition;            // the body pose last given to the object
   float writtenAngle = 0;
   b2Joint* lockJoint = nullptr;  // holds partially locked positions

@@ -61,6 +61,7 @@ void PhysicsSystem::Attach(Collider& c) {
     RegisterBody(*pb);
     owner = pb;
   }
+  ++filterVersion_;
   c.system_ = this;
   c.body_ = owner;
   InsertById(owner->colliders, &c);
@@ -73,6 +74,8 @@ void PhysicsSystem::Attach(Collider& c) {
 void PhysicsSystem::Detach(Collider& c) {
   PhysicsBody* pb = c.body_;
   if (!pb) return;
+  ++filterVersion_;
+  triggerCaches_.erase(c.Id());
   DestroyFixtures(c);
   EraseItem(pb->colliders, &c);
   EraseItem(offsetColliders_, &c);
@@ -86,6 +89,7 @@ void PhysicsSystem::Detach(Collider& c) {
 }
 
 void PhysicsSystem::DestroyFixtures(Collider& c) {
+  ++c.body_->shapeVersion;
   for (b2Fixture* f : c.fixtures_) c.body_->body->DestroyFixture(f);
   c.fixtures_.clear();
 }
@@ -144,6 +148,7 @@ void PhysicsSystem::BuildFixtures(Collider& c) {
     shapes.push_back(s);
   }
 
+  ++pb.shapeVersion;
   bool inPlace = shapes.size() == c.fixtures_.size() && !shapes.empty();
   for (std::size_t i = 0; inPlace && i < shapes.size(); ++i)
     inPlace = SameKind(c.fixtures_[i], shapes[i]) && c.fixtures_[i]->IsSensor() == c.trigger_;

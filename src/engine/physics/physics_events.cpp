@@ -1,6 +1,7 @@
 // Overlap queries of the physics system: the trigger pass, force fields,
 // point queries and the delivery of recorded events.
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/physics/physics_system.h"
 
@@ -9,9 +10,11 @@ namespace engine {
 // ---- overlaps ----
 
 // Calls visit(fixture) for every fixture of another body that
-// overlaps one of c's parts, as the bodies stand now.
-template <class Visit>
-void PhysicsSystem::ForEachOverlap(Collider& c, Visit&& visit) {
+// overlaps one of c's parts, as the bodies stand now, and that accept(fixture)
+// lets through: accept runs first, as it is far cheaper than the exact test of
+// the shapes.
+template <class Accept, class Visit>
+void PhysicsSystem::ForEachOverlap(Collider& c, Accept&& accept, Visit&& visit) {
   const b2Body* own = c.body_->body;
   const b2Transform& xf = own->GetTransform();
   struct Query : b2QueryCallback {
@@ -19,9 +22,10 @@ void PhysicsSystem::ForEachOverlap(Collider& c, Visit&& visit) {
     const b2Shape* shape;
     int32 child;
     const b2Transform* xf;
-    Visit* visit;
+    std::remove_reference_t<Accept>* accept;
+    std::remove_reference_t<Visit>* visit;
     bool ReportFixture(b2Fixture* g) override {
-      if (g->GetBody() == own) return true;
+      if (g->GetBody() == own || !(*accept)(g)) return true;
       const b2Shape* other = g->GetShape();
       const b2Transform& gx = g->GetBody()->GetTransform();
       // A query does not tell which child of a chain it met: test them all.
@@ -36,6 +40,7 @@ void PhysicsSystem::ForEachOverlap(Collider& c, Visit&& visit) {
   } query;
   query.own = own;
   query.xf = &xf;
+  query.accept = &accept;
   query.visit = &visit;
   for (b2Fixture* f : c.fixtures_) {
     query.shape = f->GetShape();
@@ -48,20 +53,94 @@ void PhysicsSystem::ForEachOverlap(Collider& c, Visit&& visit) {
   }
 }
 
+// The same for a static collider, which meets only bodies that move: those
+// are visited instead of every fixture within its bounds (a static trigger
+// such as the play area's bounds or the water spans most of the level).
+// A body without proxies (disabled) is passed over, as a query would.
+template <class Accept, class Visit>
+void PhysicsSystem::ForEachMovingOverlap(Collider& c, Accept&& accept, Visit&& visit) {
+  const b2Transform& xf = c.body_->body->GetTransform();
+  for (b2Fixture* f : c.fixtures_) {
+    const b2Shape* shape = f->GetShape();
+    for (int32 i = 0; i < shape->GetChildCount(); ++i) {
+      b2AABB box;
+      shape->ComputeAABB(&box, xf, i);
+      for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+        const b2Transform& bx = b->GetTransform();
+        for (b2Fixture* g = b->GetFixtureList(); g; g = g->GetNext()) {
+          const b2Shape* other = g->GetShape();
+          bool near = false;
+          for (int32 j = 0; j < other->GetChildCount() && !near; ++j) near = b2TestOverlap(g->GetAABB(j), box);
+          if (!near || !accept(g)) continue;
+          for (int32 j = 0; j < other->GetChildCount(); ++j) {
+            if (b2TestOverlap(shape, i, other, j, xf, bx)) {
+              visit(g);
+              break;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A static trigger meets only bodies that move, so its pairs stay what they
+// were while those bodies, the trigger and the filters are unchanged: then
+// the last pass's pairs are taken again without any test. Whether anything
+// that moves changed is told by its pose and the version of its fixtures.
 void PhysicsSystem::FindTriggerOverlaps() {
+  movingPoses_.clear();
+  for (const auto& pb : bodies_) {
+    const b2Body* b = pb->body;
+    if (b->GetType() != b2_staticBody && b->IsEnabled())
+      movingPoses_.push_back({b, b->GetPosition(), b->GetAngle(), pb->shapeVersion});
+  }
+  const bool movingSame = movingPoses_ == movingPosesBefore_;
+  movingPoses_.swap(movingPosesBefore_);
+
   std::vector<std::pair<Collider*, Collider*>> found;
   for (Collider* t : triggers_) {
-    if (!t->body_->body->IsEnabled()) continue;
+    const b2Body* tb = t->body_->body;
+    if (!tb->IsEnabled()) {
+      // What it found before it was put away no longer holds.
+      triggerCaches_.erase(t->Id());
+      continue;
+    }
     const bool triggerStatic = t->body_->IsStatic();
-    ForEachOverlap(*t, [&](b2Fixture* g) {
+    TriggerCache* cache = nullptr;
+    if (triggerStatic) {
+      cache = &triggerCaches_[t->Id()];
+      if (movingSame && cache->filterVersion == filterVersion_ && cache->shapeVersion == t->body_->shapeVersion &&
+          cache->position == tb->GetPosition() && cache->angle == tb->GetAngle()) {
+        found.insert(found.end(), cache->found.begin(), cache->found.end());
+        continue;
+      }
+    }
+    const std::size_t before = found.size();
+    auto accept = [&](b2Fixture* g) {
       Collider* o = ColliderOf(g);
-      if (!o || !o->body_) return;
-      if (triggerStatic && o->body_->IsStatic()) return;
-      if (!layers_.Collide(t->layer_, o->layer_)) return;
+      if (!o || !o->body_) return false;
+      if (triggerStatic && o->body_->IsStatic()) return false;
+      if (!layers_.Collide(t->layer_, o->layer_)) return false;
       // Two triggers find each other from both sides: keep one.
-      if (o->trigger_ && o->Id() < t->Id()) return;
+      return !(o->trigger_ && o->Id() < t->Id());
+    };
+    auto visit = [&](b2Fixture* g) {
+      Collider* o = ColliderOf(g);
       found.emplace_back(t->Id() < o->Id() ? t : o, t->Id() < o->Id() ? o : t);
-    });
+    };
+    if (triggerStatic)
+      ForEachMovingOverlap(*t, accept, visit);
+    else
+      ForEachOverlap(*t, accept, visit);
+    if (cache) {
+      cache->position = tb->GetPosition();
+      cache->angle = tb->GetAngle();
+      cache->shapeVersion = t->body_->shapeVersion;
+      cache->filterVersion = filterVersion_;
+      cache->found.assign(found.begin() + static_cast<std::ptrdiff_t>(before), found.end());
+    }
   }
   auto byIds = [](const auto& x, const auto& y) {
     return std::pair(x.first->Id(), x.second->Id()) < std::pair(y.first->Id(), y.second->Id());
@@ -90,12 +169,12 @@ void PhysicsSystem::ApplyForceFields() {
     for (Collider* c : fo.GetComponentsInChildren<Collider>(false)) {
       if (!c->usedByForceField_ || !c->IsActive() || !c->body_ || !c->body_->body->IsEnabled()) continue;
       PhysicsBody* own = c->body_;
-      ForEachOverlap(*c, [&](b2Fixture* g) {
+      auto accept = [&](b2Fixture* g) {
         Collider* o = ColliderOf(g);
-        if (!o || !o->body_ || o->body_ == own || o->body_->body->GetType() != b2_dynamicBody) return;
-        if (!layers_.Collide(c->layer_, o->layer_)) return;
-        pushed.push_back(o->body_);
-      });
+        return o && o->body_ && o->body_ != own && o->body_->body->GetType() == b2_dynamicBody &&
+               layers_.Collide(c->layer_, o->layer_);
+      };
+      ForEachOverlap(*c, accept, [&](b2Fixture* g) { pushed.push_back(ColliderOf(g)->body_); });
     }
     std::sort(pushed.begin(), pushed.end(), [](auto* a, auto* b) { return a->id < b->id; });
     pushed.erase(std::unique(pushed.begin(), pushed.end()), pushed.end());

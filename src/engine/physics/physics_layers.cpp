@@ -6,6 +6,7 @@ namespace engine {
 
 void PhysicsSystem::SetLayerCollision(int a, int b, bool collide) {
   if (!layers_.Set(a, b, collide)) return;
+  ++filterVersion_;
   // Every pair of the two layers has a collider of layer a in it.
   for (auto& pb : bodies_)
     for (Collider* c : pb->colliders)
@@ -13,6 +14,7 @@ void PhysicsSystem::SetLayerCollision(int a, int b, bool collide) {
 }
 
 void PhysicsSystem::ColliderLayerChanged(Collider& c) {
+  ++filterVersion_;
   if (c.body_) Refilter(c);
 }
 

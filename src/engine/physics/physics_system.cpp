@@ -17,6 +17,7 @@ constexpr int kPositionIterations = 3;
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+  StillBox2dTimer();
   world_->SetContactListener(&recorder_);
   world_->SetContactFilter(&recorder_);
   b2BodyDef def;

@@ -11,6 +11,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@
 #include "platform/physics.h"
 
 namespace engine {
+
+// Box2D's profiling timer made still (engine/physics/box2d_timer.cpp).
+void StillBox2dTimer();
 
 // Told around step 6 of a step (the delivery of its recorded events to the
 // components' hooks) when the step has events to deliver, so that a tool can
@@ -93,8 +97,10 @@ class PhysicsSystem : public FrameModule {
   void TeleportToObject(PhysicsBody& body);
   void SyncColliderVersions(PhysicsBody& body);
   void FindTriggerOverlaps();
-  template <class Visit>
-  void ForEachOverlap(Collider& c, Visit&& visit);
+  template <class Accept, class Visit>
+  void ForEachOverlap(Collider& c, Accept&& accept, Visit&& visit);
+  template <class Accept, class Visit>
+  void ForEachMovingOverlap(Collider& c, Accept&& accept, Visit&& visit);
   void Deliver();
   bool ColliderLive(const Collider& c) const;
   void Refilter(Collider& c);
@@ -117,6 +123,24 @@ class PhysicsSystem : public FrameModule {
   DeliveryObserver* observer_ = nullptr;
   bool delivering_ = false;
   bool refiltered_ = false;  // pairs to look for again before the next step
+  // The trigger pass's memory (physics_events.cpp): where the bodies that
+  // move stood at the last pass, and what each static trigger found then.
+  struct MovingPose {
+    const b2Body* body;
+    b2Vec2 position;
+    float angle;
+    std::uint64_t shapeVersion;
+    bool operator==(const MovingPose&) const = default;
+  };
+  struct TriggerCache {
+    b2Vec2 position;
+    float angle = 0;
+    std::uint64_t shapeVersion = 0, filterVersion = 0;
+    std::vector<std::pair<Collider*, Collider*>> found;
+  };
+  std::vector<MovingPose> movingPoses_, movingPosesBefore_;
+  std::map<std::uint64_t, TriggerCache> triggerCaches_;  // by trigger id
+  std::uint64_t filterVersion_ = 0;                      // counts the changes of colliders and layers
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/sdl/gl_api.h"
+#include "engine/sdl/gl_texture.h"
 #include "platform/sprite.h"
 
 namespace engine {
@@ -402,16 +403,8 @@ void GlRenderer::Present(const DrawList& list) {
 
 TextureId GlRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
   if (width <= 0 || height <= 0) return {};
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   std::vector<std::uint8_t> data = Premultiplied(width, height, rgba);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+  GLuint tex = MakeRgbaTexture(width, height, data.data());
   int id = nextTexture_++;
   textures_[id] = tex;
   return TextureId{id};

@@ -1,6 +1,7 @@
 #include "engine/sdl/texture_atlas.h"
 
 #include "engine/sdl/gl_api.h"
+#include "engine/sdl/gl_texture.h"
 
 namespace engine {
 
@@ -44,16 +45,8 @@ TextureAtlas::~TextureAtlas() {
 
 unsigned TextureAtlas::PageTexture(int page) {
   while (static_cast<int>(pages_.size()) <= page) {
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     std::vector<std::uint8_t> clear(static_cast<std::size_t>(pageSize_) * static_cast<std::size_t>(pageSize_) * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pageSize_, pageSize_, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
-    pages_.push_back(tex);
+    pages_.push_back(MakeRgbaTexture(pageSize_, pageSize_, clear.data()));
   }
   return pages_[static_cast<std::size_t>(page)];
 }

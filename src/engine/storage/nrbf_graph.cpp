@@ -1,4 +1,4 @@
-#include "engine/storage/nrbf_graph.h"
+#include "platform/nrbf_graph.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "engine/storage/nrbf_reader.h"
+#include "platform/nrbf_reader.h"
 
 #include <algorithm>
 #include <limits>

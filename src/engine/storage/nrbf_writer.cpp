@@ -1,4 +1,4 @@
-#include "engine/storage/nrbf_writer.h"
+#include "platform/nrbf_writer.h"
 
 #include <bit>
 

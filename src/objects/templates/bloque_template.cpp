@@ -1,4 +1,4 @@
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "objects/bloques.h"
 #include "objects/layers.h"
 #include "objects/templates/draw_orders.h"

@@ -1,4 +1,4 @@
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "objects/grass_interactive.h"
 #include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"

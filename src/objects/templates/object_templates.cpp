@@ -1,6 +1,6 @@
 #include "objects/templates/object_templates.h"
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 
 namespace ObjectTemplates {
 

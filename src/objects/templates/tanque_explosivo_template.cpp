@@ -1,4 +1,4 @@
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "objects/layers.h"
 #include "objects/tanque_explosivo.h"
 #include "objects/templates/blast_fields.h"

@@ -2,7 +2,7 @@
 // and 4: the split fragment and the scatter object. Both are small bullet
 // bodies under gravity with a trail, drawn over the level's objects and
 // under the interface.
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "objects/explosion_habilidad2.h"
 #include "objects/objectos.h"
 #include "objects/templates/blast_fields.h"

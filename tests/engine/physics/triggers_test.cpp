@@ -126,4 +126,60 @@ TEST_F(PhysicsTest, GrowingTriggerReachesBodiesAsItsRadiusPassesThem) {
   EXPECT_EQ(nearLog.triggers.size(), 1u);
 }
 
+// A static trigger and a box asleep beside it, on the ground: the trigger
+// pass takes the last pass's pairs again while nothing that moves has
+// moved, so each change that brings the two together at rest must still be
+// seen, on the next frame.
+enum class RestChange { BoxMovedIn, TriggerMovedOn, BoxGrown, LayersAllowed, TriggerBackAfterBoxMovedIn };
+
+void PrintTo(RestChange c, std::ostream* os) {
+  static const char* const kNames[] = {"BoxMovedIn", "TriggerMovedOn", "BoxGrown", "LayersAllowed",
+                                       "TriggerBackAfterBoxMovedIn"};
+  *os << kNames[static_cast<int>(c)];
+}
+
+class RestTest : public PhysicsTest, public ::testing::WithParamInterface<RestChange> {};
+
+TEST_P(RestTest, ChangeAtRestReachesTheStaticTrigger) {
+  constexpr int kApart = 6, kTogether = 7;
+  const RestChange change = GetParam();
+  Ground();
+  SceneObject& zone = Object("zone", {0, 1}, "Water");
+  zone.AddComponent<BoxCollider>(Vec2{2, 2}).SetTrigger(true);
+  SceneObject& box = Box("box", {change == RestChange::BoxGrown ? 1.6f : 4.f, 0.5f});
+  auto& log = box.AddComponent<Listener>();
+  if (change == RestChange::LayersAllowed) {
+    box.SetPosition({0, 0.5f, 0});
+    box.GetComponent<BoxCollider>()->SetLayer(kApart);
+    zone.GetComponent<BoxCollider>()->SetLayer(kTogether);
+    Physics::SetLayerCollision(kApart, kTogether, false);
+  }
+  Frames(120);
+  ASSERT_FALSE(Body(box).IsAwake()) << "the box should be at rest before the change";
+  ASSERT_TRUE(log.triggers.empty());
+
+  switch (change) {
+    case RestChange::BoxMovedIn: box.SetPosition({0.5f, 0.5f, 0}); break;
+    case RestChange::TriggerMovedOn: zone.SetPosition({4, 1, 0}); break;
+    case RestChange::BoxGrown: box.SetLocalScale({2, 2, 1}); break;
+    case RestChange::LayersAllowed: Physics::SetLayerCollision(kApart, kTogether, true); break;
+    case RestChange::TriggerBackAfterBoxMovedIn:
+      zone.SetActive(false);
+      Frames(2);
+      box.SetPosition({0.5f, 0.5f, 0});
+      Frames(2);
+      zone.SetActive(true);
+      break;
+  }
+  Frames(1);
+  EXPECT_EQ(log.triggers.size(), 1u);
+  Frames(5);
+  EXPECT_EQ(log.triggers.size(), 1u) << "a pair that goes on overlapping begins only once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RestTest,
+                         ::testing::Values(RestChange::BoxMovedIn, RestChange::TriggerMovedOn, RestChange::BoxGrown,
+                                           RestChange::LayersAllowed, RestChange::TriggerBackAfterBoxMovedIn),
+                         PrintedName());
+
 }  // namespace

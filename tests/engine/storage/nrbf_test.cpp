@@ -3,8 +3,8 @@
 
 #include <bit>
 
-#include "engine/storage/nrbf_reader.h"
-#include "engine/storage/nrbf_writer.h"
+#include "platform/nrbf_reader.h"
+#include "platform/nrbf_writer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "data/content_parts.h"
+#include "content/content_parts.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 // balance.json (the balance tables of DatosSO) and contenedor_datos.json (the
 // content catalogue without its levels).
-#include "data/content_parts.h"
+#include "content/content_parts.h"
 
 namespace ContentParts {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/posiciones.h"
+#include "data/posiciones.h"
 #include "platform/assets.h"
 #include "platform/math.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 
 namespace {
 

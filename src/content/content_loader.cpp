@@ -1,9 +1,9 @@
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 
 #include <cassert>
 #include <cstdio>
 
-#include "data/content_parts.h"
+#include "content/content_parts.h"
 
 const FondosSo& Content::Fondos(std::string_view name) const {
   static const FondosSo kNone{};

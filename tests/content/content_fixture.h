@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "content/content_loader.h"
 #include "content_copy.h"
-#include "data/content_loader.h"
 #include "temp_folder.h"
 
 class ContentCopy {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "data/content_reader.h"
 
 namespace ContentParts {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "data/content_parts.h"
+#include "content/content_parts.h"
 
 namespace ContentParts {
 

@@ -7,7 +7,7 @@
 // clip may instead be synthesised ("synth:<voice>", its sound in params).
 #include <filesystem>
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "data/content_reader.h"
 
 namespace fs = std::filesystem;

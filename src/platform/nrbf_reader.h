@@ -24,7 +24,7 @@
 #include <span>
 #include <string>
 
-#include "engine/storage/nrbf_graph.h"
+#include "platform/nrbf_graph.h"
 
 namespace engine::nrbf {
 

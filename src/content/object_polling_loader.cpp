@@ -2,7 +2,7 @@
 // builder's catalogues, pool definitions and materials).
 #include <set>
 
-#include "data/content_parts.h"
+#include "content/content_parts.h"
 
 namespace ContentParts {
 

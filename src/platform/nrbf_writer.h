@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/storage/nrbf_graph.h"
+#include "platform/nrbf_graph.h"
 
 namespace engine::nrbf {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/content_loader.h"
+#include "content/content_loader.h"
 #include "engine/audio/synth.h"
 #include "platform/assets.h"
 
