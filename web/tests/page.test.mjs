@@ -59,14 +59,29 @@ async function records(page) {
   }));
 }
 
+// Writes a record into the store once the game has made it, from a page of
+// the same site that does not run the game (whose own write-backs would
+// replace the store's records with the folder's files).
+async function storeEdit(ctx, key, record) {
+  const game = await b.openGame(ctx, s.root);
+  await b.frames(game, 10);
+  await game.evaluate(() => new Promise((ok) => FS.syncfs(false, ok)));
+  await game.close({ runBeforeUnload: false });
+  // The write-back the page makes as it goes may still land: wait it out.
+  const page = await ctx.newPage();
+  await page.goto(s.root + 'manifest.webmanifest');
+  await page.waitForTimeout(2000);
+  await putRecord(page, key, record);
+  await page.waitForTimeout(500);
+  assert.ok((await records(page))[key], 'the record stays in the store');
+  await page.close();
+}
+
 const kGarbage = [0x12, 0x34, 0x00, 0xff, 0x7f, 0x01, 0x02, 0x03];
 
 test('a damaged progress file in the browser\'s store is set aside as on the desktop, and the game starts fresh', async () => {
   const ctx = await s.browser.newContext({ viewport: { width: 960, height: 540 } });
-  const page = await b.openGame(ctx, s.root);
-  await b.frames(page, 10);
-  await putRecord(page, '/data/12122222.json', { mode: 33206, contents: kGarbage });
-  await page.close();
+  await storeEdit(ctx, '/data/12122222.json', { mode: 33206, contents: kGarbage });
   const log = [];
   const again = await b.openGame(ctx, s.root, { log });
   await b.frames(again, 30);
@@ -83,11 +98,8 @@ test('a damaged progress file in the browser\'s store is set aside as on the des
 
 test('a store that cannot be read is left as it is, and the game plays on, saying so', async () => {
   const ctx = await s.browser.newContext({ viewport: { width: 960, height: 540 } });
-  const page = await b.openGame(ctx, s.root);
-  await b.frames(page, 10);
   // A record of no kind of file the folder can hold.
-  await putRecord(page, '/data/settings.json', { mode: 0, contents: kGarbage });
-  await page.close();
+  await storeEdit(ctx, '/data/settings.json', { mode: 0, contents: kGarbage });
   const log = [];
   const again = await b.openGame(ctx, s.root, { log });
   assert.equal(await again.evaluate(() => Module.tirachinasStorage), 'damaged', log.join('\n'));
