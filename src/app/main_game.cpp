@@ -13,6 +13,7 @@
 #include "app/demo_scene.h"
 #include "app/game_script.h"
 #include "app/match_recorder.h"
+#include "app/startup_trace.h"
 #include "cli/command_line.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
@@ -31,6 +32,7 @@ struct Options {
   bool demo = false;
   bool fullScreen = false;
   bool traceScenes = false;
+  bool traceStartup = false;
   int width = 1280, height = 720, frames = 0, level = 0;
   std::string dataDir, screenshot, recordPath, contentDir = TIRACHINAS_CONTENT_DIR;
 };
@@ -42,6 +44,7 @@ struct GameRun {
   GameScript script;
   std::unique_ptr<LoadedGame> game;
   MatchRecorder recorder;
+  StartupTrace startup;
   engine::WindowedRuntime wr;
 };
 
@@ -60,6 +63,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameRun& run) {
              "Quit after this many frames of 1/60 s of game time each (0: run until closed, on the clock)");
   cl.OutputFile("--screenshot", o.screenshot, "Write the last frame drawn to this PNG file");
   cl.Flag("--trace-scenes", o.traceScenes, "Print \"scene: NAME\" on standard output as each scene is shown");
+  cl.Flag("--trace-startup", o.traceStartup,
+          "Print the start-up split on standard output once the first frame is shown: the time from the process's "
+          "start to main, the content loaded, the window open, the first scene opened and the first frame shown, "
+          "with the images made for it");
   run.script.AddOptions(cl);
   cl.OutputFile("--record", o.recordPath,
                 "Write the input of the match of --level to this file as an events file of tirachinas-sim, on fixed "
@@ -150,6 +157,16 @@ void OpenFirstScene(GameRun& run) {
     OpenGame(rt);
 }
 
+void PrintStartup(GameRun& run) {
+  run.startup.Mark("first frame shown");
+  const engine::GlRenderer::LoadStats& s = run.wr.renderer->SpriteLoadStats();
+  char detail[160];
+  std::snprintf(detail, sizeof detail,
+                "(%d images made in %.1f ms, %d of them read from the cache; %.1f ms into the atlas)", s.images,
+                s.makeSeconds * 1e3, s.fromCache, s.uploadSeconds * 1e3);
+  run.startup.Print(detail);
+}
+
 // Runs frames until the count of --frames, the window's close, a quit or a
 // signal; `framesRun` says how many ran.
 std::optional<int> RunFrames(GameRun& run, int& framesRun) {
@@ -160,6 +177,7 @@ std::optional<int> RunFrames(GameRun& run, int& framesRun) {
     if (!rt.GetBackend().KeepRunning() || Application::QuitRequested() || engine::QuitSignal()) break;
     if (!o.screenshot.empty() && o.frames > 0 && framesRun == o.frames - 1) run.wr.renderer->CaptureNextFrame();
     rt.RunFrame();
+    if (framesRun == 0) PrintStartup(run);
     run.recorder.AfterFrame();
     if (o.traceScenes && SceneManager::ActiveScene().Name() != shown) {
       shown = SceneManager::ActiveScene().Name();
@@ -214,13 +232,18 @@ int Finish(GameRun& run, int framesRun) {
 
 int main(int argc, char** argv) {
   GameRun run;
+  run.startup.Mark("main entered (libraries loaded)");
   if (auto code = ParseCommandLine(argc, argv, run)) return *code;
+  run.startup.SetOn(run.o.traceStartup);
   // Before SDL starts, so that SIGINT and SIGTERM come to the frame loop.
   engine::CatchQuitSignals();
   if (auto code = LoadContent(run)) return *code;
+  run.startup.Mark("content loaded");
   if (int sig = engine::QuitSignal()) return 128 + sig;
   if (auto code = OpenWindow(run)) return *code;
+  run.startup.Mark("window and OpenGL ready");
   OpenFirstScene(run);
+  run.startup.Mark("first scene opened");
   int framesRun = 0;
   if (auto code = RunFrames(run, framesRun)) return *code;
   return Finish(run, framesRun);

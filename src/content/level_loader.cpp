@@ -88,6 +88,7 @@ NivelesSo ReadLevel(ContentRecord r, const Catalogues& cat) {
     b.isKinematic = p.Bool("isKinematic");
     b.tipoDeBloque = ReadIndex(p, "tipoDeBloque", cat.bloques, "contenedorTipoBloques");
     b.congelarRotacionZ = p.Bool("congelarRotacionZ");
+    if (p.Has("colgado")) b.colgado = p.Bool("colgado");
     p.Done();
     return b;
   });

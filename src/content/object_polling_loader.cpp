@@ -51,6 +51,7 @@ BloquesSo ReadBloque(ContentRecord r, std::size_t debrisCount) {
   b.spriteParticula = particle.Int();
   CheckIndex(particle, debrisCount,
              std::string("the debris sprites (fondos.json ") + kFondosParticulasBloques + ".fondos)");
+  if (r.Has("spriteSujecion")) b.spriteSujecion = r.OptionalSprite("spriteSujecion");
   r.Done();
   return b;
 }

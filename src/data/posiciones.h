@@ -17,6 +17,9 @@ struct PosicionesBloques {
   bool isKinematic = false;  // locked in place until first released
   int tipoDeBloque = 0;      // index into contenedorTipoBloques
   bool congelarRotacionZ = false;
+  // A locked block with nothing under it: it shows the chains it hangs by
+  // until it is released. Optional in a level file (false).
+  bool colgado = false;
 };
 
 struct PosicionesEnemigos {

@@ -21,4 +21,7 @@ struct BloquesSo {
   int damage = 5;
   // Index into the block template's debris sprite list (spritesDeParticulas).
   int spriteParticula = 0;
+  // The fixing drawn over the block while it stands locked (steel that
+  // holds it); none when empty. Optional in the catalogue.
+  SpriteRef spriteSujecion;
 };

@@ -74,6 +74,7 @@ void ObjectPollingSO::ForBloques() {
     object.SetRotation(r.rotacionesObjectosZ);
     b->rb->SetKinematic(r.isKinematic);
     b->tipoDeSprite = r.tipoDeBloque;
+    b->colgado = r.colgado;
     const unsigned locks = b->rb->Constraints() & ~static_cast<unsigned>(kFreezeRotation);
     b->rb->SetConstraints(r.congelarRotacionZ ? locks | kFreezeRotation : locks);
     object.SetActive(true);

@@ -1,9 +1,12 @@
 #include "objects/bloques.h"
 
+#include <cmath>
+
 #include "flight/game_manager.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/audio_manager.h"
+#include "objects/bloque_formas.h"
 #include "platform/physics.h"
 
 const BloquesSo& Bloques::Tipo() const {
@@ -40,6 +43,34 @@ void Bloques::Entrada() {
   rb->SetBodyType(locked ? BodyType::Static : BodyType::Dynamic);
 
   TipoDeColider();
+  MostrarSujecion(locked);
+}
+
+// The chains hang in world axes whatever the block's rotation: each one's
+// place and turn are given in the block's own frame, turned back.
+void Bloques::MostrarSujecion(bool locked) {
+  const BloquesSo& tipo = Tipo();
+  if (sujecion) {
+    sujecion->Object().SetActive(locked && tipo.spriteSujecion);
+    if (locked && tipo.spriteSujecion) sujecion->SetSprite(tipo.spriteSujecion);
+  }
+  std::vector<Vec2> pies;
+  if (locked && colgado) {
+    Vec2 caja = tipo.boxColider      ? tipo.boxColiderSize
+                : tipo.circleColider ? Vec2{2 * tipo.circleColiderSize, 2 * tipo.circleColiderSize}
+                                     : Vec2{1, 1};
+    const float giro = Object().Rotation();
+    const float c = std::fabs(std::cos(giro * kDegToRad)), s = std::fabs(std::sin(giro * kDegToRad));
+    pies = AnclajesCadena(caja.x * c + caja.y * s, caja.x * s + caja.y * c);
+    for (std::size_t i = 0; i < cadenas.size() && i < pies.size(); ++i) {
+      if (!cadenas[i]) continue;
+      SceneObject& cadena = cadenas[i]->Object();
+      cadena.SetLocalPosition(Vec3(Rotate(pies[i], -giro), 0));
+      cadena.SetLocalRotation(-giro);
+    }
+  }
+  for (std::size_t i = 0; i < cadenas.size(); ++i)
+    if (cadenas[i]) cadenas[i]->Object().SetActive(i < pies.size());
 }
 
 void Bloques::Salida() {
@@ -75,6 +106,7 @@ void Bloques::OnContactBegin(const Contact& contact) {
 void Bloques::OnTriggerBegin(Collider& other) {
   if (other.CompareTag(GameManager::tagLimites)) {
     spriteRenderer->SetEnabled(false);
+    MostrarSujecion(false);
     DesactivarComponentes();
   }
   if (other.CompareTag(GameManager::tagWater)) {
@@ -102,6 +134,7 @@ void Bloques::BloquesExplosion() {
 }
 
 void Bloques::Liberar() {
+  MostrarSujecion(false);
   rb->SetConstraints(kFreezeNone);
   rb->SetGravityScale(1);
   if (rb->GetBodyType() == BodyType::Static) rb->SetBodyType(BodyType::Dynamic);

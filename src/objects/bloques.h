@@ -27,11 +27,19 @@
 // A break (BloquesExplosion) disables every collider before anything else
 // can meet it, so a block breaks once however many events a step brings.
 //
+// A locked block shows its type's fixing (spriteSujecion, drawn over it)
+// and, placed as hanging (colgado), the chains it hangs by, straight up
+// from its top edge (bloque_formas.h); the release hides them, and so does
+// leaving through "Limites". They are children of the block drawn with its
+// dissolving material.
+//
 // A block's type is GameManager::gameManager->objectPollingSO->
 // contenedorTipoBloques[tipoDeSprite]; a GameManager must exist while a
 // block is entered or left. The component's pointers name components of
 // its own object, wired by the template.
 #pragma once
+
+#include <array>
 
 #include "level/bloques_so.h"
 #include "level/fondos_so.h"
@@ -53,6 +61,11 @@ class Bloques : public Component {
   int tipoDeSprite = 0;  // index into contenedorTipoBloques, set by placement
   int damage = 5;        // break threshold, copied from the type on entry
   bool congelarRotacion = false;
+  bool colgado = false;  // the record's: a locked block shown on chains, set by placement
+  // The fixing and the (up to two) chains, on child objects; wired by the
+  // template.
+  SpriteRenderer* sujecion = nullptr;
+  std::array<SpriteRenderer*, 2> cadenas{};
 
   // Readies the block after placement; see the order in bloques.cpp.
   void Entrada();
@@ -84,4 +97,7 @@ class Bloques : public Component {
   void Liberar();
   // The debris burst of a break, at the block's position.
   void SpawnDebris();
+  // Shows the fixing and, when hanging, the chains of a locked block; hides
+  // them for a free one.
+  void MostrarSujecion(bool locked);
 };

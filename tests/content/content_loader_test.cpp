@@ -181,6 +181,9 @@ const Broken kBroken[] = {
     {"flag as number", "levels/level_002.json",
      R"([{"op":"replace","path":"/posicionesBloques/2/isKinematic","value":1}])",
      "posicionesBloques[2].isKinematic: expected true or false, found an integer"},
+    {"hanging flag as number", "levels/level_002.json",
+     R"([{"op":"add","path":"/posicionesBloques/1/colgado","value":1}])",
+     "posicionesBloques[1].colgado: expected true or false, found an integer"},
     {"fractional index", "levels/level_001.json",
      R"([{"op":"replace","path":"/posicionesBloques/0/tipoDeBloque","value":1.5}])",
      "posicionesBloques[0].tipoDeBloque: expected an integer, found the number 1.5"},
@@ -247,10 +250,10 @@ INSTANTIATE_TEST_SUITE_P(Content, Refusal, ::testing::ValuesIn(kBroken), Printed
 TEST(ContentLoader, MessageNamesFileRecordFieldAndCatalogueSize) {
   ContentCopy copy;
   copy.Patch("levels/level_002.json",
-             json::parse(R"([{"op":"replace","path":"/posicionesBloques/3/tipoDeBloque","value":7}])"));
+             json::parse(R"([{"op":"replace","path":"/posicionesBloques/3/tipoDeBloque","value":21}])"));
   EXPECT_EQ(copy.Load().error, copy.Dir() +
                                    "/levels/level_002.json: posicionesBloques[3].tipoDeBloque: "
-                                   "7 is outside contenedorTipoBloques (6 entries)");
+                                   "21 is outside contenedorTipoBloques (21 entries)");
 }
 
 TEST(ContentLoader, RefusesBrokenAndMissingFiles) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "case_name.h"
+#include "objects/bloque_formas.h"
 #include "objects_fixture.h"
 
 namespace {
@@ -188,6 +189,59 @@ TEST_F(BloquesTest, SalidaBurstsOnlyAShownActiveBlock) {
   Vec3 at = standing.Object().Position();
   RunSeconds(1);
   EXPECT_EQ(standing.Object().Position(), at);
+}
+
+// A locked block shows its type's fixing; one hanging in the air also the
+// chains it hangs by, straight up from its top edge however it is turned
+// (one from the middle of a narrow block, two from near the ends of a wide
+// one). A release hides them; a free block shows none, even marked hanging.
+TEST_F(BloquesTest, ALockedBlockShowsWhatHoldsItUntilItIsReleased) {
+  const int plank = 0;  // 3 x 0.4
+  const BloquesSo& tipo = so->contenedorTipoBloques[plank];
+  ASSERT_TRUE(tipo.spriteSujecion);
+  auto shown = [](const SpriteRenderer* r) { return r->Object().ActiveInHierarchy(); };
+  auto hanging = [&](Vec3 at, float rotation, bool locked) {
+    Bloques& b = NewBlock();
+    PosicionesBloques r{at, rotation, locked, plank, false};
+    r.colgado = true;
+    Place(b, r);
+    return &b;
+  };
+  Bloques* upright = hanging({0, 0, 0}, 90, true);
+  Bloques* lying = hanging({6, 1, 0}, 0, true);
+  Bloques* free = hanging({12, 0, 0}, 0, false);
+  Bloques& bolted = NewBlock();
+  Place(bolted, {{-6, 0, 0}, 0, true, plank, false});
+
+  for (Bloques* b : {upright, lying, &bolted}) {
+    EXPECT_TRUE(shown(b->sujecion));
+    EXPECT_EQ(b->sujecion->Sprite(), tipo.spriteSujecion);
+  }
+  EXPECT_FALSE(shown(free->sujecion));
+  for (Bloques* b : {free, &bolted})
+    for (SpriteRenderer* c : b->cadenas) EXPECT_FALSE(shown(c));
+
+  // Stood on end the plank is 0.4 wide and 3 high: one chain from the
+  // middle of its top end.
+  ASSERT_TRUE(shown(upright->cadenas[0]));
+  EXPECT_FALSE(shown(upright->cadenas[1]));
+  const SceneObject& one = upright->cadenas[0]->Object();
+  EXPECT_NEAR(one.Position().x, 0, 1e-4f);
+  EXPECT_NEAR(one.Position().y, 1.5f - kCadenaSobreBorde, 1e-4f);
+  EXPECT_NEAR(std::remainder(one.Rotation(), 360.f), 0, 1e-3f) << "the chain hangs straight";
+  for (int i = 0; i < 2; ++i) {
+    const SceneObject& c = lying->cadenas[static_cast<std::size_t>(i)]->Object();
+    ASSERT_TRUE(c.ActiveInHierarchy());
+    EXPECT_NEAR(c.Position().x, 6 + (i == 0 ? -1.35f : 1.35f), 1e-4f);
+    EXPECT_NEAR(c.Position().y, 1 + 0.2f - kCadenaSobreBorde, 1e-4f);
+    EXPECT_EQ(upright->cadenas[0]->Sprite(), c.GetComponent<SpriteRenderer>()->Sprite());
+  }
+
+  // A light touch releases the block: fixing and chains go.
+  Hit(*lying, {0, 1});
+  EXPECT_FALSE(shown(lying->sujecion));
+  for (SpriteRenderer* c : lying->cadenas) EXPECT_FALSE(shown(c));
+  EXPECT_TRUE(shown(upright->sujecion)) << "only the block touched";
 }
 
 }  // namespace

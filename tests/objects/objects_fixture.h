@@ -121,6 +121,7 @@ class ObjectsTest : public ::testing::Test {
     b.Object().SetRotation(r.rotacionesObjectosZ);
     b.rb->SetKinematic(r.isKinematic);
     b.tipoDeSprite = r.tipoDeBloque;
+    b.colgado = r.colgado;
     unsigned locks = b.rb->Constraints() & ~static_cast<unsigned>(kFreezeRotation);
     b.rb->SetConstraints(r.congelarRotacionZ ? (locks | kFreezeRotation) : locks);
     b.Object().SetActive(true);

@@ -48,14 +48,31 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"unknown_key", kMap + "level 1\n  tower x=20 flors=2 in=s\n  candy x=10 h=5\n",
                 "book.txt:3: level 1: tower: unknown key \"flors\""},
         Refusal{"out_of_range", kMap + "level 1\n  tower x=20 floors=7 in=s\n  candy x=10 h=5\n",
-                "book.txt:3: level 1: tower: floors: 7 is outside 1 to 4"},
+                "book.txt:3: level 1: tower: floors: 7 is outside 1 to 5"},
         Refusal{"not_a_number", kMap + "level 1\n  tower x=twenty in=s\n", "x: \"twenty\" is not a number"},
         Refusal{"unknown_code", kMap + "level 1\n  tower x=20 in=q\n", "in: \"q\" is not one of"},
         Refusal{"level_gap", kMap + "level 2\n  tower x=20 in=s\n", "book.txt:2: levels are numbered 1, 2, ..."},
         Refusal{"piece_first", "  tower x=20\n" + kMap, "book.txt:1: a piece of a level comes before any level line"},
         Refusal{"unknown_piece", kMap + "level 1\n  castle x=20\n", "level 1: castle: unknown piece"},
-        Refusal{"overlap", kMap + "level 1\n  tower x=20 in=s\n  stack x=21 n=2\n  candy x=10 h=5\n",
-                "level 1: stack: x: the ground from x 20.5 to 21.5 is taken by another structure"},
+        Refusal{"overlap", kMap + "level 1\n  tower x=20 in=s\n  pyramid x=21 rows=1\n  candy x=10 h=5\n",
+                "level 1: pyramid: x: the ground from x 20.49 to 21.51 is taken by another structure"},
+        // A plank dropped onto a cube far off its middle, a cube dropped
+        // onto a free ball's crown.
+        Refusal{"off_its_support",
+                kMap + "level 1\n  stack x=21.6 n=1\n  block x=20 type=wood-plank\n  enemy x=12\n  candy x=10 h=5\n",
+                "book.txt:4: level 1: block: block 1 (wood-plank at 20, -7.77) stands off its support (its centre at "
+                "x 20, held only from x 21.1 to 21.5)"},
+        Refusal{
+            "on_a_ball",
+            kMap +
+                "level 1\n  block x=20 type=stone-ball\n  block x=20 type=wood-cube\n  enemy x=12\n  candy x=10 h=5\n",
+            "book.txt:4: level 1: block: block 1 (wood-cube at 20, -7.48) rests on nothing"},
+        Refusal{"chain_through_an_enemy", kMap + "level 1\n  float x=20 h=5 shape=short top=m\n  candy x=10 h=5\n",
+                "book.txt:3: level 1: float: block 0 (wood-short at 20, -3.79) hangs by a chain at x 19.4 that runs "
+                "through enemy 0 (medium enemy at 20, -3.09)"},
+        Refusal{"copy",
+                kMap + "level 1\n  tower x=20 in=s\n  candy x=10 h=5\nlevel 2\n  tower x=21 in=s\n  candy x=4 h=5\n",
+                "book.txt:5: level 2: too like level 1 (1.00 alike; the book takes less than 0.6)"},
         Refusal{"slope", kMap + "level 1\n  hill x=20 w=2 h=2 slope=3\n  tower x=17 in=s\n  candy x=10 h=5\n",
                 "level 1: tower: x: the ground from x 15.5 to 18.5 is not flat"},
         Refusal{"no_candy", kMap + "level 1\n  tower x=20 in=s\n", "level 1: 0 candies (a level has one to three)"},
@@ -125,7 +142,7 @@ TEST(LevelBook, APitCutsTheGroundAndItsWaterLiesBetweenTheCliffs) {
 // with its structures further right gets a wider view.
 TEST(LevelBook, TheStartViewWidensForStructuresFurtherRight) {
   const auto built = BuildLevels(ParseLevelBook(
-      kMap + "level 1\n  tower x=18 in=s\n  candy x=10 h=5\nlevel 2\n  tower x=26 in=s\n  candy x=10 h=5\n",
+      kMap + "level 1\n  tower x=18 in=s\n  candy x=10 h=5\nlevel 2\n  pyramid x=26 rows=2 top=s\n  candy x=10 h=5\n",
       "book.txt"));
   EXPECT_LT(built[0].sizeCamera, built[1].sizeCamera);
   for (const levels::Layout& l : built) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace levels {
@@ -121,14 +123,55 @@ void Params::Done() const {
     }
 }
 
-LevelBook ParseLevelBook(const std::string& text, const std::string& source) {
-  LevelBook book;
+namespace {
+
+// One line of the book, with the file and the line number it came from.
+struct BookLine {
+  std::string source;
+  int number = 0;
+  std::string text;
+};
+
+void SplitLines(const std::string& text, const std::string& source, std::vector<BookLine>& out) {
   std::istringstream in(text);
   std::string line;
-  int lineNumber = 0, inMap = 0;
-  while (std::getline(in, line)) {
-    ++lineNumber;
-    const std::string where = source + ":" + std::to_string(lineNumber);
+  for (int n = 1; std::getline(in, line); ++n) out.push_back({source, n, line});
+}
+
+std::string ReadBookFile(const std::string& path, const std::string& where) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path))
+    throw BookError((where.empty() ? path : where + ": " + path) + ": cannot be read");
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The lines of `path` with every `include FILE` line replaced by the lines
+// of FILE (a name beside the including file).
+void ReadLines(const std::string& path, const std::string& where, int depth, std::vector<BookLine>& out) {
+  std::vector<BookLine> lines;
+  SplitLines(ReadBookFile(path, where), path, lines);
+  for (BookLine& line : lines) {
+    const std::vector<std::string> tokens = Tokens(line.text.substr(0, line.text.find('#')));
+    const bool indented = !line.text.empty() && (line.text[0] == ' ' || line.text[0] == '\t');
+    if (tokens.empty() || indented || tokens[0] != "include") {
+      out.push_back(std::move(line));
+      continue;
+    }
+    const std::string here = line.source + ":" + std::to_string(line.number);
+    if (tokens.size() != 2) throw BookError(here + ": include takes one file name (include map1.txt)");
+    if (depth >= 4) throw BookError(here + ": includes nest too deep");
+    ReadLines((std::filesystem::path(path).parent_path() / tokens[1]).string(), here, depth + 1, out);
+  }
+}
+
+LevelBook ParseLines(const std::vector<BookLine>& lines, const std::string& source) {
+  LevelBook book;
+  int inMap = 0;
+  for (const BookLine& bookLine : lines) {
+    const std::string& line = bookLine.text;
+    const std::string where = bookLine.source + ":" + std::to_string(bookLine.number);
     const std::string content = line.substr(0, line.find('#'));
     const std::vector<std::string> tokens = Tokens(content);
     if (tokens.empty()) continue;
@@ -161,13 +204,29 @@ LevelBook ParseLevelBook(const std::string& text, const std::string& source) {
       level.numberInMap = ++inMap;
       level.options = ParamsOf(tokens, 2, where + ": level " + tokens[1]);
       book.levels.push_back(std::move(level));
+    } else if (tokens[0] == "include") {
+      throw BookError(where + ": include works in a book read from a file");
     } else {
       throw BookError(where + ": unknown line \"" + tokens[0] +
-                      "\" (map, level, or an indented piece of the level above)");
+                      "\" (map, level, include, or an indented piece of the level above)");
     }
   }
   if (book.levels.empty()) throw BookError(source + ": no levels");
   return book;
+}
+
+}  // namespace
+
+LevelBook ParseLevelBook(const std::string& text, const std::string& source) {
+  std::vector<BookLine> lines;
+  SplitLines(text, source, lines);
+  return ParseLines(lines, source);
+}
+
+LevelBook ReadLevelBook(const std::string& path) {
+  std::vector<BookLine> lines;
+  ReadLines(path, "", 0, lines);
+  return ParseLines(lines, path);
 }
 
 }  // namespace levels

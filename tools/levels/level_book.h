@@ -7,6 +7,8 @@
 //     tower x=20 mat=wood in=s
 //     candy x=14 h=7
 //
+// An `include map1.txt` line reads that file's lines in its place (a book
+// read from a file only; messages name the file each line came from).
 // A `map` line opens a map: the levels after it belong to it, numbered on
 // from the levels before. A `level` line gives the level's options; each
 // indented line under it is one piece of the level: a structure or a
@@ -82,5 +84,9 @@ struct LevelBook {
 
 // `source` names the file in messages. Throws BookError.
 LevelBook ParseLevelBook(const std::string& text, const std::string& source);
+// The book in the file `path`, whose `include FILE` lines (FILE beside it)
+// stand for the lines of FILE: one file per map, so that the maps can be
+// written apart. Messages name the file each line came from.
+LevelBook ReadLevelBook(const std::string& path);
 
 }  // namespace levels

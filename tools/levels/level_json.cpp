@@ -49,12 +49,15 @@ std::string LevelFileName(int number) {
 std::string LevelFileText(const Layout& level) {
   json blocks = json::array(), enemies = json::array(), tanks = json::array(), balloons = json::array(),
        candies = json::array(), grass = json::array(), edges = json::array(), shapes = json::array();
-  for (const Block& b : level.blocks)
+  for (const Block& b : level.blocks) {
     blocks.push_back({{"posicionesBloques", V3(b.position)},
                       {"rotacionesObjectosZ", Num(b.rotation)},
                       {"isKinematic", b.locked},
                       {"tipoDeBloque", b.type},
                       {"congelarRotacionZ", b.freezeRotation}});
+    // Written only when set: the game reads a missing field as false.
+    if (b.hanging) blocks.back()["colgado"] = true;
+  }
   for (const Enemy& e : level.enemies)
     enemies.push_back({{"posicionesEnemigos", V3(e.position)}, {"tipoDeEnemigo", e.type}, {"isKinematic", false}});
   for (const Tank& t : level.tanks)

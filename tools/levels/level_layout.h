@@ -10,44 +10,48 @@
 #include <string>
 #include <vector>
 
+#include "block_types.h"
+#include "outline.h"
 #include "platform/math.h"
 
 namespace levels {
 
-// The catalogue's types, by their index in object_polling.json.
-namespace BlockType {
-inline constexpr int kWoodPlank = 0, kWoodCube = 1, kStonePlank = 2, kStoneBall = 3, kGlassPlank = 4, kIceCube = 5;
-}
 namespace EnemyType {
 inline constexpr int kSmall = 0, kMedium = 1, kLarge = 2;
 }
 
 // The size of each object kind's collider, as the catalogue and the
-// templates give it.
-Vec2 BlockSize(int type);  // before rotation
+// templates give it (a block's: KindOf(type).size).
 Vec2 EnemySize(int type);
 inline constexpr Vec2 kTankSize{0.8f, 1.0f};
 inline constexpr Vec2 kBalloonSize{0.9f, 1.26f};
 inline constexpr Vec2 kCandySize{0.8f, 0.8f};
 
+// `where` is the book's line of the piece that placed a solid
+// ("levels.txt:12: level 3: tower"), for messages; it is not written.
 struct Block {
   Vec2 position;
   float rotation = 0;
   bool locked = false;  // isKinematic: stands still until first released
   int type = 0;
   bool freezeRotation = false;
+  bool hanging = false;  // colgado: locked with nothing under it, shown on chains
+  std::string where;
 };
 struct Enemy {
   Vec2 position;
   int type = 0;
+  std::string where;
 };
 struct Tank {
   Vec2 position;
   float rotation = 0;
+  std::string where;
 };
 struct Balloon {
   Vec2 position;
   int type = 0;
+  std::string where;
 };
 struct Candy {
   Vec2 position;
@@ -88,22 +92,22 @@ struct Layout {
   bool ultimoNivel = false;
 };
 
-// An axis-aligned box.
-struct Box {
-  Vec2 min, max;
-  bool Overlaps(const Box& o, float slack) const {
-    return min.x < o.max.x - slack && o.min.x < max.x - slack && min.y < o.max.y - slack && o.min.y < max.y - slack;
-  }
-  void Add(const Box& o);
-};
+// The axis-aligned box of `size` about `centre`, turned by `rotation`.
 Box BoxAround(Vec2 centre, Vec2 size, float rotation = 0);
 
-// The boxes of every solid object (blocks, enemies, tanks, balloons), with
-// what each is for messages ("block 3").
+// Every solid object (blocks, enemies, tanks, balloons) with its collider's
+// outline, for the placement checks.
 struct Solid {
-  Box box;
-  std::string name;
+  enum class Kind { kBlock, kEnemy, kTank, kBalloon };
+  Outline outline;
+  Kind kind = Kind::kBlock;
+  std::size_t index = 0;  // in its kind's list
+  bool locked = false;
+  std::string name;   // "block 3"
+  std::string what;   // "wood-cube at 12.5, -3.2"
+  std::string where;  // the book's line that placed it
 };
+Outline BlockOutline(const Block& b);
 std::vector<Solid> SolidsOf(const Layout& level);
 
 }  // namespace levels

@@ -2,10 +2,14 @@
 
 #include <optional>
 
+#include <cstdio>
+
 #include "builder.h"
 #include "ground.h"
 #include "level_view.h"
+#include "likeness.h"
 #include "structures.h"
+#include "support.h"
 
 namespace levels {
 
@@ -73,18 +77,26 @@ Layout BuildLevel(const LevelEntry& entry, const GroundLook& look) {
   if (problem.empty()) problem = CheckPlacement(level, ground);
   if (problem.empty() && level.maxX <= level.minX + 1) problem = "maxX must be greater than minX + 1";
   if (!problem.empty()) throw BookError(o.Where() + ": " + problem);
+  if (std::string unheld = CheckSupport(level, ground); !unheld.empty()) throw BookError(unheld);
   return level;
 }
 
 }  // namespace
 
-std::vector<Layout> BuildLevels(const LevelBook& book) {
+std::vector<Layout> BuildLevels(const LevelBook& book, bool refuseAlike) {
   std::vector<GroundLook> looks;
   for (const MapEntry& map : book.maps) looks.push_back(LookOf(map));
   std::vector<Layout> out;
   for (const LevelEntry& entry : book.levels)
     out.push_back(BuildLevel(entry, looks[static_cast<std::size_t>(entry.map - 1)]));
   out.back().ultimoNivel = true;
+  for (const AlikePair& pair : refuseAlike ? TooAlike(out) : std::vector<AlikePair>{}) {
+    char share[16];
+    std::snprintf(share, sizeof share, "%.2f", pair.likeness);
+    throw BookError(book.levels[pair.second].options.Where() + ": too like level " +
+                    std::to_string(out[pair.first].number) + " (" + share + " alike; the book takes less than " +
+                    std::to_string(kMostAlike).substr(0, 3) + ")");
+  }
   return out;
 }
 

@@ -23,8 +23,9 @@
 namespace levels {
 
 // Builds every level; throws BookError naming the line and the problem
-// ("levels.txt:40: level 7: block 3 overlaps enemy 0").
-std::vector<Layout> BuildLevels(const LevelBook& book);
+// ("levels.txt:40: level 7: block 3 overlaps enemy 0"), also for a level
+// too like an earlier one (likeness.h) unless `refuseAlike` is false.
+std::vector<Layout> BuildLevels(const LevelBook& book, bool refuseAlike = true);
 // Each map's stars= (default 0), in map order.
 std::vector<int> MapRequirements(const LevelBook& book);
 

@@ -32,7 +32,7 @@ Box StartView(float fov) {
 Box Structures(const Layout& level) {
   Box all{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
           {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-  for (const Solid& s : SolidsOf(level)) all.Add(s.box);
+  for (const Solid& s : SolidsOf(level)) all.Add(s.outline.Bounds());
   for (const Candy& c : level.candies) all.Add(BoxAround(c.position, kCandySize));
   return all;
 }
@@ -74,24 +74,27 @@ std::string CheckPlacement(const Layout& level, const Ground& ground) {
   constexpr float kSlack = 0.01f;
   for (std::size_t i = 0; i < solids.size(); ++i) {
     for (std::size_t j = i + 1; j < solids.size(); ++j)
-      if (solids[i].box.Overlaps(solids[j].box, kSlack)) return solids[i].name + " overlaps " + solids[j].name;
-    const Box& b = solids[i].box;
+      if (Overlap(solids[i].outline, solids[j].outline) > kSlack)
+        return solids[i].name + " (" + solids[i].what + ") overlaps " + solids[j].name + " (" + solids[j].what + ")";
+    const Box b = solids[i].outline.Bounds();
     if (b.min.x < kGroundLeft + 2 || b.max.x > kGroundRight - 2)
       return solids[i].name + " stands past the ground's ends";
-    for (float x : {b.min.x + 0.05f, (b.min.x + b.max.x) / 2, b.max.x - 0.05f}) {
+    const Surface bottom = Bottom(solids[i].outline);
+    for (float x : {bottom.x0 + std::min(0.05f, (bottom.x1 - bottom.x0) / 2), (bottom.x0 + bottom.x1) / 2,
+                    bottom.x1 - std::min(0.05f, (bottom.x1 - bottom.x0) / 2)}) {
       std::optional<float> y = ground.HeightAt(x);
-      if (y && b.min.y < *y - kSlack) return solids[i].name + " is sunk into the ground";
+      if (y && bottom.y < *y - kSlack) return solids[i].name + " (" + solids[i].what + ") is sunk into the ground";
     }
     if (b.max.x > level.honda.x - kSlingshotLeft && b.min.x < level.honda.x + kSlingshotRight &&
         b.min.y < level.honda.y + kSlingshotHeight)
       return solids[i].name + " stands in the slingshot's way";
   }
   for (std::size_t c = 0; c < level.candies.size(); ++c) {
-    const Box box = BoxAround(level.candies[c].position, kCandySize);
+    const Outline candy = BoxOutline(level.candies[c].position, kCandySize, 0);
     for (const Solid& s : solids)
-      if (box.Overlaps(s.box, 0)) return "candy " + std::to_string(c) + " touches " + s.name;
+      if (Overlap(candy, s.outline) > 0) return "candy " + std::to_string(c) + " touches " + s.name;
     std::optional<float> y = ground.HeightAt(level.candies[c].position.x);
-    if (y && box.min.y < *y) return "candy " + std::to_string(c) + " is in the ground";
+    if (y && candy.Bounds().min.y < *y) return "candy " + std::to_string(c) + " is in the ground";
   }
   return "";
 }

@@ -1,9 +1,10 @@
 // tirachinas-levels: builds the game's levels from the level book, checks
 // them, and draws contact sheets of them.
 //
-//   build   the book -> every level, checked (placement, then at rest in
-//           headless matches on every core), then written; nothing is
-//           written if a level fails
+//   build   the book -> every level, checked (placement, support, likeness,
+//           then at rest in headless matches on every core), then written;
+//           nothing is written if a level fails
+//   alike   the most alike pairs of the book's levels
 //   check   the at-rest check of the levels already in a content folder
 //   sheet   one picture of every level of a map at its start view
 #include <cstdio>
@@ -12,10 +13,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "block_types.h"
 #include "cli/command_line.h"
 #include "contact_sheet.h"
 #include "level_json.h"
 #include "level_maker.h"
+#include "likeness.h"
 #include "process_pool.h"
 #include "rest_check.h"
 #include "staged_content.h"
@@ -27,14 +30,6 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "tirachinas-levels: %s\n", message.c_str());
   return 1;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 void WriteFile(const std::string& path, const std::string& text) {
@@ -75,8 +70,15 @@ std::vector<int> AllLevels(const std::string& content) {
 int Build(const std::string& bookPath, const std::string& content, std::string out, bool restCheck, int jobs) {
   const bool intoContent = out.empty();
   if (intoContent) out = content + "/levels";
-  const levels::LevelBook book = levels::ParseLevelBook(ReadFile(bookPath), bookPath);
+  if (std::string wrong = levels::CheckCatalogue(content + "/object_polling.json"); !wrong.empty()) return Fail(wrong);
+  const levels::LevelBook book = levels::ReadLevelBook(bookPath);
   std::vector<levels::Layout> built = levels::BuildLevels(book);
+  if (built.size() > 1) {
+    const levels::AlikePair closest = levels::MostAlike(built);
+    std::printf("tirachinas-levels: the most alike levels are %s and %s, %.2f alike (the book takes less than %.1f)\n",
+                built[closest.first].nivelMapa.c_str(), built[closest.second].nivelMapa.c_str(), closest.likeness,
+                levels::kMostAlike);
+  }
   int candies = 0;
   for (const levels::Layout& l : built) candies += static_cast<int>(l.candies.size());
 
@@ -109,11 +111,20 @@ int Build(const std::string& bookPath, const std::string& content, std::string o
   return 0;
 }
 
+// The most alike pairs of the book's levels, refused ones included.
+int Alike(const std::string& bookPath, int top) {
+  const std::vector<levels::Layout> built = levels::BuildLevels(levels::ReadLevelBook(bookPath), false);
+  for (const levels::AlikePair& p : levels::MostAlikePairs(built, static_cast<std::size_t>(top)))
+    std::printf("%-6s %-6s %.2f%s\n", built[p.first].nivelMapa.c_str(), built[p.second].nivelMapa.c_str(), p.likeness,
+                p.likeness >= levels::kMostAlike ? "  too alike" : "");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CommandLine cl("tirachinas-levels",
-                 "Builds, checks and draws the game's levels (one command of build, check, sheet).");
+                 "Builds, checks and draws the game's levels (one command of build, alike, check, sheet).");
   std::string book = TIRACHINAS_LEVEL_BOOK, content = TIRACHINAS_CONTENT_DIR, out;
   bool noRest = false;
   int jobs = 0, first = 1, last = 0;
@@ -126,6 +137,11 @@ int main(int argc, char** argv) {
                    "then left alone)");
   build.Flag("--no-rest-check", noRest, "Skip the check that every level stands still with no shot");
   build.Integer("--jobs", jobs, 1, 256, "Worker processes (default: one per core)");
+
+  int top = 10;
+  CommandLine alike = cl.Command("alike", "List the most alike levels of the book");
+  alike.InputFile("--book", book, "The level book (default: tools/levels/levels.txt)");
+  alike.Integer("--top", top, 1, 10000, "How many pairs to list (default 10)");
 
   CommandLine check = cl.Command("check", "Check that the content's levels stand still with no shot");
   check.Folder("--content", content, "The content folder (default: the source tree's content/)");
@@ -145,6 +161,7 @@ int main(int argc, char** argv) {
   if (auto code = cl.Parse(argc, argv)) return *code;
   try {
     if (build.Given()) return Build(book, content, out, !noRest, jobs);
+    if (alike.Given()) return Alike(book, top);
     if (check.Given()) {
       std::vector<int> levels;
       for (int n : AllLevels(content))

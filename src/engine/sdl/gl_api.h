@@ -11,7 +11,8 @@
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
 inline constexpr const char kShaderHeader[] =
-    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\nprecision highp "
+    "sampler2DArray;\n";
 #else
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1

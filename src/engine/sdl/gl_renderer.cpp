@@ -1,21 +1,17 @@
 #include "engine/sdl/gl_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
 
 #include "engine/sdl/gl_api.h"
-#include "engine/sdl/gl_texture.h"
 #include "platform/sprite.h"
 
 namespace engine {
 namespace {
-
-// The slot counts of the shader variants, smallest first; the last is
-// GlRenderer::kTextureSlots.
-constexpr int kVariantSlots[] = {1, 2, 4, 8};
 
 // Both shaders' texts follow kShaderHeader (engine/sdl/gl_api.h).
 const char* kVertexShader = R"(
@@ -24,63 +20,45 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aRect;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aExtra;
-layout(location = 5) in int aSlot;
+layout(location = 5) in int aLayer;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vRect;
 out vec4 vColor;
 out vec2 vExtra;
-flat out int vSlot;
+flat out int vLayer;
 void main() {
   gl_Position = uMatrix * vec4(aPos, 1.0);
   vUv = aUv;
   vRect = aRect;
   vColor = aColor;
   vExtra = aExtra;
-  vSlot = aSlot;
+  vLayer = aLayer;
 }
 )";
 
 // vExtra.x: dissolve amount (1 shown, 0 gone); vExtra.y: 0 image clamped to
-// its atlas rectangle, 1 image repeated within it, 2 a whole texture.
+// its atlas rectangle, 1 image repeated within it. vLayer: the atlas page.
+// Every item samples the one array texture once. A software rasteriser runs
+// both sides of a branch for every pixel, so the dissolve is a variant of
+// its own (DISSOLVE is defined ahead of this text), used only by the calls
+// that draw dissolving items.
 // The dissolve compares a two-octave value noise over the image with the
 // amount: a pixel whose noise reaches the amount is not drawn, and those
 // just below it glow, so the image is eaten away grain by grain.
-// vSlot: which of the batch's textures the item samples. This GLSL cannot
-// index a sampler array with a varying, so a chain of constant indices picks
-// it; the textures have no mipmaps, so level 0 is what texture() would read,
-// and an explicit level needs no derivatives inside the branches. A software
-// rasteriser runs every branch of the chain for every pixel, so the shader
-// comes in variants of 1, 2, 4 and 8 slots and a batch uses the smallest
-// that holds its textures (SLOTS is defined ahead of this text).
 const char* kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vRect;
 in vec4 vColor;
 in vec2 vExtra;
-flat in int vSlot;
-uniform sampler2D uTex[SLOTS];
+flat in int vLayer;
+uniform sampler2DArray uPages;
 out vec4 oColor;
+#if DISSOLVE
 float hash(vec2 p) {
   p = fract(p * vec2(123.34, 456.21));
   p += dot(p, p + 45.32);
   return fract(p.x * p.y);
-}
-vec4 Sample(vec2 uv) {
-#if SLOTS > 1
-  if (vSlot == 1) return textureLod(uTex[1], uv, 0.0);
-#endif
-#if SLOTS > 2
-  if (vSlot == 2) return textureLod(uTex[2], uv, 0.0);
-  if (vSlot == 3) return textureLod(uTex[3], uv, 0.0);
-#endif
-#if SLOTS > 4
-  if (vSlot == 4) return textureLod(uTex[4], uv, 0.0);
-  if (vSlot == 5) return textureLod(uTex[5], uv, 0.0);
-  if (vSlot == 6) return textureLod(uTex[6], uv, 0.0);
-  if (vSlot == 7) return textureLod(uTex[7], uv, 0.0);
-#endif
-  return textureLod(uTex[0], uv, 0.0);
 }
 float noise(vec2 p) {
   vec2 i = floor(p);
@@ -89,24 +67,26 @@ float noise(vec2 p) {
   return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x),
              mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), f.x), f.y);
 }
+#endif
 void main() {
-  vec2 uv;
-  if (vExtra.y < 0.5) uv = vRect.xy + clamp(vUv, 0.0, 1.0) * vRect.zw;
-  else if (vExtra.y < 1.5) uv = vRect.xy + fract(vUv) * vRect.zw;
-  else uv = vUv;
-  vec4 c = Sample(uv) * vec4(vColor.rgb * vColor.a, vColor.a);
+  vec2 f = vExtra.y < 0.5 ? clamp(vUv, 0.0, 1.0) : fract(vUv);
+  vec4 c = texture(uPages, vec3(vRect.xy + f * vRect.zw, float(vLayer))) * vec4(vColor.rgb * vColor.a, vColor.a);
+#if DISSOLVE
   float d = vExtra.x;
-  if (d < 0.999) {
-    float n = 0.65 * noise(vUv * 7.0) + 0.35 * noise(vUv * 23.0);
-    n = clamp((n - 0.2) / 0.6, 0.0, 1.0);
-    if (n >= d) discard;
-    float rim = 1.0 - smoothstep(0.0, 0.08, d - n);
-    c.rgb = mix(c.rgb, vec3(1.0, 0.8, 0.35) * c.a, rim);
-  }
+  float n = 0.65 * noise(vUv * 7.0) + 0.35 * noise(vUv * 23.0);
+  n = clamp((n - 0.2) / 0.6, 0.0, 1.0);
+  if (n >= d) discard;
+  float rim = 1.0 - smoothstep(0.0, 0.08, d - n);
+  c.rgb = mix(c.rgb, vec3(1.0, 0.8, 0.35) * c.a, rim);
+#endif
   if (c.a < 0.002) discard;
   oColor = c;
 }
 )";
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 GLuint Compile(GLenum type, const std::string& text, std::string& error) {
   GLuint shader = glCreateShader(type);
@@ -141,11 +121,10 @@ std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_
 }  // namespace
 
 GlRenderer::GlRenderer(SdlWindow& window, ScreenState& screen, std::string contentDir)
-    : window_(window), screen_(screen), contentDir_(std::move(contentDir)) {}
+    : window_(window), screen_(screen), contentDir_(std::move(contentDir)), cache_(ImageCache::DefaultFolder()) {}
 
 GlRenderer::~GlRenderer() {
   atlas_.reset();
-  for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   for (const Program& p : programs_)
@@ -156,10 +135,10 @@ bool GlRenderer::Init(std::string& error) {
   GLuint vs = Compile(GL_VERTEX_SHADER, std::string(kShaderHeader) + kVertexShader, error);
   if (!vs) return false;
   for (std::size_t v = 0; v < std::size(programs_); ++v) {
-    const int slots = kVariantSlots[v];
-    GLuint fs = Compile(GL_FRAGMENT_SHADER,
-                        std::string(kShaderHeader) + "#define SLOTS " + std::to_string(slots) + "\n" + kFragmentShader,
-                        error);
+    GLuint fs = Compile(
+        GL_FRAGMENT_SHADER,
+        std::string(kShaderHeader) + "#define DISSOLVE " + (v == kDissolving ? "1" : "0") + "\n" + kFragmentShader,
+        error);
     if (!fs) {
       glDeleteShader(vs);
       return false;
@@ -181,9 +160,7 @@ bool GlRenderer::Init(std::string& error) {
     }
     programs_[v].matrix = glGetUniformLocation(program, "uMatrix");
     glUseProgram(program);
-    GLint units[kTextureSlots];
-    for (int i = 0; i < slots; ++i) units[i] = i;
-    glUniform1iv(glGetUniformLocation(program, "uTex"), slots, units);
+    glUniform1i(glGetUniformLocation(program, "uPages"), 0);
   }
   glDeleteShader(vs);
 
@@ -204,15 +181,10 @@ bool GlRenderer::Init(std::string& error) {
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, dissolve)));
   glEnableVertexAttribArray(5);
-  glVertexAttribIPointer(5, 1, GL_INT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, slot)));
+  glVertexAttribIPointer(5, 1, GL_INT, stride, reinterpret_cast<void*>(offsetof(GpuVertex, layer)));
 
   atlas_ = std::make_unique<TextureAtlas>();
   return true;
-}
-
-void GlRenderer::PreloadSprites() {
-  for (std::size_t i = 0; i < AssetRegistry::Get().SpriteCount(); ++i)
-    EntryFor(SpriteRef{static_cast<std::int32_t>(i)});
 }
 
 const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
@@ -228,90 +200,67 @@ const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
   float ppu = Clamp(static_cast<float>(screen_.height) / 12.f, 48, 160);
   float longest = std::max(m.size.x, m.size.y) * ppu;
   if (auto it = desc.params.find("pixels"); it != desc.params.end()) longest = it->second;
-  longest = Clamp(longest, 8, 1024);
+  longest = Clamp(longest, 8, static_cast<float>(TextureAtlas::LargestForFour(atlas_->PageSize())));
   int svgWidth = static_cast<int>(std::lround(m.size.x >= m.size.y ? longest : longest * m.size.x / m.size.y));
 
+  sprites_[index] = atlas_->White();
+  // A sprite with no file draws as a plain patch of its colour.
+  if (desc.source.empty()) return *sprites_[index];
   RgbaImage image;
   std::string error;
-  AtlasEntry entry = atlas_->White();
-  if (desc.source.empty()) {
-    // A sprite with no file draws as a plain patch of its colour.
-  } else if (!LoadImageRgba(contentDir_ + "/" + desc.source, svgWidth, image, error)) {
+  bool fromCache = false;
+  auto start = std::chrono::steady_clock::now();
+  const bool made = cache_.Load(contentDir_ + "/" + desc.source, svgWidth, image, error, fromCache);
+  loadStats_.makeSeconds += SecondsSince(start);
+  if (!made) {
     std::fprintf(stderr, "render: sprite \"%s\": %s\n", desc.name.c_str(), error.c_str());
-  } else if (!atlas_->Add(image, entry)) {
+    return *sprites_[index];
+  }
+  ++loadStats_.images;
+  loadStats_.fromCache += fromCache;
+  start = std::chrono::steady_clock::now();
+  AtlasEntry entry;
+  const bool placed = atlas_->Add(image, entry);
+  loadStats_.uploadSeconds += SecondsSince(start);
+  if (!placed) {
     std::fprintf(stderr, "render: sprite \"%s\": %dx%d pixels do not fit an atlas page\n", desc.name.c_str(),
                  image.width, image.height);
-    entry = atlas_->White();
+    return *sprites_[index];
   }
   sprites_[index] = entry;
   return *sprites_[index];
 }
 
 void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vector<Batch>& batches) {
-  unsigned texture;
-  RectF rect{0, 0, 1, 1};
-  float mode;
+  const AtlasEntry* e;
+  float mode = 0;
   if (item.texture.IsValid()) {
     auto it = textures_.find(item.texture.id);
     if (it == textures_.end()) return;
-    texture = it->second;
-    mode = 2;
+    e = &it->second.entry;
   } else {
-    const AtlasEntry& e = EntryFor(item.sprite);
-    texture = e.texture;
-    rect = e.uv;
+    e = &EntryFor(item.sprite);
     mode = item.kind == DrawKind::kTerrainFill || item.kind == DrawKind::kTerrainEdge ? 1.f : 0.f;
   }
   if (item.indexCount == 0) return;
+  const RectF rect = e->uv;
   auto first = static_cast<std::uint32_t>(vertices_.size());
-  const std::int32_t slot = SlotFor(batches, texture, first);
+  const int program = item.dissolve < 0.999f ? kDissolving : kPlain;
+  if (batches.empty() || batches.back().program != program || batches.back().first + batches.back().count != first)
+    batches.push_back({program, first, 0});
   for (std::uint32_t i = 0; i < item.indexCount; ++i) {
     const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
     vertices_.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, rect.x, rect.y, rect.width,
-                         rect.height, v.color.r, v.color.g, v.color.b, v.color.a, item.dissolve, mode, slot});
+                         rect.height, v.color.r, v.color.g, v.color.b, v.color.a, item.dissolve, mode, e->layer});
   }
   batches.back().count += item.indexCount;
 }
 
-// The slot of `texture` in the last batch, taking a free slot if it is new
-// there; a new batch starts at `first` when the last one has no room left
-// (or does not end where these vertices begin).
-int GlRenderer::SlotFor(std::vector<Batch>& batches, unsigned texture, std::uint32_t first) {
-  if (!batches.empty() && batches.back().first + batches.back().count == first) {
-    Batch& b = batches.back();
-    for (int s = 0; s < b.textureCount; ++s)
-      if (b.textures[s] == texture) return s;
-    if (b.textureCount < kTextureSlots) {
-      b.textures[b.textureCount] = texture;
-      return b.textureCount++;
-    }
-  }
-  Batch& b = batches.emplace_back();
-  b.textures[0] = texture;
-  b.textureCount = 1;
-  b.first = first;
-  b.count = 0;
-  return 0;
-}
-
 void GlRenderer::DrawBatches(const std::vector<Batch>& batches, const float* matrix) {
-  const Program* current = nullptr;
   for (const Batch& b : batches) {
-    const Program* program = &programs_[0];
-    for (std::size_t v = 0; kVariantSlots[v] < b.textureCount; ++v) program = &programs_[v + 1];
-    if (program != current) {
-      current = program;
-      glUseProgram(program->id);
-      glUniformMatrix4fv(program->matrix, 1, GL_FALSE, matrix);
-    }
-    // Units keep their textures from the batch before; only changes are
-    // bound, the last unit touched being left active.
-    for (int s = 0; s < b.textureCount; ++s) {
-      if (bound_[s] == b.textures[s]) continue;
-      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + s));
-      glBindTexture(GL_TEXTURE_2D, b.textures[s]);
-      bound_[s] = b.textures[s];
-    }
+    const Program& program = programs_[b.program];
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.matrix, 1, GL_FALSE, matrix);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
     ++drawCalls_;
   }
@@ -330,9 +279,8 @@ void GlRenderer::Present(const DrawList& list) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  // Texture uploads between frames bind on whatever unit is active, so
-  // nothing bound before is trusted.
-  for (unsigned& t : bound_) t = 0;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, atlas_->Texture());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -341,36 +289,52 @@ void GlRenderer::Present(const DrawList& list) {
   // Under a drawing cap the frame is drawn smaller and stretched at the end.
   const GlDrawingCap::Size drawn = cap_.Begin(w, h, screen_.maxDrawWidth, screen_.maxDrawHeight);
   const int dw = drawn.width, dh = drawn.height;
+  // Each camera's viewport, which may reach past the window (a view kept at
+  // 16:9 on a wider screen), and its part of the window, where it clears.
+  placed_.clear();
+  int hiddenBelow = -1;  // a camera that clears the whole window hides all drawn before it
+  for (const CameraPass& pass : list.passes) {
+    PlacedPass p{};
+    p.vx = static_cast<int>(std::lround(pass.pixelRect.x * drawn.scale));
+    p.vy = static_cast<int>(std::lround(pass.pixelRect.y * drawn.scale));
+    p.vw = static_cast<int>(std::lround(pass.pixelRect.width * drawn.scale));
+    p.vh = static_cast<int>(std::lround(pass.pixelRect.height * drawn.scale));
+    p.sx = std::max(0, p.vx);
+    p.sy = std::max(0, p.vy);
+    p.sw = std::min(dw, p.vx + p.vw) - p.sx;
+    p.sh = std::min(dh, p.vy + p.vh) - p.sy;
+    p.shown = p.vw > 0 && p.vh > 0 && p.sw > 0 && p.sh > 0;
+    p.clearsAll = p.shown && pass.clear == CameraClear::kSolidColor && p.sx == 0 && p.sy == 0 && p.sw == dw &&
+                  p.sh == dh;
+    if (p.clearsAll) hiddenBelow = static_cast<int>(placed_.size());
+    placed_.push_back(p);
+  }
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, dw, dh);
-  glClearColor(margin_.r, margin_.g, margin_.b, margin_.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (hiddenBelow < 0) {
+    glClearColor(margin_.r, margin_.g, margin_.b, margin_.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   bool first = true;
-  for (const CameraPass& pass : list.passes) {
-    // The viewport may reach past the window (a view kept at 16:9 on a
-    // wider screen); clearing is cut to the window by the scissor.
-    int vx = static_cast<int>(std::lround(pass.pixelRect.x * drawn.scale));
-    int vy = static_cast<int>(std::lround(pass.pixelRect.y * drawn.scale));
-    int vw = static_cast<int>(std::lround(pass.pixelRect.width * drawn.scale));
-    int vh = static_cast<int>(std::lround(pass.pixelRect.height * drawn.scale));
-    if (vw <= 0 || vh <= 0) continue;
-    glViewport(vx, vy, vw, vh);
-    int sx = std::max(0, vx), sy = std::max(0, vy);
-    int sw = std::min(dw, vx + vw) - sx, sh = std::min(dh, vy + vh) - sy;
-    if (sw <= 0 || sh <= 0) continue;
+  for (std::size_t i = 0; i < list.passes.size(); ++i) {
+    const CameraPass& pass = list.passes[i];
+    const PlacedPass& p = placed_[i];
+    if (!p.shown) continue;
+    // The first camera to clear the whole window leaves its colour in the
+    // parts no camera draws later on: once it is gone (the match's
+    // background camera lives 2 s), the bars beside a fitted view keep it.
+    if (first && p.clearsAll) margin_ = pass.clearColor;
+    first = false;
+    if (static_cast<int>(i) < hiddenBelow) continue;
+    glViewport(p.vx, p.vy, p.vw, p.vh);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(sx, sy, sw, sh);
+    glScissor(p.sx, p.sy, p.sw, p.sh);
     if (pass.clear == CameraClear::kSolidColor) {
       ColorF c = pass.clearColor;
       glClearColor(c.r, c.g, c.b, c.a);
       glClear(GL_COLOR_BUFFER_BIT);
-      // The first camera to clear the whole window leaves its colour in the
-      // parts no camera draws later on: once it is gone (the match's
-      // background camera lives 2 s), the bars beside a fitted view keep it.
-      if (first && sx == 0 && sy == 0 && sw == dw && sh == dh) margin_ = c;
     }
-    first = false;
     if (pass.drawsWorld) {
       DrawBatches(worldBatches_, pass.viewProjection);
     }
@@ -404,25 +368,29 @@ void GlRenderer::Present(const DrawList& list) {
 TextureId GlRenderer::CreateTexture(int width, int height, const std::uint8_t* rgba) {
   if (width <= 0 || height <= 0) return {};
   std::vector<std::uint8_t> data = Premultiplied(width, height, rgba);
-  GLuint tex = MakeRgbaTexture(width, height, data.data());
+  RunTimeTexture t{{}, width, height};
+  if (!atlas_->AddTexture(width, height, data.data(), t.entry)) {
+    std::fprintf(stderr, "render: a %dx%d texture does not fit an atlas page\n", width, height);
+    return {};
+  }
   int id = nextTexture_++;
-  textures_[id] = tex;
+  textures_[id] = t;
   return TextureId{id};
 }
 
 void GlRenderer::UpdateTexture(TextureId texture, int x, int y, int width, int height, const std::uint8_t* rgba) {
   auto it = textures_.find(texture.id);
   if (it == textures_.end() || !rgba || width <= 0 || height <= 0) return;
+  const RunTimeTexture& t = it->second;
+  if (x < 0 || y < 0 || x + width > t.width || y + height > t.height) return;
   std::vector<std::uint8_t> data = Premultiplied(width, height, rgba);
-  glBindTexture(GL_TEXTURE_2D, it->second);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, data.data());
+  atlas_->UpdateTexture(t.entry, t.width, t.height, x, y, width, height, data.data());
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
   auto it = textures_.find(texture.id);
   if (it == textures_.end()) return;
-  glDeleteTextures(1, &it->second);
+  atlas_->FreeTexture(it->second.entry, it->second.width, it->second.height);
   textures_.erase(it);
 }
 

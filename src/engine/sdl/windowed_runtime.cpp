@@ -74,7 +74,6 @@ WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string&
 
   auto renderer = std::make_unique<GlRenderer>(win, screen, options.contentDir);
   if (!renderer->Init(error)) return out;
-  renderer->PreloadSprites();
   out.renderer = renderer.get();
   render.SetBackend(std::move(renderer));
   input.SetScreenToWorld(MainCameraScreenToWorld);

@@ -5,8 +5,8 @@
 //
 // The returned runtime is current (Runtime::Current()) and owns everything;
 // the pointers in WindowedRuntime stay valid as long as it lives. Sprites
-// registered before the call are loaded into the atlas at once; later ones
-// load at their first use.
+// load into the atlas at their first use, so that a start-up and a match hold
+// only the images they show.
 #pragma once
 
 #include <memory>

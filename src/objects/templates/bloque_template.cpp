@@ -1,4 +1,5 @@
 #include "content/content_loader.h"
+#include "objects/bloque_formas.h"
 #include "objects/bloques.h"
 #include "objects/layers.h"
 #include "objects/templates/draw_orders.h"
@@ -6,8 +7,10 @@
 
 namespace ObjectTemplates {
 
-// The polygon is a wedge for types that ask for one; the content's types
-// use the box or the circle, which the entry step resizes.
+// The polygon is the wedge (bloque_formas.h) for the types that ask for
+// one; the box and the circle are resized by the entry step. The fixing
+// and the two chains a locked block may show are children drawn over it,
+// hidden until the entry step shows them.
 ObjectTemplate Bloque(Content& content) {
   Content* c = &content;
   return ObjectTemplate(kBloque, [c](SceneObject& root) {
@@ -19,7 +22,7 @@ ObjectTemplate Bloque(Content& content) {
                          : c->objectPollingSO.contenedorTipoBloques.front().spriteBase);
     sprite.SetSortingOrder(DrawOrder::kBloque);
     sprite.SetMaterial(c->objectPollingSO.shadersSo.materialSpriteDesaparecer);
-    auto& polygon = root.AddComponent<PolygonCollider>(std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}});
+    auto& polygon = root.AddComponent<PolygonCollider>(PuntosCuna());
     auto& circle = root.AddComponent<CircleCollider>(0.5f);
     auto& box = root.AddComponent<BoxCollider>(Vec2{1, 1});
     for (Collider* col :
@@ -35,6 +38,18 @@ ObjectTemplate Bloque(Content& content) {
     b.boxCollider = &box;
     b.spritesDeParticulas = &c->Fondos(kFondosParticulasBloques);
     b.rb = &rb;
+    auto child = [&](const char* name, SpriteRef art) -> SpriteRenderer& {
+      SceneObject& o = root.GetScene().CreateObject(name, &root);
+      auto& r = o.AddComponent<SpriteRenderer>();
+      r.SetSprite(art);
+      r.SetSortingOrder(DrawOrder::kSujecion);
+      r.SetMaterial(c->objectPollingSO.shadersSo.materialSpriteDesaparecer);
+      o.SetActive(false);
+      return r;
+    };
+    b.sujecion = &child("Sujecion", SpriteRef{});
+    const SpriteRef cadena = AssetRegistry::Get().Sprite("cadena");
+    b.cadenas = {&child("Cadena0", cadena), &child("Cadena1", cadena)};
   });
 }
 

@@ -6,6 +6,7 @@
 namespace DrawOrder {
 inline constexpr int kGrass = 2;
 inline constexpr int kBloque = 4;
+inline constexpr int kSujecion = 5;  // a locked block's fixing and chains
 inline constexpr int kGlobo = 4;
 inline constexpr int kTanque = 4;
 inline constexpr int kObjectoExtra = 5;

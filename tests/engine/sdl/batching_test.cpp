@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/render_system.h"
@@ -75,7 +76,7 @@ TEST_F(BatchingTest, InterleavedImagesAndLabelsShareDrawCallsAndKeepTheirOrder) 
   wr.runtime->RunFrame();  // glyphs made and packed
   const engine::RgbaImage& img = Shoot();
 
-  // Two textures in all, so one call; the world has nothing to draw.
+  // One texture in all, so one call; the world has nothing to draw.
   EXPECT_LE(wr.renderer->LastDrawCalls(), 2);
 
   for (int i = 0; i < 10; ++i) {
@@ -98,12 +99,11 @@ TEST_F(BatchingTest, InterleavedImagesAndLabelsShareDrawCallsAndKeepTheirOrder) 
 }
 
 // Ten run-time textures of distinct colours drawn as a staircase of
-// overlapping quads: more textures than one call can bind, so the frame
-// takes two calls, and every step shows its own texture, the later one
-// wherever two overlap.
-TEST_F(BatchingTest, MoreTexturesThanSlotsSplitOnlyWhereTheyRunOut) {
+// overlapping quads: they all live in the atlas's pages, so the frame takes
+// one call, and every step shows its own texture (its edges clamped, not
+// its neighbour's), the later one wherever two overlap.
+TEST_F(BatchingTest, RunTimeTexturesShareOneCallAndKeepTheirOrder) {
   constexpr int kCount = 10;
-  static_assert(kCount > engine::GlRenderer::kTextureSlots && kCount <= 2 * engine::GlRenderer::kTextureSlots);
   std::vector<Rgb> colours;
   std::vector<engine::TextureId> textures;
   for (int k = 0; k < kCount; ++k) {
@@ -132,7 +132,14 @@ TEST_F(BatchingTest, MoreTexturesThanSlotsSplitOnlyWhereTheyRunOut) {
   const engine::RgbaImage& img = Shoot();
   wr.render->RemoveOverlaySource(key);
 
-  EXPECT_EQ(wr.renderer->LastDrawCalls(), 2);
+  EXPECT_EQ(wr.renderer->LastDrawCalls(), 1);
+  // The pixels along the outer edges sample a texture's edge, clamped there.
+  const Rgb first = colours.front(), last = colours.back();
+  for (auto [x, y, c] : {std::tuple{left(0), 100, first}, std::tuple{left(kCount - 1) + kStep - 1, 100, last},
+                         std::tuple{left(0) + 10, 60, first}, std::tuple{left(0) + 10, 139, first}}) {
+    Rgb got = At(img, x, y);
+    EXPECT_TRUE(Near(got, c, 3)) << "edge pixel " << x << "," << y << ": " << got.r << "," << got.g << "," << got.b;
+  }
   for (int k = 0; k < kCount; ++k) {
     Rgb expected = colours[static_cast<std::size_t>(k)];
     // Where quad k lies over quad k - 1, and where it is not yet covered.
