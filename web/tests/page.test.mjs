@@ -59,22 +59,18 @@ async function records(page) {
   }));
 }
 
-// Writes a record into the store once the game has made it, from a page of
-// the same site that does not run the game (whose own write-backs would
-// replace the store's records with the folder's files).
+// Writes a record into the store once the game has made it: from the game's
+// page, after its last write-back, with its write-backs then stopped, so
+// that none lands over the record (a write-back makes the store's records
+// those of the folder's files).
 async function storeEdit(ctx, key, record) {
   const game = await b.openGame(ctx, s.root);
   await b.frames(game, 10);
   await game.evaluate(() => new Promise((ok) => FS.syncfs(false, ok)));
-  await game.close({ runBeforeUnload: false });
-  // The write-back the page makes as it goes may still land: wait it out.
-  const page = await ctx.newPage();
-  await page.goto(s.root + 'manifest.webmanifest');
-  await page.waitForTimeout(2000);
-  await putRecord(page, key, record);
-  await page.waitForTimeout(500);
-  assert.ok((await records(page))[key], 'the record stays in the store');
-  await page.close();
+  await game.evaluate(() => { FS.syncfs = (populate, done) => done(null); });
+  await putRecord(game, key, record);
+  assert.ok((await records(game))[key], 'the record is in the store');
+  await game.close();
 }
 
 const kGarbage = [0x12, 0x34, 0x00, 0xff, 0x7f, 0x01, 0x02, 0x03];
