@@ -46,7 +46,13 @@ void main() {
 // The dissolve compares a two-octave value noise over the image with the
 // amount: a pixel whose noise reaches the amount is not drawn, and those
 // just below it glow, so the image is eaten away grain by grain.
+// The text is the part GLSL 330 core and GLSL ES 3.00 share; an ES build
+// puts its version and float precision lines ahead of it, and an ES sampler
+// of layers has no default precision.
 const char* kFragmentShader = R"(
+#ifdef GL_ES
+precision highp sampler2DArray;
+#endif
 in vec2 vUv;
 in vec4 vRect;
 in vec4 vColor;
