@@ -1,5 +1,6 @@
 #include "flight/templates/honda_template.h"
 
+#include "core/draw_orders.h"
 #include "flight/game_manager.h"
 #include "flight/honda.h"
 #include "flight/slingshot_look.h"
@@ -9,14 +10,6 @@
 #include "platform/sprite.h"
 
 namespace {
-// The frame, the back band and the pouch stand behind the loaded character
-// (sorting order 20), the front band and the dots over it.
-constexpr int kSortingFrame = 15;
-constexpr int kSortingBandBack = 16;
-constexpr int kSortingPouch = 19;
-constexpr int kSortingBandFront = 23;
-constexpr int kSortingDot = 24;
-
 // The frame's sprite is 1.2 x 3.6 with its pivot at the foot; the prongs'
 // tips are about 3.3 up, 0.45 either side.
 constexpr Vec3 kAnchor{0, 3.0f, 0};
@@ -47,7 +40,7 @@ ObjectTemplate TrajectoryDotTemplate() {
     root.SetName("PuntoTrayectoria");
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
-    sprite.SetSortingOrder(kSortingDot);
+    sprite.SetSortingOrder(DrawOrder::kHondaPunto);
   });
 }
 
@@ -60,7 +53,7 @@ ObjectTemplate HondaTemplate() {
     SceneObject& marco = scene.CreateObject("Marco", &root);
     auto& marcoSprite = marco.AddComponent<SpriteRenderer>();
     marcoSprite.SetSprite(assets.Sprite("honda_madera"));
-    marcoSprite.SetSortingOrder(kSortingFrame);
+    marcoSprite.SetSortingOrder(DrawOrder::kHondaMarco);
 
     SceneObject& anchor = scene.CreateObject("Anchor", &marco);
     anchor.SetLocalPosition(kAnchor);
@@ -95,7 +88,7 @@ ObjectTemplate HondaTemplate() {
     cueroDibujo.SetLocalRotation(90);
     auto& cueroSprite = cueroDibujo.AddComponent<SpriteRenderer>();
     cueroSprite.SetSprite(assets.Sprite("honda_bolsa"));
-    cueroSprite.SetSortingOrder(kSortingPouch);
+    cueroSprite.SetSortingOrder(DrawOrder::kHondaCuero);
 
     SceneObject& respawn = scene.CreateObject("Respawn", &cuero);
     respawn.SetLocalPosition({0, 0, 0});
@@ -103,8 +96,8 @@ ObjectTemplate HondaTemplate() {
     auto& look = root.AddComponent<SlingshotLook>();
     look.cuero = &cuero;
     look.asiento = &respawn;
-    look.izquierda = MakeBand(scene, izquierda, "BandaIzquierdaSprite", kSortingBandBack);
-    look.derecha = MakeBand(scene, derecha, "BandaDerechaSprite", kSortingBandFront);
+    look.izquierda = MakeBand(scene, izquierda, "BandaIzquierdaSprite", DrawOrder::kHondaBandaTrasera);
+    look.derecha = MakeBand(scene, derecha, "BandaDerechaSprite", DrawOrder::kHondaBandaDelantera);
 
     honda.posicionAnchor = &anchor;
     honda.posicionRespawn = &respawn;

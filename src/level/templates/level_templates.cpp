@@ -2,15 +2,13 @@
 // place. Sizes are world units; the bursts are short so that a pool of a few
 // objects is seldom taken over while still playing.
 #include "level/templates/level_templates.h"
+#include "core/draw_orders.h"
 #include "platform/assets.h"
 #include "platform/particles.h"
 #include "platform/sprite.h"
 #include "platform/terrain.h"
 
 namespace {
-
-// Effects draw over the level's objects and under the interface.
-constexpr int kEffectsOrder = 30;
 
 SpriteRef SpriteNamed(const char* name) { return AssetRegistry::Get().Sprite(name); }
 
@@ -22,7 +20,7 @@ ParticleEmitter& AddBurst(SceneObject& root, const char* sprite, ParticleSetting
   auto& emitter = root.AddComponent<ParticleEmitter>();
   emitter.settings = settings;
   emitter.SetSheetSprite(0, SpriteNamed(sprite));
-  emitter.SetSortingOrder(kEffectsOrder);
+  emitter.SetSortingOrder(DrawOrder::kEfectos);
   return emitter;
 }
 
