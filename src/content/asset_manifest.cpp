@@ -14,6 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::uintmax_t kMaxSourceBytes = std::uintmax_t{8} << 20;
+
 // A source path must stay inside the content folder: relative, no "..".
 void CheckInside(const ContentValue& v, const std::string& source) {
   fs::path p(source);
@@ -34,8 +36,13 @@ void CheckFile(const ContentValue& v, const std::string& contentDir, const std::
   }
   if (!known) v.Fail("\"" + source + "\" is not one of " + list);
   std::error_code ec;
-  if (!fs::is_regular_file(fs::path(contentDir) / source, ec))
-    v.Fail("\"" + source + "\" does not exist in the content folder");
+  const fs::path file = fs::path(contentDir) / source;
+  if (!fs::is_regular_file(file, ec)) v.Fail("\"" + source + "\" is not a file in the content folder");
+  // The image and sound loaders read a file whole.
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (ec || size > kMaxSourceBytes)
+    v.Fail("\"" + source + "\" is " + std::to_string(size) + " bytes long, more than the " +
+           std::to_string(kMaxSourceBytes) + " an art or sound file may hold");
 }
 
 AssetDesc ReadDesc(ContentRecord& r, const std::string& name) {

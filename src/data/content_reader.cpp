@@ -1,9 +1,10 @@
 #include "data/content_reader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "platform/files.h"
+#include "platform/json_text.h"
 
 using nlohmann::json;
 
@@ -49,16 +50,16 @@ bool ParseHex(const std::string& s, std::uint8_t out[4]) {
 
 ContentFile::ContentFile(std::string shownPath, const std::string& fullPath, const AssetRegistry& assets)
     : shownPath_(std::move(shownPath)), assets_(&assets) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) throw ContentError(shownPath_ + ": the file is missing or cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    root_ = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    // The library's text carries the byte offset of the fault.
-    throw ContentError(shownPath_ + ": not valid JSON: " + e.what());
+  FileContent<std::string> text = Files::ReadAllText(fullPath, kMaxBytes);
+  if (text.missing) throw ContentError(shownPath_ + ": the file is missing");
+  if (!text) {
+    // The storage's message names the full path; the shown one goes first.
+    const std::string& e = text.error;
+    throw ContentError(shownPath_ + ": " + (e.rfind(fullPath + ": ", 0) == 0 ? e.substr(fullPath.size() + 2) : e));
   }
+  JsonText parsed = ParseJsonText(text.data);
+  if (!parsed.Ok()) Fail(parsed.where, parsed.problem);
+  root_ = std::move(parsed.value);
 }
 
 ContentFile::ContentFile(std::string shownPath, json root, const AssetRegistry& assets)

@@ -26,7 +26,12 @@ struct ContentError : std::runtime_error {
 // resolve through.
 class ContentFile {
  public:
-  // Reads and parses `fullPath`; refuses a missing file or broken JSON.
+  // The largest content file read (the largest is under 100 KB).
+  static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
+
+  // Reads and parses `fullPath`; refuses a missing file, anything but a
+  // regular file, a file over kMaxBytes and text that is not JSON, a key
+  // given twice in one object included (platform/json_text.h).
   ContentFile(std::string shownPath, const std::string& fullPath, const AssetRegistry& assets);
   // For JSON already in memory (the manifest's own checks, tests).
   ContentFile(std::string shownPath, nlohmann::json root, const AssetRegistry& assets);

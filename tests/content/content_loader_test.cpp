@@ -214,7 +214,7 @@ const Broken kBroken[] = {
      "ultimoNivel: the last level must be marked true"},
     // The manifest.
     {"missing art", "assets.json", R"([{"op":"replace","path":"/sprites/moneda/source","value":"art/ui/monedas.svg"}])",
-     "sprites.moneda.source: \"art/ui/monedas.svg\" does not exist in the content folder"},
+     "sprites.moneda.source: \"art/ui/monedas.svg\" is not a file in the content folder"},
     {"art outside the folder", "assets.json",
      R"([{"op":"replace","path":"/sprites/moneda/source","value":"../assets.json"}])",
      "sprites.moneda.source: \"../assets.json\" is not a path inside the content folder"},
@@ -266,7 +266,7 @@ TEST(ContentLoader, RefusesBrokenAndMissingFiles) {
   {
     ContentCopy copy;
     std::filesystem::remove(copy.Path("balance.json"));
-    EXPECT_EQ(copy.Load().error, copy.Dir() + "/balance.json: the file is missing or cannot be read");
+    EXPECT_EQ(copy.Load().error, copy.Dir() + "/balance.json: the file is missing");
   }
 }
 

@@ -14,9 +14,12 @@
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "data/content_reader.h"
 #include "data/datos_manager.h"
 #include "data/progress_file.h"
 #include "evaluate.h"
+#include "platform/files.h"
+#include "platform/json_text.h"
 #include "process_pool.h"
 #include "runner/progress_json.h"
 #include "search.h"
@@ -40,11 +43,15 @@ std::string LevelFile(const std::string& content, int level) {
   return content + name;
 }
 
+// The content was loaded and checked before, so a level file that cannot be
+// read here only loses its name in the table.
 LevelInfo ReadLevelInfo(const std::string& content, int level) {
-  std::ifstream in(LevelFile(content, level));
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return {"?", 0};
-  return {j.value("nivelMapa", std::string("?")), static_cast<int>(j["posicionesObjectosExtras"].size())};
+  FileContent<std::string> text = Files::ReadAllText(LevelFile(content, level), ContentFile::kMaxBytes);
+  JsonText j = text ? ParseJsonText(text.data) : JsonText{};
+  if (!j.Ok() || !j.value.is_object()) return {"?", 0};
+  const nlohmann::json& name = j.value["nivelMapa"];
+  const nlohmann::json& extras = j.value["posicionesObjectosExtras"];
+  return {name.is_string() ? name.get<std::string>() : "?", extras.is_array() ? static_cast<int>(extras.size()) : 0};
 }
 
 std::string Elapsed(Clock::time_point since) {
