@@ -60,6 +60,14 @@ endfunction()
 #   - another process (fork returns -1 there):
 #       FilesTest.ConcurrentWritersNeverShowAPartOfAFileAndNoneFails
 #       FilesTest.AKilledWritersTemporaryFileIsRemovedAtTheNextStart
+#       DatosTest.AProgressFileOfAnotherUserIsKeptAsideNotWrittenOver
+#   - the machine's own kinds of file, named pipes, devices and sparse files
+#     of gigabytes, which node's file system bridge does not tell apart
+#     (and a browser's storage cannot hold):
+#       FilesTest.AReadRefusesWhatIsNotASmallEnoughFileWithoutWaiting
+#       FilesTest.SetAsideKeepsWhateverStandsThereUnderAFreshName
+#       DatosTest.AFileThatCannotBeReadIsMovedAsideBeforeAnySave (also reads
+#       standard error)
 #   - what the code printed on standard error (gtest's CaptureStderr
 #     captures nothing there):
 #       RoutineScheduling.ExceptionStopsOnlyItsRoutineWithOneLine
@@ -67,6 +75,9 @@ endfunction()
 #       DatosTest.LevelFileFromALongerCatalogueIsIgnoredAndKeptAside
 #       DatosTest.AnUnwritableDataFolderIsSaidOnceAndTheProgressStaysInMemory
 #       DatosTest.DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten
+#       DatosTest.AFileThatCanBeNeitherReadNorMovedIsNeverWrittenOver
+#       SettingsTest.AFileThatCannotBeMovedAsideIsLeftAlone
+#       SaveNoticeTest.AFailedSaveIsToldOnceAndItsRecoveryToo
 #   - threads, which the web build has not:
 #       MainThreadQueue.WorkFromAnotherThreadRunsOnTheMainThreadInTheNextInputPhase
 #       MainThreadQueue.KeepsEachThreadsOrderAndLeavesWorkPostedByWorkForTheNextDrain
@@ -76,6 +87,13 @@ endfunction()
 set(TIRACHINAS_NODE_SKIPPED_TESTS
   FilesTest.ConcurrentWritersNeverShowAPartOfAFileAndNoneFails
   FilesTest.AKilledWritersTemporaryFileIsRemovedAtTheNextStart
+  DatosTest.AProgressFileOfAnotherUserIsKeptAsideNotWrittenOver
+  FilesTest.AReadRefusesWhatIsNotASmallEnoughFileWithoutWaiting
+  FilesTest.SetAsideKeepsWhateverStandsThereUnderAFreshName
+  DatosTest.AFileThatCannotBeReadIsMovedAsideBeforeAnySave
+  DatosTest.AFileThatCanBeNeitherReadNorMovedIsNeverWrittenOver
+  SettingsTest.AFileThatCannotBeMovedAsideIsLeftAlone
+  SaveNoticeTest.AFailedSaveIsToldOnceAndItsRecoveryToo
   RoutineScheduling.ExceptionStopsOnlyItsRoutineWithOneLine
   SettingsTest.DamagedFileIsSetAsideAndNeverOverwritten
   DatosTest.LevelFileFromALongerCatalogueIsIgnoredAndKeptAside
