@@ -37,6 +37,9 @@ inline constexpr int kLanzadoEstela = 24;
 inline constexpr int kLanzado = 25;
 inline constexpr int kLanzadoExplosion = 26;
 
-// The pooled effects, over everything of the level.
+// The pooled effects, over everything of the level; a hit's ring over its
+// smoke, sparks and embers over the ring.
 inline constexpr int kEfectos = 30;
+inline constexpr int kEfectosDestello = 31;
+inline constexpr int kEfectosChispas = 32;
 }  // namespace DrawOrder

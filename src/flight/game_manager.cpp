@@ -98,15 +98,18 @@ void GameManager::CambioSprite(SpriteRenderer& renderer, int personaje, int tipo
       contenedorDatos->personajes[static_cast<std::size_t>(personaje)].sprites[static_cast<std::size_t>(tipoDeSprite)]);
 }
 
-void GameManager::Puntos() {
-  score += spawnScore > 0 ? sumarPuntos : sumarPuntos / 2;
+std::int32_t GameManager::Puntos() {
+  const std::int32_t puntos = spawnScore > 0 ? sumarPuntos : sumarPuntos / 2;
+  score += puntos;
   UIManager::uIManager->ActualizarTextoScore();
+  return puntos;
 }
 
-void GameManager::PuntosBloques() {
-  if (!activadorBloquesPuntos) return;
+std::int32_t GameManager::PuntosBloques() {
+  if (!activadorBloquesPuntos) return 0;
   score += 100;
   UIManager::uIManager->ActualizarTextoScore();
+  return 100;
 }
 
 void GameManager::CaramelosColeccion(int carameloColeccion) {

@@ -83,9 +83,11 @@ class GameManager : public Component {
   // renderer's sprite = contenedorDatos->personajes[personaje].sprites[tipoDeSprite].
   void CambioSprite(SpriteRenderer& renderer, int personaje, int tipoDeSprite);
   // An enemy died: sumarPuntos while spawnScore > 0, half of it afterwards.
-  void Puntos();
-  // A block broke: 100 points while activadorBloquesPuntos.
-  void PuntosBloques();
+  // Returns the points added, for the points shown where it died.
+  std::int32_t Puntos();
+  // A block broke: 100 points while activadorBloquesPuntos. Returns the
+  // points added (0 while the block points are off).
+  std::int32_t PuntosBloques();
   void CaramelosColeccion(int carameloColeccion);
   // Resets the attempt: roster, candies, camera glide, points per enemy for
   // the level LevelManager::nivel now names, then rebuilds the level.

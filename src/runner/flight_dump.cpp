@@ -123,5 +123,6 @@ void AddFlightDump(json& out, const DumpInput& in) {
   if (Honda::honda && out["honda"].is_object()) AddHonda(out["honda"], *Honda::honda);
   const ObjectPollingSO& so = in.game.content->objectPollingSO;
   out["effects"] = {{"fragments", Pool(so, 3)}, {"scatter", Pool(so, 4)}};
+  AddFeedbackDump(out, in);
   out["sounds"] = Sounds(in);
 }

@@ -6,8 +6,10 @@
 
 #include "flight/aspect_utility.h"
 #include "flight/camara.h"
+#include "flight/camera_shake.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/score_popups.h"
 #include "hud/templates/hud_personajes_layout.h"
 #include "hud/templates/match_interface.h"
 #include "hud/ui_manager.h"
@@ -119,6 +121,8 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   canvas.SetMatchWidthOrHeight(0.5f);
   root.AddComponent<CanvasGroup>();
 
+  // First, so that every panel of the interface draws over the points.
+  BuildScorePopups(root);
   BuildHudPersonajes(root, cartas);
   BuildMatchInterface(root, ui);
 }
@@ -175,6 +179,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   Camara& camara = camObject.AddComponent<Camara>();
   camara.contenedorDatos = &c.contenedorDatos;
   camara.mainCamera = &camera;
+  camObject.AddComponent<CameraShake>().mainCamera = &camera;
   camObject.AddComponent<AspectUtility>().cam = &camera;
   AddBackdrop(scene, camera, c.backdrops);
 

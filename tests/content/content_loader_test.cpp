@@ -138,7 +138,7 @@ const Broken kBroken[] = {
     {"pool tag twice", "object_polling.json", R"([{"op":"replace","path":"/objectPoolingParticulas/5/tag","value":0}])",
      "objectPoolingParticulas[5].tag: tag 0 is defined twice"},
     {"pool tag missing", "object_polling.json",
-     R"([{"op":"replace","path":"/objectPoolingParticulas/5/tag","value":6}])",
+     R"([{"op":"replace","path":"/objectPoolingParticulas/5/tag","value":99}])",
      "objectPoolingParticulas: no effect pool has tag 5"},
     {"pool 1 out of position", "object_polling.json",
      R"([{"op":"move","from":"/objectPoolingParticulas/1","path":"/objectPoolingParticulas/2"}])",
