@@ -16,6 +16,10 @@ inline constexpr int kEnemigo = 6;
 inline constexpr int kOjos = 7;   // the enemies' eyes over their bodies
 inline constexpr int kFlash = 8;  // a tank's flash as it goes off
 
+// The last throw's path, faint, over the level's objects and a pit's water
+// (its terrain piece at 9), under the slingshot and the characters.
+inline constexpr int kTrayectoriaAnterior = 10;
+
 // The slingshot around the character it holds: the frame, the back band and
 // the pouch behind it, the front band and the aim's dots over it.
 inline constexpr int kHondaMarco = 15;
@@ -42,4 +46,7 @@ inline constexpr int kLanzadoExplosion = 26;
 inline constexpr int kEfectos = 30;
 inline constexpr int kEfectosDestello = 31;
 inline constexpr int kEfectosChispas = 32;
+
+// Where the first-time player's hand draws the pouch to, over all of it.
+inline constexpr int kTutorialObjetivo = 33;
 }  // namespace DrawOrder

@@ -6,6 +6,7 @@
 #include "flight/ball.h"
 #include "flight/camara.h"
 #include "flight/honda.h"
+#include "hud/tutorial.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/audio_manager.h"
@@ -131,6 +132,10 @@ void GameManager::ReiniciarPelotas() {
   // The next-level step has already advanced LevelManager::nivel.
   TakeLevelEnemyCount();
   objectPollingSO->ResetearTodos();
+}
+
+void GameManager::Tutoriales() {
+  if (Tutorial::tutorial) Tutorial::tutorial->NivelNuevo();
 }
 
 void GameManager::ReiniciarTodasLasPelotas(int i) { pelotas[static_cast<std::size_t>(i)]->ResetearValoresPelota(); }

@@ -68,7 +68,7 @@ class GameManager : public Component {
   FondosSo* explosiones = nullptr;
   FondosSo* explosioneshabilidad = nullptr;
   bool activadorBloquesPuntos = true;
-  SpriteRenderer* spriteTutorial = nullptr;  // authored, not read
+  SpriteRenderer* spriteTutorial = nullptr;  // not read: the tutorial draws its hand on the canvas
   ObjectPollingSO* objectPollingSO = nullptr;
   std::vector<bool> caramelos = std::vector<bool>(5, false);
 
@@ -96,8 +96,8 @@ class GameManager : public Component {
   void SumarContadorPersonajes();
   void RestarSpawnScore();
   // Called by the terrain routine between the old terrain sinking and the
-  // new one rising; it does nothing.
-  void Tutoriales() {}
+  // new one rising: the tutorial (hud/tutorial.h) takes the level laid.
+  void Tutoriales();
 
  protected:
   void OnCreate() override;

@@ -102,7 +102,8 @@ class Camera : public Component {
 namespace Screen {
 int Width();
 int Height();
-// Dots per inch of the display (96 when unknown).
+// Dots per inch of the display, in the pixels above; 0 when the display
+// does not say.
 float Dpi();
 bool FullScreen();
 void SetFullScreen(bool fullScreen);

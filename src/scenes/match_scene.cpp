@@ -12,6 +12,7 @@
 #include "hud/score_popups.h"
 #include "hud/templates/hud_personajes_layout.h"
 #include "hud/templates/match_interface.h"
+#include "hud/templates/tutorial_layout.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "level/parallax_backdrop.h"
@@ -124,6 +125,7 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   // First, so that every panel of the interface draws over the points.
   BuildScorePopups(root);
   BuildHudPersonajes(root, cartas);
+  BuildTutorial(root, *cartas.contenedorDatos);
   BuildMatchInterface(root, ui);
 }
 

@@ -185,8 +185,8 @@ void PrintTo(const Played& p, std::ostream* os) { *os << p.name; }
 
 class FeedbackChangesNothingTest : public FeedbackRunTest, public ::testing::WithParamInterface<Played> {
  protected:
-  // The run's end dump, without what only shows: the feedback itself and
-  // the count of objects made for it.
+  // The run's end dump, without what only shows: the feedback itself, the
+  // count of objects made for it and the tutorial.
   json Play(bool feedback) {
     MatchTestFolder& f = folder;
     if (!feedback) {
@@ -219,6 +219,10 @@ class FeedbackChangesNothingTest : public FeedbackRunTest, public ::testing::Wit
     json dump = sim->Dump();
     dump.erase("feedback");
     dump.erase("instantiated");
+    // The tutorial's hints, which the settings the first run stored keep
+    // from the second.
+    dump.erase("tutorial");
+    dump["files"].erase("settings");
     return dump;
   }
 };

@@ -266,4 +266,38 @@ std::vector<Collider*> PhysicsSystem::OverlapPoint(Vec2 world, std::uint32_t lay
   return hits;
 }
 
+std::vector<Collider*> PhysicsSystem::FingerSizedNear(Vec2 world, float radius) {
+  SyncFromObjects();
+  struct Query : b2QueryCallback {
+    b2Vec2 point;
+    float radius = 0;
+    std::vector<Collider*> hits;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider* c = ColliderOf(f);
+      if (!c || !c->FingerSized() || !c->IsActive()) return true;
+      const b2Transform& t = f->GetBody()->GetTransform();
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, t, child);
+        if ((box.GetCenter() - point).LengthSquared() <= radius * radius) {
+          hits.push_back(c);
+          break;
+        }
+      }
+      return true;
+    }
+  } query;
+  if (!(radius > 0)) return {};
+  query.point = ToB2(world);
+  query.radius = radius;
+  b2AABB box;
+  box.lowerBound = query.point - b2Vec2(radius, radius);
+  box.upperBound = query.point + b2Vec2(radius, radius);
+  world_->QueryAABB(&query, box);
+  auto& hits = query.hits;
+  std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
+  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  return hits;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/sdl/gl_api.h"
+#include "engine/sdl/sprite_crop.h"
 #include "platform/sprite.h"
 
 namespace engine {
@@ -227,6 +228,7 @@ const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
   start = std::chrono::steady_clock::now();
   AtlasEntry entry;
   const bool placed = atlas_->Add(image, entry);
+  entry.opaque = OpaqueBounds(image);
   loadStats_.uploadSeconds += SecondsSince(start);
   if (!placed) {
     std::fprintf(stderr, "render: sprite \"%s\": %dx%d pixels do not fit an atlas page\n", desc.name.c_str(),
@@ -249,13 +251,22 @@ void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vec
     mode = item.kind == DrawKind::kTerrainFill || item.kind == DrawKind::kTerrainEdge ? 1.f : 0.f;
   }
   if (item.indexCount == 0) return;
+  // A sprite's quad is cut to the part of its image that shows (an image
+  // transparent all over draws nothing).
+  DrawVertex quad[6];
+  const bool cut = mode == 0 && !item.texture.IsValid() && item.indexCount == 6;
+  if (cut) {
+    if (e->opaque.width <= 0 || e->opaque.height <= 0) return;
+    for (std::uint32_t i = 0; i < 6; ++i) quad[i] = list.vertices[list.indices[item.firstIndex + i]];
+    CropQuad(quad, 6, e->opaque);
+  }
   const RectF rect = e->uv;
   auto first = static_cast<std::uint32_t>(vertices_.size());
   const int program = item.dissolve < 0.999f ? kDissolving : kPlain;
   if (batches.empty() || batches.back().program != program || batches.back().first + batches.back().count != first)
     batches.push_back({program, first, 0});
   for (std::uint32_t i = 0; i < item.indexCount; ++i) {
-    const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
+    const DrawVertex& v = cut ? quad[i] : list.vertices[list.indices[item.firstIndex + i]];
     vertices_.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, rect.x, rect.y, rect.width,
                          rect.height, v.color.r, v.color.g, v.color.b, v.color.a, item.dissolve, mode, e->layer});
   }

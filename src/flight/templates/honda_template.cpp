@@ -3,6 +3,7 @@
 #include "core/draw_orders.h"
 #include "flight/game_manager.h"
 #include "flight/honda.h"
+#include "flight/previous_path.h"
 #include "flight/slingshot_look.h"
 #include "platform/assets.h"
 #include "platform/collider.h"
@@ -10,6 +11,10 @@
 #include "platform/sprite.h"
 
 namespace {
+// The last throw's path, faint.
+constexpr ColorF kPreviousPathColor{1, 1, 1, 0.6f};
+constexpr float kPreviousPathScale = 0.9f;
+
 // The frame's sprite is 1.2 x 3.6 with its pivot at the foot; the prongs'
 // tips are about 3.3 up, 0.45 either side.
 constexpr Vec3 kAnchor{0, 3.0f, 0};
@@ -41,6 +46,17 @@ ObjectTemplate TrajectoryDotTemplate() {
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
     sprite.SetSortingOrder(DrawOrder::kHondaPunto);
+  });
+}
+
+ObjectTemplate PreviousPathDotTemplate() {
+  return ObjectTemplate("PuntoTrayectoriaAnterior", [](SceneObject& root) {
+    root.SetName("PuntoTrayectoriaAnterior");
+    root.SetLocalScale({kPreviousPathScale, kPreviousPathScale, 1});
+    auto& sprite = root.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
+    sprite.SetColor(kPreviousPathColor);
+    sprite.SetSortingOrder(DrawOrder::kTrayectoriaAnterior);
   });
 }
 
@@ -80,8 +96,10 @@ ObjectTemplate HondaTemplate() {
     cuero.SetLocalPosition({1.4f, 0.3f, 0});
     cuero.SetLocalRotation(-90);  // the pouch's rest angle
     auto& honda = cuero.AddComponent<Honda>();
+    // A finger finds the pouch however far the camera stands.
     auto& agarre = cuero.AddComponent<CircleCollider>(0.6f);
     agarre.SetTrigger(true);
+    agarre.SetFingerSized(true);
 
     // The pouch's art is drawn upright; its object rests at -90.
     SceneObject& cueroDibujo = scene.CreateObject("CueroSprite", &cuero);
@@ -92,6 +110,19 @@ ObjectTemplate HondaTemplate() {
 
     SceneObject& respawn = scene.CreateObject("Respawn", &cuero);
     respawn.SetLocalPosition({0, 0, 0});
+
+    // The zone where a release cancels, shown while the pull is in it; the
+    // drawing's ring has the zone's radius. On the root, so that it keeps
+    // still while the frame tilts.
+    SceneObject& cancelar = scene.CreateObject("Cancelar", &root);
+    cancelar.SetLocalPosition(kAnchor);
+    auto& cancelarSprite = cancelar.AddComponent<SpriteRenderer>();
+    cancelarSprite.SetSprite(assets.Sprite("honda_cancelar"));
+    cancelarSprite.SetSortingOrder(DrawOrder::kHondaPunto);
+    cancelar.SetActive(false);
+
+    auto& trayectoria = root.AddComponent<PreviousPath>();
+    trayectoria.prefapPunto = PreviousPathDotTemplate();
 
     auto& look = root.AddComponent<SlingshotLook>();
     look.cuero = &cuero;
@@ -105,5 +136,7 @@ ObjectTemplate HondaTemplate() {
     honda.rotacionIzquierda = &izquierda;
     honda.rotacionDerecha = &derecha;
     honda.prefapDots = TrajectoryDotTemplate();
+    honda.marcaCancelar = &cancelar;
+    honda.trayectoria = &trayectoria;
   });
 }

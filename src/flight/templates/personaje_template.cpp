@@ -65,10 +65,13 @@ ObjectTemplate PersonajeTemplate() {
     col.SetEnabled(false);
 
     // The tap target: wider than the body, so a finger finds a character in
-    // full flight, and on a layer that meets nothing, so that it only takes
-    // taps and never reaches water, grass or bounds before the body does.
+    // full flight, never narrower on screen than a finger (zoomed out on a
+    // phone the 1.2 units are a few millimetres), and on a layer that meets
+    // nothing, so that it only takes taps and never reaches water, grass or
+    // bounds before the body does.
     auto& colHabilidad = root.AddComponent<CircleCollider>(kTapTargetRadius);
     colHabilidad.SetTrigger(true);
+    colHabilidad.SetFingerSized(true);
     colHabilidad.SetLayer(kTapTargetLayer);
     for (int layer = 0; layer < Physics::kLayerCount; ++layer)
       Physics::SetLayerCollision(kTapTargetLayer, layer, false);
