@@ -1,6 +1,7 @@
 #include "data/content_reader.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/files.h"
@@ -96,6 +97,37 @@ float ContentValue::Float() const {
   if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
     Fail(value_->dump() + " is not a finite 32-bit float");
   return static_cast<float>(d);
+}
+
+static std::string RangeText(ContentRange r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g to %g", static_cast<double>(r.low), static_cast<double>(r.high));
+  return text;
+}
+
+void ContentValue::CheckRange(float value, ContentRange range) const {
+  if (!(value >= range.low && value <= range.high)) Fail(value_->dump() + " is outside " + RangeText(range));
+}
+
+float ContentValue::Float(ContentRange range) const {
+  const float f = Float();
+  CheckRange(f, range);
+  return f;
+}
+
+Vec2 ContentValue::AsVec2(ContentRange range) const {
+  const Vec2 v = AsVec2();
+  (*this)[0].CheckRange(v.x, range);
+  (*this)[1].CheckRange(v.y, range);
+  return v;
+}
+
+Vec3 ContentValue::AsVec3(ContentRange xy, ContentRange z) const {
+  const Vec3 v = AsVec3();
+  (*this)[0].CheckRange(v.x, xy);
+  (*this)[1].CheckRange(v.y, xy);
+  if (value_->size() == 3) (*this)[2].CheckRange(v.z, z);
+  return v;
 }
 
 bool ContentValue::Bool() const {

@@ -21,6 +21,7 @@
 #include "likeness.h"
 #include "process_pool.h"
 #include "rest_check.h"
+#include "scenes/game_setup.h"
 #include "staged_content.h"
 
 namespace fs = std::filesystem;
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
     if (build.Given()) return Build(book, content, out, !noRest, jobs);
     if (alike.Given()) return Alike(book, top);
     if (check.Given()) {
+      // Content that cannot be used is refused at once with its one line.
+      if (GameResult game = LoadGame(content); !game.ok()) return Fail(game.error);
       std::vector<int> levels;
       for (int n : AllLevels(content))
         if (n >= first && (last == 0 || n <= last)) levels.push_back(n);

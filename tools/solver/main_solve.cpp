@@ -22,6 +22,7 @@
 #include "platform/json_text.h"
 #include "process_pool.h"
 #include "runner/progress_json.h"
+#include "scenes/game_setup.h"
 #include "search.h"
 #include "solution_file.h"
 #include "staged_content.h"
@@ -107,6 +108,12 @@ int main(int argc, char** argv) {
   cl.Integer("--jobs", jobs, 1, 256, "Worker processes (default: one per core)");
   cl.Integer("--beam", beam, 1, 20, "Sequences kept from one launch to the next (default 3)");
   if (auto code = cl.Parse(argc, argv)) return *code;
+  // Content that cannot be used is refused at once with its one line, before
+  // any worker plays a shot on it.
+  if (GameResult game = LoadGame(content); !game.ok()) {
+    std::fprintf(stderr, "tirachinas-solve: %s\n", game.error.c_str());
+    return 1;
+  }
   const std::string deck = abilities ? "abilities" : "new";
   if (out.empty()) out = content + (abilities ? "/solutions/abilities" : "/solutions");
 
