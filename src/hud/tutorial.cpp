@@ -33,11 +33,15 @@ constexpr const char* kGlobosTexto = "Pop the balloons\nto drop what they hold!"
 constexpr const char* kAguaTexto = "What falls in the water\nis gone: enemies too!";
 
 // The hand's cycles, in seconds. The pick and the point tap in place; the
-// pull fades in at the pouch, presses, draws back, holds, lets go and
-// fades.
+// pull fades in on the pouch, presses, draws back, holds, lets go and
+// fades out on the ring.
 constexpr float kTapCycle = 1.2f;
 constexpr float kFlightTapCycle = 0.6f;
-constexpr float kPullCycle = 2.8f;
+// The pull, from the start of its cycle: in on the pouch by 0.3 s, pressing
+// it until 0.9 s, drawn to the ring by 2 s, held there until 2.6 s, out by
+// 2.9 s, and again at 3.3 s.
+constexpr float kPullCycle = 3.3f;
+constexpr float kPullPress = 0.3f, kPullMove = 0.9f, kPullHold = 2.0f, kPullLetGo = 2.6f, kPullFade = 0.3f;
 // Canvas units the fingertip lifts off between taps.
 constexpr Vec2 kLift{14, -22};
 // A character is armed 0.15 s after its throw.
@@ -267,15 +271,12 @@ void Tutorial::OnFrame() {
       if (!honda.Apuntando() && from && to) {
         const float t = std::fmod(reloj_, kPullCycle);
         which = Mano::kHonda;
-        pressing = t >= 0.3f && t < 2.1f;
-        at = *from + (*to - *from) * Smooth((t - 0.5f) / 1.1f);
-        if (t < 0.3f) {
-          alpha = t / 0.3f;
-          at = at + lift * (1 - alpha);
-        } else if (t >= 2.1f) {
-          alpha = std::max(0.f, 1 - (t - 2.1f) / 0.3f);
-          at = at + lift * (1 - alpha);
-        }
+        pressing = t >= kPullPress && t < kPullLetGo;
+        // It comes in on the pouch and goes from the ring, where it stood
+        // still.
+        at = *from + (*to - *from) * Smooth((t - kPullMove) / (kPullHold - kPullMove));
+        if (t < kPullPress) alpha = t / kPullPress;
+        if (t >= kPullLetGo) alpha = std::max(0.f, 1 - (t - kPullLetGo) / kPullFade);
       }
       objetivo->SetPosition({end.x, end.y, 0});
     }

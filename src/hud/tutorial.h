@@ -11,7 +11,9 @@
 //   pull  once a card has ever been picked, while a character sits in the
 //         slingshot and the player is not aiming: presses the pouch and
 //         draws it back to the level's tutorial position (from the
-//         slingshot's anchor), where a ring stays while the player aims.
+//         slingshot's anchor), where a ring stays while the player aims
+//         (3.3 s a cycle: it presses the pouch 0.6 s, draws it back over
+//         1.1 s and holds it at the ring 0.6 s).
 // A press on the empty slingshot shows the pick hand again for a while, on
 // any level. The hints, one at a time, in a bubble under the top bar:
 //   ability  the first pick of a character type that has an ability, once

@@ -85,7 +85,7 @@ class TutorialTest : public MatchTest {
 // and a later match shows neither.
 TEST_F(TutorialTest, HandShowsThePickThenThePullUntilTheyAreDone) {
   // The level's tank and balloons have been shown before.
-  Start("3 pick 0\n5 drag -3.939 -0.695\n5.4 release\n", 8, true, {Tutorial::kTanque, Tutorial::kGlobos});
+  Start("3 pick 0\n6.6 drag -3.939 -0.695\n7 release\n", 9, true, {Tutorial::kTanque, Tutorial::kGlobos});
   At(1.2);
   EXPECT_TRUE(Tut()["hand"].is_null()) << "the camera's opening move first";
 
@@ -111,7 +111,7 @@ TEST_F(TutorialTest, HandShowsThePickThenThePullUntilTheyAreDone) {
   EXPECT_NEAR(t["target"]["x"].get<float>(), end.x, 1e-3f);
   EXPECT_NEAR(t["target"]["y"].get<float>(), end.y, 1e-3f);
   float nearPouch = 1e9f, nearEnd = 1e9f;
-  for (double s = 3.2; s < 4.8; s += 1.0 / 60) {
+  for (double s = 3.2; s < 6.4; s += 1.0 / 60) {
     At(s);
     t = Tut();
     ASSERT_EQ(t["hand"], "pull") << s;
@@ -122,12 +122,12 @@ TEST_F(TutorialTest, HandShowsThePickThenThePullUntilTheyAreDone) {
   EXPECT_LT(nearEnd, 1) << "and draws it to the ring";
 
   // While the player aims, the ring stays and the hand goes.
-  At(5.3);
+  At(6.9);
   t = Tut();
   EXPECT_TRUE(t["hand"].is_null());
   EXPECT_FALSE(t["target"].is_null());
 
-  At(5.6);
+  At(7.2);
   t = Tut();
   EXPECT_TRUE(t["hand"].is_null());
   EXPECT_TRUE(t["target"].is_null());

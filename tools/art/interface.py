@@ -316,7 +316,7 @@ def tutorial_hand(pressing):
          **stroke_style(dark(skin, 0.45), 3), **down)
     d.el("path", d="M56 30 Q62 26 69 29", fill="none", stroke="#ffffff", stroke_width=3, stroke_linecap="round",
          stroke_opacity=0.8, **down)
-    cuff = "#4a90d8"
+    cuff = "#17b8a6"
     d.el("rect", x=50, y=158, width=90, height=36, rx=9, fill="none", **stroke_style("#ffffff", 12), **down)
     d.el("rect", x=50, y=158, width=90, height=36, rx=9, fill=d.volume(cuff, 0.35, 0.2),
          **stroke_style(outline(cuff), 4), **down)
@@ -326,13 +326,13 @@ def tutorial_hand(pressing):
 
 
 def tutorial_target():
-    """1.4 x 1.4 units (a world sprite): where the hand's pull ends, a ring
-    with a dot that the player pulls the pouch to."""
-    d = Doc(140, 140, 128)
-    d.el("circle", cx=70, cy=70, r=52, fill="#ffffff", fill_opacity=0.18)
-    d.el("circle", cx=70, cy=70, r=52, fill="none", stroke=INK, stroke_width=10, stroke_opacity=0.35)
-    d.el("circle", cx=70, cy=70, r=52, fill="none", stroke="#ffffff", stroke_width=6, stroke_dasharray="16 10")
-    d.el("circle", cx=70, cy=70, r=11, fill="#ffffff", **stroke_style(INK, 3))
+    """2 x 2 units (a world sprite): where the hand's pull ends, a ring with
+    a dot that the player draws the pouch to."""
+    d = Doc(200, 200, 160)
+    d.el("circle", cx=100, cy=100, r=76, fill="#ffffff", fill_opacity=0.22)
+    d.el("circle", cx=100, cy=100, r=76, fill="none", stroke=INK, stroke_width=16, stroke_opacity=0.4)
+    d.el("circle", cx=100, cy=100, r=76, fill="none", stroke="#ffffff", stroke_width=9, stroke_dasharray="22 13")
+    d.el("circle", cx=100, cy=100, r=16, fill="#ffffff", **stroke_style(INK, 4))
     return d.svg()
 
 
@@ -361,7 +361,7 @@ def sprites():
              ("tutorial_mano", {"width": HAND_SIZE[0], "height": HAND_SIZE[1]})),
             ("ui/tutorial_mano_pulsa.svg", tutorial_hand(True),
              ("tutorial_mano_pulsa", {"width": HAND_SIZE[0], "height": HAND_SIZE[1]})),
-            ("ui/tutorial_objetivo.svg", tutorial_target(), ("tutorial_objetivo", {"width": 1.4, "height": 1.4})),
+            ("ui/tutorial_objetivo.svg", tutorial_target(), ("tutorial_objetivo", {"width": 2, "height": 2})),
             ("ui/pista_agua.svg", water_icon(), ("pista_agua", {"width": 100, "height": 100})),
             ("ui/candado.svg", lock(), ("candado", {"width": 64, "height": 80}))]
     for kind in GLYPHS:
