@@ -68,6 +68,8 @@ endfunction()
 #       FilesTest.SetAsideKeepsWhateverStandsThereUnderAFreshName
 #       DatosTest.AFileThatCannotBeReadIsMovedAsideBeforeAnySave (also reads
 #       standard error)
+#     and, within ContentLoader.RefusesHostileFilesWithOneLine, its pipe and
+#     its sparse file (left out by the test itself under emscripten)
 #   - what the code printed on standard error (gtest's CaptureStderr
 #     captures nothing there):
 #       RoutineScheduling.ExceptionStopsOnlyItsRoutineWithOneLine
