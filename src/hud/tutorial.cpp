@@ -328,7 +328,11 @@ std::optional<Vec2> Tutorial::PuntaMano() const {
   return mano->Object().Position().xy();
 }
 
-std::string Tutorial::TextoPista() const { return pistaActual_ ? pistaActual_->text : std::string(); }
+const char* Tutorial::PistaMostrada() const {
+  return pistaActual_ && pista->Object().ActiveSelf() ? pistaActual_->key : nullptr;
+}
+
+std::string Tutorial::TextoPista() const { return PistaMostrada() ? pistaActual_->text : std::string(); }
 
 std::optional<Vec2> Tutorial::Objetivo() const {
   if (!objetivo->ActiveSelf()) return std::nullopt;

@@ -104,8 +104,9 @@ class Tutorial : public Component {
   Mano ManoMostrada() const { return manoMostrada_; }
   // The fingertip in screen pixels, while the hand shows.
   std::optional<Vec2> PuntaMano() const;
-  // The key of the hint shown, or nullptr.
-  const char* PistaMostrada() const { return pistaActual_ ? pistaActual_->key : nullptr; }
+  // The key of the hint on the screen, or nullptr (also while one waits
+  // for the game to run again).
+  const char* PistaMostrada() const;
   std::string TextoPista() const;
   // The end of the hand's pull on the play plane, while its ring shows.
   std::optional<Vec2> Objetivo() const;

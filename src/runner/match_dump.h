@@ -51,7 +51,7 @@ void AddFeedbackDump(nlohmann::ordered_json& out, const DumpInput& in);
 // done or been shown), hand ("pick", "pull", "tap", "point" or null),
 // handScreen (its fingertip in screen pixels, origin bottom-left), target
 // (where the hand's pull ends, on the play plane, while its ring shows),
-// hint (the key of the hint shown) and text (its words); null before the
+// hint (the key of the hint on the screen) and text (its words); null before the
 // match interface is built. tutorial_dump.cpp.
 void AddTutorialDump(nlohmann::ordered_json& out);
 // "outcome": juegoEstado, timeScale, the panels (shown, anchored x and y),

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/interface_canvas.h"
 #include "flight/aspect_utility.h"
 #include "flight/camara.h"
 #include "flight/camera_shake.h"
@@ -41,7 +42,6 @@ constexpr float kWaterDepth = 3;
 constexpr float kWaterHeight = 4;
 
 constexpr ColorF kSky{0.53f, 0.79f, 0.94f, 1};
-constexpr Vec2 kCanvasReference{1920, 1080};
 
 struct Extent {
   float left = std::numeric_limits<float>::max();
@@ -118,8 +118,7 @@ void BuildBounds(Scene& scene, const MatchScene::PlayArea& a) {
 void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   SceneObject& root = scene.CreateObject("Canvas");
   Canvas& canvas = root.AddComponent<Canvas>();
-  canvas.SetReferenceResolution(kCanvasReference);
-  canvas.SetMatchWidthOrHeight(0.5f);
+  FitInterfaceCanvas(canvas);
   root.AddComponent<CanvasGroup>();
 
   // First, so that every panel of the interface draws over the points.

@@ -141,6 +141,27 @@ TEST_F(TutorialTest, HandShowsThePickThenThePullUntilTheyAreDone) {
   }
 }
 
+// Paused, nothing of the tutorial shows; resumed, it comes back as it was.
+TEST_F(TutorialTest, NothingShowsWhilePaused) {
+  Start("2.6 press Pause\n3.4 press Resume\n", 5, true);
+  At(2.5);
+  json t = Tut();
+  ASSERT_EQ(t["hand"], "pick");
+  ASSERT_EQ(t["hint"], Tutorial::kTanque);
+  At(3.2);
+  t = Tut();
+  EXPECT_TRUE(t["hand"].is_null());
+  EXPECT_TRUE(t["hint"].is_null());
+  EXPECT_FALSE(sim->Dump()["outcome"]["juegoEstado"].get<bool>());
+  const Tutorial& tutorial = *Tutorial::tutorial;
+  EXPECT_FALSE(tutorial.pista->Object().ActiveSelf()) << "the bubble hidden";
+  EXPECT_FALSE(tutorial.mano->Object().ActiveSelf()) << "the hand hidden";
+  At(3.7);
+  t = Tut();
+  EXPECT_EQ(t["hand"], "pick");
+  EXPECT_EQ(t["hint"], Tutorial::kTanque);
+}
+
 // A press on the slingshot with nothing in it, on any level: the hand shows
 // the cards for a while.
 TEST_F(TutorialTest, PressOnTheEmptySlingshotShowsTheCards) {
