@@ -218,6 +218,7 @@ LevelResult RunLevel(const std::string& content, const std::string& name, int ni
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what bad input raises is caught where it is read
 int main() {
   const fs::path temp = fs::temp_directory_path() / "bench_level_collapse";
   fs::create_directories(temp / "data");

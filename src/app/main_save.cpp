@@ -161,6 +161,7 @@ int WriteLevels(const std::string& path, const std::string& contentDir) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what bad input raises is caught where it is read
 int main(int argc, char** argv) {
   CommandLine cl("tirachinas-save",
                  "Reads and writes the player's progress files of Tirachinas.\n"

@@ -116,7 +116,7 @@ ObjectPoolingParticulas ReadPool(ContentRecord r) {
 }
 
 // The pools are found by tag and, for tags 1 and 4, also by array position.
-void CheckPools(ContentValue pools, const std::vector<ObjectPoolingParticulas>& defs) {
+void CheckPools(const ContentValue& pools, const std::vector<ObjectPoolingParticulas>& defs) {
   std::set<int> seen;
   for (std::size_t i = 0; i < defs.size(); ++i) {
     if (!seen.insert(defs[i].tag).second)

@@ -84,6 +84,7 @@ std::vector<LevelSolid> SolidsOf(const NivelesSo& level, const ObjectPollingSO& 
 std::optional<std::pair<std::size_t, std::size_t>> FirstOverlap(const std::vector<LevelSolid>& solids) {
   // Swept along x: only solids whose bounds meet in x are measured.
   std::vector<OutlineBox> bounds;
+  bounds.reserve(solids.size());
   for (const LevelSolid& s : solids) bounds.push_back(BoundsOf(s));
   std::vector<std::size_t> order(solids.size());
   std::iota(order.begin(), order.end(), 0);

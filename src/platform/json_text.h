@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+// NOLINTNEXTLINE(bugprone-exception-escape): its members' moves do not throw
 struct JsonText {
   nlohmann::json value;  // null when refused
   std::string where;     // the path of the value at fault ("" at the root or unknown)

@@ -22,7 +22,7 @@ json SettingsFile() {
   FileContent<std::string> text = Files::ReadAllText(Files::PersistentDataPath() + "/settings.json", 64 << 10);
   if (!text.Ok()) return nullptr;
   JsonText parsed = ParseJsonText(text.data);
-  return parsed.Ok() ? json(std::move(parsed.value)) : json(nullptr);
+  return parsed.Ok() ? json(parsed.value) : json(nullptr);  // a copy: the dump keeps its keys in order
 }
 
 json MenuDump(const LevelManager& menu) {

@@ -133,7 +133,8 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
 // and one with fewer enemies is not held back by the surplus (the win and
 // loss checks count the group's children).
 void LeaveEnemiesGroup(SceneObject& group) {
-  const std::vector<SceneObject*> alive = group.Children();
+  // A copy: each SetParent takes the enemy out of the group's children.
+  const std::vector<SceneObject*> alive = group.Children();  // NOLINT(performance-unnecessary-copy-initialization)
   for (SceneObject* enemy : alive) enemy->SetParent(nullptr, true);
 }
 

@@ -334,7 +334,7 @@ TEST(ContentLoader, RefusesHostileFilesWithOneLine) {
     const char* expected;      // the message after "<dir>/<file>: "
     bool machineKind = false;  // a pipe or a sparse file, which only the machine's own files can be
   };
-  auto text = [](std::string body) {
+  auto text = [](const std::string& body) {
     return [body](ContentCopy& c, const fs::path& p) { c.WriteRaw(fs::relative(p, c.Dir()).string(), body); };
   };
   // Level 1 with its first number in the file replaced by `number`.

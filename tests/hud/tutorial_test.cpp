@@ -35,7 +35,7 @@ class TutorialTest : public MatchTest {
  protected:
   // Opens test level `level` with `events`; `hand` gives it the level
   // record's tutorial hand; `done` are the keys stored before it opens.
-  void Start(const std::string& events, double seconds, bool hand = false, std::vector<const char*> done = {},
+  void Start(const std::string& events, double seconds, bool hand = false, const std::vector<const char*>& done = {},
              int level = 1) {
     sim.reset();
     if (!done.empty()) {
@@ -70,7 +70,7 @@ class TutorialTest : public MatchTest {
                        ->rectTransform->ScreenCorners();
     return (c[0] + c[2]) * 0.5f;
   }
-  static json Keys(std::vector<const char*> keys) {
+  static json Keys(const std::vector<const char*>& keys) {
     json out = json::array();
     for (const char* k : keys) out.push_back(k);
     return out;

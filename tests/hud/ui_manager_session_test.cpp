@@ -64,7 +64,7 @@ TEST_F(HudTest, WinGoOnLoseRestartAndLeaveStoreOnlyTheWin) {
     // No setting was changed; the settings hold only what the tutorial
     // showed.
     for (const auto& item : dump["files"]["settings"].items()) {
-      const std::string& key = item.key();  // named, not bound: the web build's compiler cannot capture a binding
+      const std::string& key = item.key();
       const json& value = item.value();
       const std::vector<const char*> keys = Tutorial::Keys();
       EXPECT_TRUE(std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) != keys.end()) << key;

@@ -48,6 +48,7 @@ int CheckLevels(const std::string& content, const std::vector<int>& levels, int 
     return levels::CheckAtRest(content, level, data);
   });
   std::vector<std::string> jobList;
+  jobList.reserve(levels.size());
   for (int n : levels) jobList.push_back(std::to_string(n));
   const std::vector<std::string> results = pool.Run(jobList, [](std::size_t done, std::size_t total) {
     if (done % 10 == 0 || done == total) std::fprintf(stderr, "at rest: %zu of %zu levels checked\r", done, total);
@@ -89,6 +90,7 @@ int Build(const std::string& bookPath, const std::string& content, std::string o
   tools::WriteCandyTotal(stage.Content() + "/contenedor_datos.json", candies);
   if (restCheck) {
     std::vector<int> all;
+    all.reserve(built.size());
     for (const levels::Layout& l : built) all.push_back(l.number);
     if (int failed = CheckLevels(stage.Content(), all, jobs, stage.Scratch()))
       return Fail(std::to_string(failed) + " levels do not stand still; nothing was written");

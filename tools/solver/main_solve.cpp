@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
     for (int n = first; fs::exists(LevelFile(content, n)) && (last == 0 || n <= last); ++n) levels.push_back(n);
     if (levels.empty()) throw std::runtime_error(content + ": no level from " + std::to_string(first));
     std::vector<solver::LevelSearch> searches;
+    searches.reserve(levels.size());
     for (int n : levels) searches.emplace_back(n, dataDir, options);
     std::fprintf(stderr, "tirachinas-solve: %zu levels, deck %s, %d workers\n", levels.size(), deck.c_str(),
                  pool.Workers());

@@ -229,8 +229,6 @@ void PhysicsSystem::Deliver() {
     NotifySide(*e.a, e.a->body_->object, [&](Component& comp) { ComponentEvents::ContactBegin(comp, forA); });
     NotifySide(*e.b, bodyB, [&](Component& comp) { ComponentEvents::ContactBegin(comp, forB); });
   }
-  // Named pairs, not a structured binding: the web build's compiler cannot
-  // capture those in the lambdas below.
   for (const auto& pair : triggers) {
     Collider* a = pair.first;
     Collider* b = pair.second;

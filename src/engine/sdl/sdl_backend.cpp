@@ -9,8 +9,8 @@
 
 namespace engine {
 
-SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime)
-    : window_(std::move(window)), fixedFrameTime_(fixedFrameTime) {}
+SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime, bool paceFixedFrames)
+    : window_(std::move(window)), fixedFrameTime_(fixedFrameTime), paceFixedFrames_(paceFixedFrames) {}
 
 namespace {
 #ifdef __EMSCRIPTEN__
@@ -27,7 +27,7 @@ float SdlBackend::NextFrameTime() {
   window_->SetVSync(time.vSyncCount);
   double now = Seconds(Clock::now());
   // In a browser the page's animation frames pace the loop: no waiting.
-  if (fixedFrameTime_ <= 0 && !kBrowser) {
+  if ((fixedFrameTime_ <= 0 || paceFixedFrames_) && !kBrowser) {
     const double work = frameStart_ < 0 ? 0 : now - frameStart_;
     const double begin = pacer_.BeginAt(now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod()});
     if (begin > now) {

@@ -109,7 +109,7 @@ TEST_F(SettingsTest, AFileThatCannotBeMovedAsideIsLeftAlone) {
 }
 
 TEST_F(SettingsTest, FacadeKeepsTheStoreOfTheDataFolder) {
-  std::string old = Files::PersistentDataPath();
+  std::string old = Files::PersistentDataPath();  // NOLINT(performance-unnecessary-copy-initialization): set anew below
   Files::SetPersistentDataPath(dir.string());
   Settings::SetFloat("Musica", -7);
   EXPECT_FLOAT_EQ(Settings::GetFloat("Musica"), -7);

@@ -67,7 +67,7 @@ class PointerEventsTest : public ::testing::Test {
     o.AddComponent<PointerLog>(name);
     return o;
   }
-  void Frame(std::vector<InputEvent> events = {}) {
+  void Frame(const std::vector<InputEvent>& events = {}) {
     for (const InputEvent& e : events) input.Queue(e);
     runtime.RunFrame();
   }
