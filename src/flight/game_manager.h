@@ -9,8 +9,9 @@
 //   OnFirstFrame  starts the level build (objects placed 0.1 s later), raises
 //                 juegoEstado, creates the slingshot (its OnCreate registers
 //                 Honda::honda inside this step), the roster (inactive), the
-//                 "Enemigos" group, fixes the points per enemy and fades the
-//                 music to 0.3 over 0.5 s;
+//                 "Enemigos" group, dresses the roster and the slingshot in
+//                 the chosen skins, fixes the points per enemy and fades
+//                 the music to 0.3 over 0.5 s;
 //   OnDestroy     clears GameManager::gameManager.
 //
 // Authored references (contenedorDatos, explosiones, explosioneshabilidad,
@@ -105,6 +106,10 @@ class GameManager : public Component {
   void OnDestroy() override;
 
  private:
+  // Dresses the roster in the chosen character skin and the slingshot's
+  // frame in the chosen slingshot skin (data/skins.h), once, on the first
+  // frame: a choice made on the skins screen shows from the next match.
+  void VestirSkins();
   // enemigosIniciales and sumarPuntos from the level LevelManager::nivel names.
   void TakeLevelEnemyCount();
 };
