@@ -141,6 +141,7 @@ void GameManager::CaramelosColeccion(int carameloColeccion) {
 
 void GameManager::ReiniciarPelotas() {
   activadorBloquesPuntos = true;
+  partidaGanada = false;
   contadorPersonajes = 0;
   spawnScore = 4;
   for (std::int32_t i = 0; i < cantidadPersonajes; ++i) ReiniciarTodasLasPelotas(i);

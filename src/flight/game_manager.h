@@ -69,6 +69,11 @@ class GameManager : public Component {
   FondosSo* explosiones = nullptr;
   FondosSo* explosioneshabilidad = nullptr;
   bool activadorBloquesPuntos = true;
+  // The attempt is won: set when the last enemy's death starts the win
+  // routine, cleared by the attempt's reset. From then on no card is picked
+  // and nothing is thrown, so the cards left stay the player's (the win
+  // screen stores them).
+  bool partidaGanada = false;
   SpriteRenderer* spriteTutorial = nullptr;  // not read: the tutorial draws its hand on the canvas
   ObjectPollingSO* objectPollingSO = nullptr;
   std::vector<bool> caramelos = std::vector<bool>(5, false);

@@ -29,7 +29,8 @@ float SdlBackend::NextFrameTime() {
   // In a browser the page's animation frames pace the loop: no waiting.
   if ((fixedFrameTime_ <= 0 || paceFixedFrames_) && !kBrowser) {
     const double work = frameStart_ < 0 ? 0 : now - frameStart_;
-    const double begin = pacer_.BeginAt(now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod()});
+    const double begin = pacer_.BeginAt(
+        now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod(), fixedFrameTime_ > 0});
     if (begin > now) {
       std::this_thread::sleep_until(
           Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(begin))));
