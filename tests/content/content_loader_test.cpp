@@ -300,7 +300,7 @@ const Broken kBroken[] = {
      "posicionesBloques[0]: overlaps posicionesEnemigos[0]"},
     // Faults that loaded without a word.
     {"last level marked early", "levels/level_001.json", R"([{"op":"replace","path":"/ultimoNivel","value":true}])",
-     "ultimoNivel: only the last level (3) may be marked true"},
+     "ultimoNivel: only the content's last level may be marked true"},
     {"clip of no voice", "assets.json", R"([{"op":"replace","path":"/clips/ui_1_boton/source","value":"synth:nope"}])",
      "clips.ui_1_boton.source: \"synth:nope\" names no voice of the synthesiser"},
     {"clip too long", "assets.json",

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/input/input_system.h"
+#include "engine/sdl/x11_window_loss.h"
 
 namespace engine {
 
@@ -42,6 +43,8 @@ float SdlBackend::NextFrameTime() {
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
+  // Destroyed by another client: closed, as by its close button.
+  if (WindowLost()) running_ = false;
 
   float dt = fixedFrameTime_ > 0 ? fixedFrameTime_ : measured_;
   return dt > 0.25f ? 0.25f : dt;
@@ -92,6 +95,9 @@ void SdlBackend::Handle(const SDL_Event& e) {
   };
   switch (e.type) {
     case SDL_QUIT: running_ = false; break;
+    case SDL_SYSWMEVENT:
+      if (TakeWindowLossEvent(e)) running_ = false;
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreen();
       // A browser tab that is hidden reads as a window minimised.

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/sdl/x11_window_loss.h"
+
 namespace engine {
 
 SdlWindow::~SdlWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
+  EndWindowLossWatch();
   if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -56,6 +59,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  WatchForWindowLoss(window_);
   fullScreen_ = options.fullScreen;
   RefreshSize();
 #ifdef __EMSCRIPTEN__
