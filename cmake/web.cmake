@@ -61,6 +61,7 @@ endfunction()
 #       FilesTest.ConcurrentWritersNeverShowAPartOfAFileAndNoneFails
 #       FilesTest.AKilledWritersTemporaryFileIsRemovedAtTheNextStart
 #       DatosTest.AProgressFileOfAnotherUserIsKeptAsideNotWrittenOver
+#       DatosTest.AFolderThatCannotBeOpenedIsOneWarning
 #   - the machine's own kinds of file, named pipes, devices and sparse files
 #     of gigabytes, which node's file system bridge does not tell apart
 #     (and a browser's storage cannot hold):
@@ -68,6 +69,8 @@ endfunction()
 #       FilesTest.SetAsideKeepsWhateverStandsThereUnderAFreshName
 #       DatosTest.AFileThatCannotBeReadIsMovedAsideBeforeAnySave (also reads
 #       standard error)
+#       SettingsTest.AFolderOrAPipeInItsPlaceIsSetAside (also reads standard
+#       error)
 #     and, within ContentLoader.RefusesHostileFilesWithOneLine, its pipe and
 #     its sparse file (left out by the test itself under emscripten)
 #   - what the code printed on standard error (gtest's CaptureStderr
@@ -90,9 +93,11 @@ set(TIRACHINAS_NODE_SKIPPED_TESTS
   FilesTest.ConcurrentWritersNeverShowAPartOfAFileAndNoneFails
   FilesTest.AKilledWritersTemporaryFileIsRemovedAtTheNextStart
   DatosTest.AProgressFileOfAnotherUserIsKeptAsideNotWrittenOver
+  DatosTest.AFolderThatCannotBeOpenedIsOneWarning
   FilesTest.AReadRefusesWhatIsNotASmallEnoughFileWithoutWaiting
   FilesTest.SetAsideKeepsWhateverStandsThereUnderAFreshName
   DatosTest.AFileThatCannotBeReadIsMovedAsideBeforeAnySave
+  SettingsTest.AFolderOrAPipeInItsPlaceIsSetAside
   DatosTest.AFileThatCanBeNeitherReadNorMovedIsNeverWrittenOver
   SettingsTest.AFileThatCannotBeMovedAsideIsLeftAlone
   SaveNoticeTest.AFailedSaveIsToldOnceAndItsRecoveryToo
