@@ -114,6 +114,7 @@ std::string FiveLaunches() {
   return text;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a record of vectors, copied outside any frame
 struct Figures {
   std::vector<double> frames;  // CPU seconds per frame
   double cpu = 0;              // their sum
@@ -189,6 +190,7 @@ int Heard(const nlohmann::ordered_json& dump, int number) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what bad input raises is caught where it is read
 int main(int argc, char** argv) {
   int level = 0;
   if (argc == 3 && std::string(argv[1]) == "--level" && std::atoi(argv[2]) > 0) {

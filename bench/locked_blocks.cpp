@@ -98,6 +98,7 @@ int main() {
     rt->RunFrames(60);
     const int steps = rt.physics->StepCount();
     std::vector<bench::FrameTime> frames;
+    frames.reserve(kFrames);
     for (int f = 0; f < kFrames; ++f) frames.push_back(bench::TimeFrame(*rt, marks));
     const float moved = LargestMove(so, level);
     bench::PrintSummary(locks ? "locks " : "static", bench::Summarise(frames), frames.size());

@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+    // NOLINTNEXTLINE(bugprone-branch-clone): each of these options takes the next argument as its value
     if (a == "--size" && next && std::sscanf(next, "%dx%d", &width, &height) == 2) {
       ++i;
     } else if (a == "--frames" && next && (frames = std::atoi(next)) > 0) {

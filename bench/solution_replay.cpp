@@ -58,6 +58,7 @@ struct Replay {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what bad input raises is caught where it is read
 int main(int argc, char** argv) {
   std::string content = TIRACHINAS_CONTENT_DIR;
   int only = 0;
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--content" && i + 1 < argc) {
       content = argv[++i];
+      // NOLINTNEXTLINE(bugprone-branch-clone): each of these options takes the next argument as its value
     } else if (a == "--level" && i + 1 < argc && (only = std::atoi(argv[i + 1])) > 0) {
       ++i;
     } else if (a == "--seconds" && i + 1 < argc && (span = std::atof(argv[i + 1])) > 0) {

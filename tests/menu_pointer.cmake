@@ -12,5 +12,5 @@ if(TARGET tirachinas AND XVFB_RUN AND XDOTOOL AND IMPORT)
                    ${CMAKE_CURRENT_BINARY_DIR}/menu_pointer_work)
   # Alone, so that the X server starts in time and no other window takes
   # the pointer.
-  set_tests_properties(menu_by_pointer_under_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 120)
+  set_tests_properties(menu_by_pointer_under_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 LABELS "window;slow")
 endif()

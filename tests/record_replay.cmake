@@ -11,5 +11,5 @@ if(TARGET tirachinas AND TARGET tirachinas-sim AND XVFB_RUN AND XDOTOOL)
                    -DWORK=${CMAKE_CURRENT_BINARY_DIR}/record_replay_work
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/record_replay_check.cmake)
   # Alone, so that the X server and the software renderer get the machine.
-  set_tests_properties(game_record_replay_under_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+  set_tests_properties(game_record_replay_under_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 300 LABELS "window;slow")
 endif()

@@ -17,6 +17,7 @@ if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address" AND TARGET tirachinas AND T
         -DSUPPRESSIONS=${CMAKE_SOURCE_DIR}/cmake/sanitizers/lsan.supp -DWAY=${way} -DXVFB_RUN=${XVFB_RUN}
         -DWORK=${CMAKE_CURRENT_BINARY_DIR}/asan_leak_check_${way}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/leak_check.cmake)
+    set_tests_properties(asan_leak_check_${way} PROPERTIES LABELS window)
   endforeach()
   if(XVFB_RUN)
     set_tests_properties(asan_leak_check_x11 PROPERTIES RUN_SERIAL TRUE)

@@ -22,5 +22,5 @@ if(TARGET test_engine_sdl AND XVFB_RUN)
                    env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
                    $<TARGET_FILE:test_engine_sdl> --gtest_filter=DemoFrameTest.*)
   # Alone, so that the X server starts in time on a busy machine.
-  set_tests_properties(demo_frame_under_xvfb PROPERTIES RUN_SERIAL TRUE)
+  set_tests_properties(demo_frame_under_xvfb PROPERTIES RUN_SERIAL TRUE LABELS window)
 endif()

@@ -10,5 +10,5 @@ if(TARGET tirachinas-soak)
       -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/soak_check.cmake)
   add_test(NAME soak_one_minute
     COMMAND tirachinas-soak --minutes 1 --seed 1 --out ${CMAKE_CURRENT_BINARY_DIR}/soak_failure)
-  set_tests_properties(soak_one_minute PROPERTIES TIMEOUT 300)
+  set_tests_properties(soak_one_minute PROPERTIES TIMEOUT 300 LABELS slow)
 endif()

@@ -14,7 +14,7 @@ function(tirachinas_window_check name script)
                      -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}_work
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${script})
     # Alone, so that the X server and the software renderer get the machine.
-    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 300 LABELS "window;slow")
   endif()
 endfunction()
 tirachinas_window_check(game_window_launch_under_xvfb window_launch_check.cmake)

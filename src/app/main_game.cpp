@@ -128,9 +128,13 @@ std::optional<int> OpenWindow(GameRun& run) {
   options.window.height = o.height;
   options.window.fullScreen = o.fullScreen;
   options.dataDir = o.dataDir;
-  // A counted run (screenshots, checks) steps a fixed 1/60 s per frame, so
-  // that frame N shows the same moment however fast the machine draws.
+  // A counted run (screenshots, checks), a scripted one and a recorded one
+  // step a fixed 1/60 s per frame, so that frame N shows the same moment
+  // however fast the machine draws. Only the counted run, which ends by
+  // itself, goes as fast as the machine draws: in the others a person or a
+  // pointer works in real time, and the game must not run ahead of them.
   if (o.frames > 0 || run.script.Active() || !o.recordPath.empty()) options.fixedFrameTime = 1.f / 60.f;
+  options.paceFixedFrames = o.frames <= 0;
   options.contentDir = o.contentDir;
   std::string error;
   run.wr = engine::MakeWindowedRuntime(options, error);

@@ -28,10 +28,11 @@
 #include "data/level_file.h"
 #include "data/progress_file.h"
 #include "platform/files.h"
+#include "platform/json_text.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 const char* const kKeys[] = {"coins",     "diamantes",         "nivelHonda",     "nivel",
                              "expActual", "expSiguienteNivel", "nivelPersonaje", "cantidadCartas"};
@@ -41,8 +42,19 @@ int Fail(const std::string& where, const std::string& problem) {
   return 1;
 }
 
-std::string ReadStdin() {
-  return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+// Standard input, at most `maxBytes` of it (the cap of the file it becomes):
+// false when there is more.
+bool ReadStdin(std::size_t maxBytes, std::string& out) {
+  char buffer[16384];
+  while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+    out.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+    if (out.size() > maxBytes) return false;
+  }
+  return true;
+}
+
+std::string TooLong(std::size_t maxBytes) {
+  return "more than the " + std::to_string(maxBytes) + " bytes such a file may hold";
 }
 
 bool Int32(const Json& v, std::int32_t& out) {
@@ -59,8 +71,9 @@ bool Int32(const Json& v, std::int32_t& out) {
 
 // Fills `out` from the tool's JSON; returns "" or the problem.
 std::string FromJson(const std::string& text, DatosManager& out) {
-  Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) return "not valid JSON";
+  JsonText parsed = ParseJsonText(text);
+  if (!parsed.Ok()) return parsed.Error();
+  Json& j = parsed.value;
   if (!j.is_object()) return "the top level is not a JSON object";
   for (const auto& [key, value] : j.items()) {
     if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) return "unknown key \"" + key + "\"";
@@ -105,14 +118,16 @@ int ReadProgress(const std::string& path) {
 
 int WriteProgress(const std::string& path) {
   DatosManager d;
-  if (std::string problem = FromJson(ReadStdin(), d); !problem.empty()) return Fail("stdin", problem);
+  std::string text;
+  if (!ReadStdin(ProgressFile::kMaxBytes, text)) return Fail("stdin", TooLong(ProgressFile::kMaxBytes));
+  if (std::string problem = FromJson(text, d); !problem.empty()) return Fail("stdin", problem);
   FileStatus saved = ProgressFile::Save(path, d);
   if (!saved) return Fail("write", saved.error);
   return 0;
 }
 
 int ReadLevels(const std::string& path) {
-  auto text = Files::ReadAllText(path);
+  auto text = Files::ReadAllText(path, LevelFile::kMaxBytes);
   if (!text) {
     std::fprintf(stderr, "tirachinas-save: %s\n", text.error.c_str());
     return 1;
@@ -128,7 +143,9 @@ int ReadLevels(const std::string& path) {
 // would then put aside.
 int WriteLevels(const std::string& path, const std::string& contentDir) {
   NivelesCargados n;
-  if (std::string problem = LevelFile::Decode(ReadStdin(), n); !problem.empty()) return Fail("stdin", problem);
+  std::string text;
+  if (!ReadStdin(LevelFile::kMaxBytes, text)) return Fail("stdin", TooLong(LevelFile::kMaxBytes));
+  if (std::string problem = LevelFile::Decode(text, n); !problem.empty()) return Fail("stdin", problem);
   ContentResult content = LoadContent(contentDir);
   if (!content.ok()) {
     std::fprintf(stderr, "tirachinas-save: %s\n", content.error.c_str());
@@ -144,6 +161,7 @@ int WriteLevels(const std::string& path, const std::string& contentDir) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what bad input raises is caught where it is read
 int main(int argc, char** argv) {
   CommandLine cl("tirachinas-save",
                  "Reads and writes the player's progress files of Tirachinas.\n"

@@ -114,8 +114,8 @@ CommandLine::CommandLine(std::shared_ptr<Shared> shared, CLI::App* app) : shared
 CommandLine::~CommandLine() = default;
 
 void CommandLine::Value(const std::string& name, const std::string& typeName, const std::string& takes,
-                        const std::string& help, Check check, std::function<void(const std::string&)> store) {
-  CLI::Option* option = app_->add_option_function<std::string>(name, std::move(store), help + " [" + takes + "]");
+                        const std::string& help, Check check, const std::function<void(const std::string&)>& store) {
+  CLI::Option* option = app_->add_option_function<std::string>(name, store, help + " [" + takes + "]");
   option->type_name(typeName)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   option->check(CLI::Validator(
       [takes, check = std::move(check)](std::string& value) {

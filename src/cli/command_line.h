@@ -92,7 +92,7 @@ class CommandLine {
   // say it all. `store` then puts a good value in place.
   using Check = std::function<bool(const std::string& value, std::string& why)>;
   void Value(const std::string& name, const std::string& typeName, const std::string& takes, const std::string& help,
-             Check check, std::function<void(const std::string&)> store);
+             Check check, const std::function<void(const std::string&)>& store);
   void Real(const std::string& name, double min, double max, const std::string& help, Lower lower,
             std::function<void(double)> store);
   // A path checked by `check(path, why)`, stored as given.

@@ -1,6 +1,7 @@
 // balance.json (the balance tables of DatosSO) and contenedor_datos.json (the
 // content catalogue without its levels).
 #include "content/content_parts.h"
+#include "content/content_ranges.h"
 
 namespace ContentParts {
 
@@ -37,37 +38,41 @@ auto ReadRows(ContentRecord& r, const char* key, F read) {
   return rows;
 }
 
-float PositiveFloat(const ContentValue& v) {
-  float f = v.Float();
-  CheckPositive(v, f);
-  return f;
+// Readers of a number or a size within a range, for List().
+template <const ContentRange& range>
+float RangedFloat(const ContentValue& v) {
+  return v.Float(range);
 }
-
-Vec2 PositiveVec2(const ContentValue& v) {
-  Vec2 s = v.AsVec2();
-  CheckPositive(v, s);
-  return s;
+template <const ContentRange& range>
+Vec2 RangedVec2(const ContentValue& v) {
+  return v.AsVec2(range);
 }
+Vec3 CanvasVec3(const ContentValue& v) { return v.AsVec3(ContentRanges::kCanvas, ContentRanges::kCanvas); }
+Vec2 CanvasVec2(const ContentValue& v) { return v.AsVec2(ContentRanges::kCanvas); }
 
 Habilidades ReadHabilidades(ContentRecord r) {
   Habilidades h;
-  h.velocidadMaxima = ReadRows(r, "velocidadMaxima", PositiveFloat);
-  h.mass = ReadRows(r, "mass", PositiveFloat);
-  h.sizeExplosion = ReadRows(r, "sizeExplosion", PositiveVec2);
+  using namespace ContentRanges;
+  h.velocidadMaxima = ReadRows(r, "velocidadMaxima", RangedFloat<kSpeedFactor>);
+  h.mass = ReadRows(r, "mass", RangedFloat<kMass>);
+  h.sizeExplosion = ReadRows(r, "sizeExplosion", RangedVec2<kCharacterSize>);
   h.habilidadBananas = ReadRows(r, "habilidadBananas", [](const ContentValue& v) {
     ContentRecord fan = v.Record();
     HabilidadPersonaje3 row;
-    row.direccionY = fan.List("direccionY", ContentRead::Float);
+    ContentValue directions = fan.Field("direccionY");
+    // Each direction throws one pooled object (pool 4).
+    CheckAtMost(directions, 64, "directions");
+    row.direccionY = directions.List(RangedFloat<kDirection>);
     fan.Done();
     return row;
   });
   h.cantidadVueltas = ReadRows(r, "cantidadVueltas", [](const ContentValue& v) {
     std::int32_t n = v.Int();
-    if (n < 0) v.Fail("a number of turns cannot be negative");
+    if (n < 0 || n > 100) v.Fail(std::to_string(n) + " is outside 0 to 100 turns");
     return n;
   });
-  h.sizePersonaje = ReadRows(r, "sizePersonaje", PositiveVec2);
-  h.sizeExplosionHabilidad5 = ReadRows(r, "sizeExplosionHabilidad5", PositiveVec2);
+  h.sizePersonaje = ReadRows(r, "sizePersonaje", RangedVec2<kCharacterSize>);
+  h.sizeExplosionHabilidad5 = ReadRows(r, "sizeExplosionHabilidad5", RangedVec2<kCharacterSize>);
   r.Done();
   return h;
 }
@@ -90,9 +95,12 @@ Personajes ReadPersonaje(ContentRecord r) {
 AnimationCurve ReadCurve(ContentRecord r) {
   AnimationCurve curve;
   ContentValue keys = r.Field("keys");
+  CheckAtMost(keys, 256, "keys");
   curve.keys = keys.List([](const ContentValue& v) {
     ContentRecord k = v.Record();
-    CurveKey key{k.Float("time"), k.Float("value"), k.Float("inTangent"), k.Float("outTangent")};
+    using namespace ContentRanges;
+    CurveKey key{k.Float("time", kSeconds), k.Float("value", kCurveValue), k.Float("inTangent", kCurveTangent),
+                 k.Float("outTangent", kCurveTangent)};
     k.Done();
     return key;
   });
@@ -128,7 +136,7 @@ void ReadBalance(const std::string& dir, const AssetRegistry& assets, Content& o
   b.habilidades = ReadHabilidades(r.Field("habilidades").Record());
   {
     ContentRecord p = r.Field("PotenciaHonda").Record();
-    b.potenciaHonda.potenciaMaximaHonda = ReadRows(p, "potenciaMaximaHonda", PositiveFloat);
+    b.potenciaHonda.potenciaMaximaHonda = ReadRows(p, "potenciaMaximaHonda", RangedFloat<ContentRanges::kLaunchSpeed>);
     p.Done();
   }
   r.Done();
@@ -147,10 +155,10 @@ void ReadContenedorDatos(const std::string& dir, const AssetRegistry& assets, Co
       file.Fail("prefaps[" + std::to_string(slot) + "]", "this template slot is read and needs a name");
 
   ContentValue cards = r.Field("posicionesBotonesPersonajes");
-  c.posicionesBotonesPersonajes = cards.List(ContentRead::AsVec3);
+  c.posicionesBotonesPersonajes = cards.List(CanvasVec3);
   CheckLength(cards, 3, "card positions");
   ContentValue coins = r.Field("posicionesCoinsIniciales");
-  c.posicionesCoinsIniciales = coins.List(ContentRead::AsVec2);
+  c.posicionesCoinsIniciales = coins.List(CanvasVec2);
   CheckLength(coins, 6, "coin positions");
 
   ContentValue candies = r.Field("cantidaCaramelosTotal");

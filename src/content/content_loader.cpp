@@ -31,6 +31,11 @@ void CheckAtLeast(const ContentValue& v, std::size_t count, const char* what) {
     v.Fail("needs at least " + std::to_string(count) + " " + what + ", found " + std::to_string(v.Json().size()));
 }
 
+void CheckAtMost(const ContentValue& v, std::size_t limit, const char* what) {
+  if (v.Json().is_array() && v.Json().size() > limit)
+    v.Fail(std::to_string(v.Json().size()) + " " + what + ", more than the " + std::to_string(limit) + " allowed");
+}
+
 void CheckPositive(const ContentValue& v, Vec2 size) {
   if (!(size.x > 0 && size.y > 0)) v.Fail(v.Json().dump() + " must be greater than 0 in x and y");
 }

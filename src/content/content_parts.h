@@ -26,6 +26,9 @@ void CheckIndex(const ContentValue& v, std::size_t count, const std::string& cat
 // Refuses an array whose length is not `count` ("needs 4 rows, found 3").
 void CheckLength(const ContentValue& v, std::size_t count, const char* what);
 void CheckAtLeast(const ContentValue& v, std::size_t count, const char* what);
+// Refuses an array of more than `limit` entries ("1000 blocks, more than the
+// 200 allowed"); anything else is left to the reading.
+void CheckAtMost(const ContentValue& v, std::size_t limit, const char* what);
 // A collider size must be positive in both directions when it is enabled.
 void CheckPositive(const ContentValue& v, Vec2 size);
 void CheckPositive(const ContentValue& v, float size);

@@ -5,6 +5,8 @@
 #include <regex>
 
 #include "content/content_parts.h"
+#include "content/content_ranges.h"
+#include "level/level_solids.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +23,16 @@ struct Catalogues {
   std::size_t bloques, enemigos, globos, extras, grass;
 };
 
+Vec3 Position(const ContentValue& v) { return v.AsVec3(ContentRanges::kWorld, ContentRanges::kDepth); }
+Vec3 Tangent(const ContentValue& v) { return v.AsVec3(ContentRanges::kTangent, ContentRanges::kTangent); }
+
+// A list field, refused when it holds more than `limit` entries.
+ContentValue Limited(ContentRecord& r, const char* key, std::size_t limit, const char* what) {
+  ContentValue v = r.Field(key);
+  CheckAtMost(v, limit, what);
+  return v;
+}
+
 int ReadIndex(ContentRecord& r, const char* key, std::size_t count, const char* catalogue) {
   ContentValue v = r.Field(key);
   int index = v.Int();
@@ -34,7 +46,8 @@ PosicionesSpriteShapes ReadShape(ContentRecord r) {
   s.spriteShapeRender = profile.Profile();
   s.sortingOrder = r.Int("sortingOrder");
   ContentValue points = r.Field("posiciones");
-  s.posiciones = points.List(ContentRead::AsVec3);
+  CheckAtMost(points, LevelLimits::kControlPoints, "control points");
+  s.posiciones = points.List(Position);
   CheckAtLeast(points, 2, "control points");
   std::size_t n = s.posiciones.size();
   auto perPoint = [&](const char* key, auto read) {
@@ -51,8 +64,8 @@ PosicionesSpriteShapes ReadShape(ContentRecord r) {
       v.Fail(std::to_string(mode) + " is not a tangent mode (0 linear, 1 continuous, 2 broken)");
     return mode;
   });
-  s.leftTangent = perPoint("leftTangent", ContentRead::AsVec3);
-  s.rightTangent = perPoint("rightTangent", ContentRead::AsVec3);
+  s.leftTangent = perPoint("leftTangent", Tangent);
+  s.rightTangent = perPoint("rightTangent", Tangent);
   // parts[0] of a profile is its fill; the rest are the edge images.
   const AssetDesc& desc = profile.File().Assets().Describe(s.spriteShapeRender);
   std::size_t edges = desc.parts.size() - 1;
@@ -69,7 +82,8 @@ PosicionesSpriteShapes ReadShape(ContentRecord r) {
 EdgeCollider2DPoints ReadEdge(ContentRecord r) {
   EdgeCollider2DPoints e;
   ContentValue v = r.Field("colliderEdges");
-  e.colliderEdges = v.List(ContentRead::AsVec2);
+  CheckAtMost(v, LevelLimits::kEdgePoints, "vertices");
+  e.colliderEdges = v.List([](const ContentValue& p) { return p.AsVec2(ContentRanges::kWorld); });
   CheckAtLeast(v, 2, "vertices");
   for (std::size_t i = 1; i < e.colliderEdges.size(); ++i)
     if ((e.colliderEdges[i] - e.colliderEdges[i - 1]).Length() < kShortestEdge)
@@ -80,85 +94,83 @@ EdgeCollider2DPoints ReadEdge(ContentRecord r) {
 
 NivelesSo ReadLevel(ContentRecord r, const Catalogues& cat) {
   NivelesSo n;
-  n.posicionesBloques = r.List("posicionesBloques", [&](const ContentValue& v) {
-    ContentRecord p = v.Record();
-    PosicionesBloques b;
-    b.posicionesBloques = p.AsVec3("posicionesBloques");
-    b.rotacionesObjectosZ = p.Float("rotacionesObjectosZ");
-    b.isKinematic = p.Bool("isKinematic");
-    b.tipoDeBloque = ReadIndex(p, "tipoDeBloque", cat.bloques, "contenedorTipoBloques");
-    b.congelarRotacionZ = p.Bool("congelarRotacionZ");
-    if (p.Has("colgado")) b.colgado = p.Bool("colgado");
-    p.Done();
-    return b;
-  });
-  ContentValue enemies = r.Field("posicionesEnemigos");
+  n.posicionesBloques =
+      Limited(r, "posicionesBloques", LevelLimits::kBlocks, "blocks").List([&](const ContentValue& v) {
+        ContentRecord p = v.Record();
+        PosicionesBloques b;
+        b.posicionesBloques = Position(p.Field("posicionesBloques"));
+        b.rotacionesObjectosZ = p.Float("rotacionesObjectosZ", ContentRanges::kRotation);
+        b.isKinematic = p.Bool("isKinematic");
+        b.tipoDeBloque = ReadIndex(p, "tipoDeBloque", cat.bloques, "contenedorTipoBloques");
+        b.congelarRotacionZ = p.Bool("congelarRotacionZ");
+        if (p.Has("colgado")) b.colgado = p.Bool("colgado");
+        p.Done();
+        return b;
+      });
+  ContentValue enemies = Limited(r, "posicionesEnemigos", LevelLimits::kEnemies, "enemies");
   n.posicionesEnemigos = enemies.List([&](const ContentValue& v) {
     ContentRecord p = v.Record();
     PosicionesEnemigos e;
-    e.posicionesEnemigos = p.AsVec3("posicionesEnemigos");
+    e.posicionesEnemigos = Position(p.Field("posicionesEnemigos"));
     e.tipoDeEnemigo = ReadIndex(p, "tipoDeEnemigo", cat.enemigos, "contenedorTipoEnemigos");
     e.isKinematic = p.Bool("isKinematic");
     p.Done();
     return e;
   });
   if (n.posicionesEnemigos.empty()) enemies.Fail("a level needs at least one enemy");
-  n.posicionesTanques = r.List("posicionesTanques", [&](const ContentValue& v) {
+  n.posicionesTanques = Limited(r, "posicionesTanques", LevelLimits::kTanks, "tanks").List([&](const ContentValue& v) {
     ContentRecord p = v.Record();
     PosicionesTanques t;
-    t.posicionesTanques = p.AsVec3("posicionesTanques");
-    t.rotacionTanques = p.Float("rotacionTanques");
+    t.posicionesTanques = Position(p.Field("posicionesTanques"));
+    t.rotacionTanques = p.Float("rotacionTanques", ContentRanges::kRotation);
     t.isKinematic = p.Bool("isKinematic");
     p.Done();
     return t;
   });
-  n.posicionesGlobos = r.List("posicionesGlobos", [&](const ContentValue& v) {
-    ContentRecord p = v.Record();
-    PosicionesGlobos g;
-    g.posicionesGlobos = p.AsVec3("posicionesGlobos");
-    g.tipoDeGlobo = ReadIndex(p, "tipoDeGlobo", cat.globos, "contenedorTiposGlobos");
-    p.Done();
-    return g;
-  });
-  ContentValue extras = r.Field("posicionesObjectosExtras");
+  n.posicionesGlobos =
+      Limited(r, "posicionesGlobos", LevelLimits::kBalloons, "balloons").List([&](const ContentValue& v) {
+        ContentRecord p = v.Record();
+        PosicionesGlobos g;
+        g.posicionesGlobos = Position(p.Field("posicionesGlobos"));
+        g.tipoDeGlobo = ReadIndex(p, "tipoDeGlobo", cat.globos, "contenedorTiposGlobos");
+        p.Done();
+        return g;
+      });
+  // Each extra object is a candy whose index the match records among its
+  // five candy flags; a sixth could be picked up but never stored.
+  ContentValue extras = Limited(r, "posicionesObjectosExtras", kCandiesPerLevel, "extra objects (candies)");
   n.posicionesObjectosExtras = extras.List([&](const ContentValue& v) {
     ContentRecord p = v.Record();
     PosicionesObjectosExtras x;
-    x.posicionesObjectosExtras = p.AsVec3("posicionesObjectosExtras");
+    x.posicionesObjectosExtras = Position(p.Field("posicionesObjectosExtras"));
     x.tipoDeObjectosExtras = ReadIndex(p, "tipoDeObjectosExtras", cat.extras, "contenedorObjectosExtras");
     p.Done();
     return x;
   });
-  // Each extra object is a candy whose index the match records among its
-  // five candy flags; a sixth could be picked up but never stored.
-  if (n.posicionesObjectosExtras.size() > kCandiesPerLevel)
-    extras.Fail(std::to_string(n.posicionesObjectosExtras.size()) + " extra objects, but a match records " +
-                std::to_string(kCandiesPerLevel) + " candies");
-  n.posicionesGrassInteractives = r.List("posicionesGrassInteractives", [&](const ContentValue& v) {
-    ContentRecord p = v.Record();
-    PosicionesGrassInteractive g;
-    g.posicionesGrassInteractive = p.AsVec3("posicionesGrassInteractive");
-    g.rotacionZ = p.Float("rotacionZ");
-    g.tipoGrassInteractive = ReadIndex(p, "tipoGrassInteractive", cat.grass, "tiposGrassInteractive");
-    p.Done();
-    return g;
-  });
-  ContentValue fov = r.Field("sizeCamera");
-  n.sizeCamera = fov.Float();
-  if (!(n.sizeCamera > 0 && n.sizeCamera < 180))
-    fov.Fail(fov.Json().dump() + " is not a field of view between 0 and 180 degrees");
-  n.minX = r.Float("minX");
+  n.posicionesGrassInteractives =
+      Limited(r, "posicionesGrassInteractives", LevelLimits::kGrass, "grass tufts").List([&](const ContentValue& v) {
+        ContentRecord p = v.Record();
+        PosicionesGrassInteractive g;
+        g.posicionesGrassInteractive = Position(p.Field("posicionesGrassInteractive"));
+        g.rotacionZ = p.Float("rotacionZ", ContentRanges::kRotation);
+        g.tipoGrassInteractive = ReadIndex(p, "tipoGrassInteractive", cat.grass, "tiposGrassInteractive");
+        p.Done();
+        return g;
+      });
+  n.sizeCamera = r.Float("sizeCamera", ContentRanges::kFieldOfView);
+  n.minX = r.Float("minX", ContentRanges::kWorld);
   ContentValue maxX = r.Field("maxX");
-  n.maxX = maxX.Float();
+  n.maxX = maxX.Float(ContentRanges::kWorld);
   // The camera pans from minX + 1; a bound left of that leaves it no room.
   if (!(n.maxX > n.minX + 1)) maxX.Fail("must be greater than minX + 1");
-  n.posicionHonda = r.AsVec3("posicionHonda");
-  n.edgeCollider2DPoints = r.List("edgeCollider2DPoints", [](const ContentValue& v) { return ReadEdge(v.Record()); });
-  n.posicionesSpriteShapes = r.List("posicionesSpriteShapes",
-                                    [](const ContentValue& v) { return ReadShape(v.Record()); });
+  n.posicionHonda = Position(r.Field("posicionHonda"));
+  n.edgeCollider2DPoints = Limited(r, "edgeCollider2DPoints", LevelLimits::kEdgeColliders, "edge colliders")
+                               .List([](const ContentValue& v) { return ReadEdge(v.Record()); });
+  n.posicionesSpriteShapes = Limited(r, "posicionesSpriteShapes", LevelLimits::kTerrainPieces, "terrain pieces")
+                                 .List([](const ContentValue& v) { return ReadShape(v.Record()); });
   n.nivelMapa = r.String("nivelMapa");
   n.spriteTutorial = r.OptionalSprite("spriteTutorial");
-  n.posicionTutorial = r.AsVec2("posicionTutorial");
+  n.posicionTutorial = r.AsVec2("posicionTutorial", ContentRanges::kWorld);
   n.ultimoNivel = r.Bool("ultimoNivel");
   r.Done();
   return n;
@@ -173,14 +185,15 @@ void ReadLevels(const std::string& dir, const AssetRegistry& assets, Content& ou
 
   // Every .json file here must be a numbered level; a stray name is more
   // likely a misnamed level than something to skip.
-  static const std::regex kName(R"(level_(\d{3,})\.json)");
+  static const std::regex kName(R"(level_(\d{3,4})\.json)");
   std::vector<std::pair<int, std::string>> files;
   for (const auto& entry : fs::directory_iterator(fs::path(dir) / "levels", ec)) {
     std::string name = entry.path().filename().string();
     if (entry.path().extension() != ".json") continue;
     std::smatch m;
     if (!std::regex_match(name, m, kName))
-      throw ContentError(shownDir + "/" + name + ": a level file is named level_NNN.json (level_001.json, ...)");
+      throw ContentError(shownDir + "/" + name +
+                         ": a level file is named level_NNN.json, 001 to 9999 (level_001.json, ...)");
     files.emplace_back(std::stoi(m[1].str()), name);
   }
   if (ec) throw ContentError(shownDir + ": the level folder cannot be read: " + ec.message());
@@ -195,9 +208,21 @@ void ReadLevels(const std::string& dir, const AssetRegistry& assets, Content& ou
   const ObjectPollingSO& o = out.objectPollingSO;
   Catalogues cat{o.contenedorTipoBloques.size(), o.contenedorTipoEnemigos.size(), o.contenedorTiposGlobos.size(),
                  o.contenedorObjectosExtras.size(), o.tiposGrassInteractive.size()};
+  const Vec2 tank = TankColliderSize(out.fondos.at(kFondosTanque), assets);
+  const Vec2 balloon = BalloonColliderSize(o, assets);
   for (const auto& [number, name] : files) {
     ContentFile file(shownDir + "/" + name, dir + "/levels/" + name, assets);
-    out.contenedorDatos.niveles.push_back(ReadLevel(ContentRecord(file, file.Root(), ""), cat));
+    NivelesSo level = ReadLevel(ContentRecord(file, file.Root(), ""), cat);
+    // The level tool's rule (level/level_solids.h): a level it would refuse
+    // to build is refused here too.
+    const std::vector<LevelSolid> solids = SolidsOf(level, o, tank, balloon);
+    if (auto pair = FirstOverlap(solids))
+      file.Fail(solids[pair->first].name, "overlaps " + solids[pair->second].name +
+                                              " (two solids may share an edge, not stand inside each other)");
+    // Only the last level's win screen offers no next level.
+    if (level.ultimoNivel && number != static_cast<int>(files.size()))
+      file.Fail("ultimoNivel", "only the last level (" + std::to_string(files.size()) + ") may be marked true");
+    out.contenedorDatos.niveles.push_back(std::move(level));
   }
 }
 

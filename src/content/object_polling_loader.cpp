@@ -3,19 +3,33 @@
 #include <set>
 
 #include "content/content_parts.h"
+#include "content/content_ranges.h"
 
 namespace ContentParts {
 
 namespace {
 
+// Copies of one effect the match makes at its start.
+constexpr int kMostPooled = 1000;
+
+// A collider's size, or a circle's radius: in range when the collider is
+// enabled (a disabled one's size is never read, and 0 there is the norm).
+float ColliderRadius(const ContentValue& v, bool enabled) {
+  return enabled ? v.Float(ContentRanges::kColliderSize) : v.Float();
+}
+Vec2 ColliderBox(const ContentValue& v, bool enabled) {
+  return enabled ? v.AsVec2(ContentRanges::kColliderSize) : v.AsVec2();
+}
+
 FondosSo ReadFondosSo(ContentRecord r) {
   FondosSo f;
-  f.fondos = r.List("fondos", ContentRead::Sprite);
+  ContentValue frames = r.Field("fondos");
+  CheckAtMost(frames, 1000, "frames");
+  f.fondos = frames.List(ContentRead::Sprite);
   f.spriteDefault = r.OptionalSprite("spriteDefault");
   f.spriteDefault2 = r.OptionalSprite("spriteDefault2");
   ContentValue speed = r.Field("velociadExplosion");
-  f.velociadExplosion = speed.Float();
-  if (f.velociadExplosion < 0) speed.Fail("seconds per frame cannot be negative");
+  f.velociadExplosion = speed.Float(ContentRanges::kSeconds);
   f.colorSprites = r.AsColorF("colorSprites");
   r.Done();
   return f;
@@ -34,12 +48,9 @@ BloquesSo ReadBloque(ContentRecord r, std::size_t debrisCount) {
   b.polyColider = r.Bool("polyColider");
   b.circleColider = r.Bool("circleColider");
   ContentValue radius = r.Field("circleColiderSize");
-  b.circleColiderSize = radius.Float();
-  if (b.circleColider) CheckPositive(radius, b.circleColiderSize);
+  b.circleColiderSize = ColliderRadius(radius, b.circleColider);
   b.boxColider = r.Bool("boxColider");
-  ContentValue box = r.Field("boxColiderSize");
-  b.boxColiderSize = box.AsVec2();
-  if (b.boxColider) CheckPositive(box, b.boxColiderSize);
+  b.boxColiderSize = ColliderBox(r.Field("boxColiderSize"), b.boxColider);
   if (!b.polyColider && !b.circleColider && !b.boxColider)
     r.Fail("boxColider", "a block type must enable at least one of polyColider, circleColider, boxColider");
   if (r.Has("damage")) {
@@ -62,9 +73,7 @@ TiposDeEnemigos ReadEnemigo(ContentRecord r) {
   e.spriteEnemigos = sprites.List(ContentRead::Sprite);
   CheckAtLeast(sprites, 4, "sprites (body, two idle eyes, hit eyes)");
   e.colorExplosion = r.AsRgba8("colorExplosion");
-  ContentValue size = r.Field("sizeBoxCollider2D");
-  e.sizeBoxCollider2D = size.AsVec2();
-  CheckPositive(size, e.sizeBoxCollider2D);
+  e.sizeBoxCollider2D = ColliderBox(r.Field("sizeBoxCollider2D"), true);
   r.Done();
   return e;
 }
@@ -73,13 +82,9 @@ ObjectosExtrasSo ReadExtra(ContentRecord r) {
   ObjectosExtrasSo x;
   x.spriteBase = r.Sprite("spriteBase");
   x.circleColider = r.Bool("circleColider");
-  ContentValue radius = r.Field("circleColiderSize");
-  x.circleColiderSize = radius.Float();
-  if (x.circleColider) CheckPositive(radius, x.circleColiderSize);
+  x.circleColiderSize = ColliderRadius(r.Field("circleColiderSize"), x.circleColider);
   x.boxColider = r.Bool("boxColider");
-  ContentValue box = r.Field("boxColiderSize");
-  x.boxColiderSize = box.AsVec2();
-  if (x.boxColider) CheckPositive(box, x.boxColiderSize);
+  x.boxColiderSize = ColliderBox(r.Field("boxColiderSize"), x.boxColider);
   if (!x.circleColider && !x.boxColider)
     r.Fail("boxColider", "an extra object must enable circleColider or boxColider, or it cannot be taken");
   r.Done();
@@ -89,9 +94,7 @@ ObjectosExtrasSo ReadExtra(ContentRecord r) {
 TiposGrassInteractive ReadGrass(ContentRecord r) {
   TiposGrassInteractive g;
   g.sprite = r.Sprite("sprite");
-  ContentValue size = r.Field("sizeBoxCollider");
-  g.sizeBoxCollider = size.AsVec2();
-  CheckPositive(size, g.sizeBoxCollider);
+  g.sizeBoxCollider = ColliderBox(r.Field("sizeBoxCollider"), true);
   r.Done();
   return g;
 }
@@ -105,12 +108,15 @@ ObjectPoolingParticulas ReadPool(ContentRecord r) {
   ContentValue size = r.Field("size");
   p.size = size.Int();
   if (p.size < 1) size.Fail("an effect pool needs at least 1 copy, or a spawn finds nothing to take");
+  if (p.size > kMostPooled)
+    size.Fail(std::to_string(p.size) + " copies, more than the " + std::to_string(kMostPooled) +
+              " an effect pool may hold");
   r.Done();
   return p;
 }
 
 // The pools are found by tag and, for tags 1 and 4, also by array position.
-void CheckPools(ContentValue pools, const std::vector<ObjectPoolingParticulas>& defs) {
+void CheckPools(const ContentValue& pools, const std::vector<ObjectPoolingParticulas>& defs) {
   std::set<int> seen;
   for (std::size_t i = 0; i < defs.size(); ++i) {
     if (!seen.insert(defs[i].tag).second)
@@ -155,6 +161,8 @@ void ReadFondos(const std::string& dir, const AssetRegistry& assets, Content& ou
     out.fondos[it.key()] = ReadFondosSo(ContentRecord(file, it.value(), it.key()));
   if (!out.fondos.count(kFondosParticulasBloques))
     file.Fail("", std::string("missing the blocks' debris sprite list \"") + kFondosParticulasBloques + "\"");
+  if (!out.fondos.count(kFondosTanque))
+    file.Fail("", std::string("missing the tank's frame animation \"") + kFondosTanque + "\"");
 }
 
 void ReadObjectPolling(const std::string& dir, const AssetRegistry& assets, Content& out) {

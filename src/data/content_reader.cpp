@@ -1,9 +1,11 @@
 #include "data/content_reader.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <limits>
-#include <sstream>
+
+#include "platform/files.h"
+#include "platform/json_text.h"
 
 using nlohmann::json;
 
@@ -49,16 +51,16 @@ bool ParseHex(const std::string& s, std::uint8_t out[4]) {
 
 ContentFile::ContentFile(std::string shownPath, const std::string& fullPath, const AssetRegistry& assets)
     : shownPath_(std::move(shownPath)), assets_(&assets) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) throw ContentError(shownPath_ + ": the file is missing or cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    root_ = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    // The library's text carries the byte offset of the fault.
-    throw ContentError(shownPath_ + ": not valid JSON: " + e.what());
+  FileContent<std::string> text = Files::ReadAllText(fullPath, kMaxBytes);
+  if (text.missing) throw ContentError(shownPath_ + ": the file is missing");
+  if (!text) {
+    // The storage's message names the full path; the shown one goes first.
+    const std::string& e = text.error;
+    throw ContentError(shownPath_ + ": " + (e.rfind(fullPath + ": ", 0) == 0 ? e.substr(fullPath.size() + 2) : e));
   }
+  JsonText parsed = ParseJsonText(text.data);
+  if (!parsed.Ok()) Fail(parsed.where, parsed.problem);
+  root_ = std::move(parsed.value);
 }
 
 ContentFile::ContentFile(std::string shownPath, json root, const AssetRegistry& assets)
@@ -95,6 +97,37 @@ float ContentValue::Float() const {
   if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
     Fail(value_->dump() + " is not a finite 32-bit float");
   return static_cast<float>(d);
+}
+
+static std::string RangeText(ContentRange r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g to %g", static_cast<double>(r.low), static_cast<double>(r.high));
+  return text;
+}
+
+void ContentValue::CheckRange(float value, ContentRange range) const {
+  if (!(value >= range.low && value <= range.high)) Fail(value_->dump() + " is outside " + RangeText(range));
+}
+
+float ContentValue::Float(ContentRange range) const {
+  const float f = Float();
+  CheckRange(f, range);
+  return f;
+}
+
+Vec2 ContentValue::AsVec2(ContentRange range) const {
+  const Vec2 v = AsVec2();
+  (*this)[0].CheckRange(v.x, range);
+  (*this)[1].CheckRange(v.y, range);
+  return v;
+}
+
+Vec3 ContentValue::AsVec3(ContentRange xy, ContentRange z) const {
+  const Vec3 v = AsVec3();
+  (*this)[0].CheckRange(v.x, xy);
+  (*this)[1].CheckRange(v.y, xy);
+  if (value_->size() == 3) (*this)[2].CheckRange(v.z, z);
+  return v;
 }
 
 bool ContentValue::Bool() const {

@@ -22,11 +22,22 @@ struct ContentError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The range an authored number must lie in, both ends included
+// (content/content_ranges.h names them).
+struct ContentRange {
+  float low, high;
+};
+
 // One file: its shown path, its parsed JSON and the registry that names
 // resolve through.
 class ContentFile {
  public:
-  // Reads and parses `fullPath`; refuses a missing file or broken JSON.
+  // The largest content file read (the largest is under 100 KB).
+  static constexpr std::size_t kMaxBytes = std::size_t{8} << 20;
+
+  // Reads and parses `fullPath`; refuses a missing file, anything but a
+  // regular file, a file over kMaxBytes and text that is not JSON, a key
+  // given twice in one object included (platform/json_text.h).
   ContentFile(std::string shownPath, const std::string& fullPath, const AssetRegistry& assets);
   // For JSON already in memory (the manifest's own checks, tests).
   ContentFile(std::string shownPath, nlohmann::json root, const AssetRegistry& assets);
@@ -55,9 +66,15 @@ class ContentValue {
   const nlohmann::json& Json() const { return *value_; }
   const ContentFile& File() const { return *file_; }
   [[noreturn]] void Fail(const std::string& message) const { file_->Fail(path_, message); }
+  // Refuses a number read from this value outside `range`.
+  void CheckRange(float value, ContentRange range) const;
 
   std::int32_t Int() const;
   float Float() const;
+  // The same, refused outside `range` ("3.4e+38 is outside -500 to 500").
+  float Float(ContentRange range) const;
+  Vec2 AsVec2(ContentRange range) const;               // both components in range
+  Vec3 AsVec3(ContentRange xy, ContentRange z) const;  // x and y in `xy`, z in `z`
   bool Bool() const;
   std::string String() const;
   Vec2 AsVec2() const;               // [x, y]
@@ -70,6 +87,10 @@ class ContentValue {
   ShapeProfileRef Profile() const;
   TemplateRef Template() const;  // a name, or "" for an unset slot
   ContentRecord Record() const;
+  // Element i of an array (which the caller has checked).
+  ContentValue operator[](std::size_t i) const {
+    return ContentValue(*file_, (*value_)[i], path_ + "[" + std::to_string(i) + "]");
+  }
 
   // The elements of an array, each read by `read(ContentValue) -> T`.
   template <class F>
@@ -111,6 +132,9 @@ class ContentRecord {
   std::int32_t Int(std::string_view key) { return Field(key).Int(); }
   std::int32_t Int(std::string_view key, std::int32_t fallback) { return Has(key) ? Int(key) : fallback; }
   float Float(std::string_view key) { return Field(key).Float(); }
+  float Float(std::string_view key, ContentRange range) { return Field(key).Float(range); }
+  Vec2 AsVec2(std::string_view key, ContentRange range) { return Field(key).AsVec2(range); }
+  Vec3 AsVec3(std::string_view key, ContentRange xy, ContentRange z) { return Field(key).AsVec3(xy, z); }
   bool Bool(std::string_view key) { return Field(key).Bool(); }
   std::string String(std::string_view key) { return Field(key).String(); }
   Vec2 AsVec2(std::string_view key) { return Field(key).AsVec2(); }

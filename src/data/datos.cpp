@@ -9,11 +9,15 @@
 namespace {
 
 // Said once, by the instance that stays: the player must learn at start that
-// nothing will be kept, and why.
-void ReportDataFolder() {
-  if (FileStatus folder = Files::PersistentDataStatus(); !folder)
-    std::fprintf(stderr, "warning: %s; the progress cannot be saved and is kept only until the game closes\n",
-                 folder.error.c_str());
+// nothing will be kept, and why. Both files then count as failing from the
+// start, so that the notice says so before the first save is tried.
+void ReportDataFolder(DatosSO& so) {
+  FileStatus folder = Files::PersistentDataStatus();
+  if (folder) return;
+  std::fprintf(stderr, "warning: %s; the progress cannot be saved and is kept only until the game closes\n",
+               folder.error.c_str());
+  for (SavingState* saving : {&so.progressSaving, &so.levelsSaving})
+    if (!saving->failing) RecordSave(*saving, folder);
 }
 
 }  // namespace
@@ -30,13 +34,13 @@ void Datos::OnCreate() {
   if (!datosSO) return;
   // A record whose last write failed holds what the player earned since; a
   // reload would bring back the older file (or nothing), so it is kept.
-  const bool keepProgress = datosSO->progressUnsaved;
-  const bool keepLevels = datosSO->levelsUnsaved;
+  const bool keepProgress = datosSO->progressSaving.failing;
+  const bool keepLevels = datosSO->levelsSaving.failing;
   DatosManager progress = datosSO->datosManager;
   NivelesCargados levels = datosSO->nivelesCargados;
 
   datosSO->RestablecerVariables();
-  if (first) ReportDataFolder();
+  if (first) ReportDataFolder(*datosSO);
   if (keepProgress)
     datosSO->datosManager = std::move(progress);
   else
@@ -52,22 +56,21 @@ void Datos::OnDestroy() {
 }
 
 FileStatus Datos::GuardarDatos() {
+  if (datosSO->progressSaving.leftAlone)
+    return {datosSO->pathBinary + ": not written: the file there could not be used and is left as it is"};
   FileStatus written = ProgressFile::Save(datosSO->pathBinary, datosSO->datosManager);
-  datosSO->progressUnsaved = !written;
+  RecordSave(datosSO->progressSaving, written);
   if (!written) std::fprintf(stderr, "warning: %s\n", written.error.c_str());
   return written;
 }
 
 void Datos::CargarDatos() {
   const std::string& path = datosSO->pathBinary;
-  auto bytes = Files::ReadAllBytes(path);
+  auto bytes = Files::ReadAllBytes(path, ProgressFile::kMaxBytes);
   if (bytes.missing) return;
-  if (!bytes) {
-    std::fprintf(stderr, "warning: %s\n", bytes.error.c_str());
-    return;
-  }
-  if (std::string problem = ProgressFile::Decode(bytes.data, datosSO->datosManager); !problem.empty())
-    RefusedFile::Keep(path, problem);
+  std::string problem = bytes ? ProgressFile::Decode(bytes.data, datosSO->datosManager)
+                              : RefusedFile::Reason(path, bytes.error);
+  if (!problem.empty()) RefuseOrLeaveAlone(path, problem, bytes.errorNumber, datosSO->progressSaving);
 }
 
 FileStatus Datos::GuardaNivelesDatos(int nivel, int score, const std::vector<bool>& caramelos) {

@@ -12,14 +12,19 @@
 // is followed by a call. A failed write leaves the old file intact and prints
 // one warning line naming the file and the cause; the live record is then
 // kept as it is by later creation steps (no reset, no reload) until a write
-// succeeds, so the game goes on with what the player earned.
+// succeeds, so the game goes on with what the player earned. Each write's
+// outcome is kept in DatosSO::progressSaving for the notice that tells the
+// player (menu/aviso_guardado.h).
 //
 // The instance that becomes Datos::datos says once, at its creation, when
 // the data folder cannot be written (one warning line: the folder and the
-// system's reason). A progress file that cannot be used (damaged, another
-// root class, a missing or mistyped member, an array shorter than the live
-// one, a value out of range) leaves the live record as it was and is kept
-// aside under a name that says so (RefusedFile).
+// system's reason). A progress file that exists and cannot be used (it
+// cannot be opened or read, is not a file, is too large, damaged, of
+// another root class, lacks a member or has one of the wrong type, has an
+// array shorter than the live one, a value out of range) leaves the live
+// record as it was and is kept aside under a name that says so
+// (RefusedFile); one that cannot be moved aside is left alone and never
+// written over for the rest of the run (GuardarDatos then writes nothing).
 //
 // Ownership: datosSO is the shared data asset, owned by the application's
 // content; this component only points at it.

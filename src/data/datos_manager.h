@@ -44,6 +44,12 @@ struct DatosManager {
   std::vector<std::int32_t>& CantidadCartas() { return cantidadCartas; }
   const std::vector<std::int32_t>& CantidadCartas() const { return cantidadCartas; }
   const std::vector<std::int32_t>& NivelRequisitoPersonaje() const { return nivelRequisitoPersonaje; }
+  // What a locked type's card says it waits for: "Player level N", from its
+  // requirement. The stored texts ("LEVEL N") read as a map's level to a
+  // player; they stay in the file as they are.
+  std::string TextoNivelRequerido(std::size_t tipo) const {
+    return "Player level " + std::to_string(nivelRequisitoPersonaje[tipo]);
+  }
   float& ExpActual() { return expActual; }
   float ExpActual() const { return expActual; }
   float& ExpSiguienteNivel() { return expSiguienteNivel; }

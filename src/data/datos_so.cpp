@@ -6,6 +6,19 @@
 #include "data/level_file.h"
 #include "data/refused_file.h"
 
+void RefuseOrLeaveAlone(const std::string& path, const std::string& reason, int openErrno, SavingState& saving) {
+  const bool hiddenByFolder = openErrno != 0 && !Files::PersistentDataStatus();
+  if (!hiddenByFolder && !RefusedFile::Keep(path, reason).empty()) return;
+  saving.leftAlone = true;
+  saving.failing = true;
+  saving.errorNumber = 0;
+}
+
+void RecordSave(SavingState& saving, const FileStatus& written) {
+  saving.failing = !written;
+  saving.errorNumber = written.errorNumber;
+}
+
 void DatosSO::RestablecerVariables() {
   datosManager.nivel = 1;
   datosManager.nivelHonda = 1;
@@ -42,24 +55,16 @@ void DatosSO::IniciarCargaNiveles() {
 }
 
 void DatosSO::CargarNivelesDatos() {
-  auto text = Files::ReadAllText(pathJson);
+  auto text = Files::ReadAllText(pathJson, LevelFile::kMaxBytes);
   if (text.missing) return;
-  if (!text) {
-    std::fprintf(stderr, "warning: %s\n", text.error.c_str());
-    return;
-  }
   NivelesCargados archivo;
-  if (std::string problem = LevelFile::Decode(text.data, archivo); !problem.empty()) {
-    RefusedFile::Keep(pathJson, problem);
+  std::string problem = text ? LevelFile::Decode(text.data, archivo) : RefusedFile::Reason(pathJson, text.error);
+  if (problem.empty()) problem = LevelFile::CheckForCatalogue(archivo, nivelesCargados.nivelesDesbloqueado.size());
+  if (problem.empty()) {
+    LevelFile::Merge(archivo, nivelesCargados);
     return;
   }
-
-  if (std::string problem = LevelFile::CheckForCatalogue(archivo, nivelesCargados.nivelesDesbloqueado.size());
-      !problem.empty()) {
-    RefusedFile::Keep(pathJson, problem);
-    return;
-  }
-  LevelFile::Merge(archivo, nivelesCargados);
+  RefuseOrLeaveAlone(pathJson, problem, text.errorNumber, levelsSaving);
 }
 
 FileStatus DatosSO::GuardaNivelesDatos(int nivel, int scoreNuevo, const std::vector<bool>& caramelos) {
@@ -77,8 +82,10 @@ FileStatus DatosSO::GuardaNivelesDatos(int nivel, int scoreNuevo, const std::vec
   for (std::size_t j = 0; j < guardados.size(); ++j)
     if (!guardados[j] && j < caramelos.size()) guardados[j] = caramelos[j];
 
+  if (levelsSaving.leftAlone)
+    return {pathJson + ": not written: the file there could not be used and is left as it is"};
   FileStatus written = Files::WriteAllText(pathJson, LevelFile::Encode(nivelesCargados));
-  levelsUnsaved = !written;
+  RecordSave(levelsSaving, written);
   if (!written) std::fprintf(stderr, "warning: %s\n", written.error.c_str());
   return written;
 }

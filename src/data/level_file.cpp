@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_text.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -48,8 +50,9 @@ std::string LevelFile::Encode(const NivelesCargados& niveles) {
 }
 
 std::string LevelFile::Decode(std::string_view text, NivelesCargados& out) {
-  Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) return "not valid JSON";
+  JsonText parsed = ParseJsonText(text);
+  if (!parsed.Ok()) return parsed.Error();
+  const Json& j = parsed.value;
   if (!j.is_object()) return "the top level is not a JSON object";
 
   std::string problem;

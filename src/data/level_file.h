@@ -18,6 +18,7 @@
 // save writes every list at its level's length.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@
 
 class LevelFile {
  public:
+  // The largest file read: 84 levels take about 3 KB.
+  static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
   static std::string Encode(const NivelesCargados& niveles);
   // Fills `out` (replacing what it held); returns "" or the problem.
   static std::string Decode(std::string_view text, NivelesCargados& out);

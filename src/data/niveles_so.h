@@ -24,7 +24,7 @@ struct NivelesSo {
   std::vector<EdgeCollider2DPoints> edgeCollider2DPoints;
   std::vector<PosicionesSpriteShapes> posicionesSpriteShapes;
   std::string nivelMapa;     // label shown in the match HUD
-  SpriteRef spriteTutorial;  // authored, not read
-  Vec2 posicionTutorial;     // authored, not read
+  SpriteRef spriteTutorial;  // the first-time player's hand, or none (hud/tutorial.h)
+  Vec2 posicionTutorial;     // where the hand's pull ends, from the slingshot's anchor
   bool ultimoNivel = false;  // the win screen of this level offers no next level
 };

@@ -188,7 +188,7 @@ std::string ProgressFile::Decode(std::span<const std::uint8_t> bytes, DatosManag
 
 FileContent<bool> ProgressFile::Load(const std::string& path, DatosManager& vivo) {
   FileContent<bool> out;
-  auto bytes = Files::ReadAllBytes(path);
+  auto bytes = Files::ReadAllBytes(path, kMaxBytes);
   if (!bytes) {
     out.error = bytes.error;
     out.missing = bytes.missing;

@@ -31,6 +31,9 @@ inline constexpr const char* kProgressLibraryName = "Tirachinas.Data";
 
 class ProgressFile {
  public:
+  // The largest file read: a real one is under a kilobyte.
+  static constexpr std::size_t kMaxBytes = std::size_t{64} << 10;
+
   static std::vector<std::uint8_t> Encode(const DatosManager& vivo);
   // Copies the file's values into `vivo`; returns "" or the problem.
   static std::string Decode(std::span<const std::uint8_t> bytes, DatosManager& vivo);

@@ -1,6 +1,7 @@
 // The tap on a flying character and the five abilities it fires.
 #include "flight/ball.h"
 #include "flight/camara.h"
+#include "flight/camera_shake.h"
 #include "flight/game_manager.h"
 #include "level/fondos_so.h"
 #include "level/object_polling_so.h"
@@ -124,4 +125,9 @@ void Ball::Explode() {
   });
   Burst();
   AudioManager::Efecto(2);
+  // The explosion's frames fill twice the character's size times the
+  // blast's scale: the ring goes out to most of that, and the camera shakes
+  // by it.
+  GameManager::gameManager->objectPollingSO->SpawnOnda(Object().Position().xy(), sizeExplosion.x * 0.6f);
+  ShakeCamera(sizeExplosion.x * 0.5f);
 }

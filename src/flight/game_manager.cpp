@@ -6,6 +6,7 @@
 #include "flight/ball.h"
 #include "flight/camara.h"
 #include "flight/honda.h"
+#include "hud/tutorial.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/audio_manager.h"
@@ -98,15 +99,18 @@ void GameManager::CambioSprite(SpriteRenderer& renderer, int personaje, int tipo
       contenedorDatos->personajes[static_cast<std::size_t>(personaje)].sprites[static_cast<std::size_t>(tipoDeSprite)]);
 }
 
-void GameManager::Puntos() {
-  score += spawnScore > 0 ? sumarPuntos : sumarPuntos / 2;
+std::int32_t GameManager::Puntos() {
+  const std::int32_t puntos = spawnScore > 0 ? sumarPuntos : sumarPuntos / 2;
+  score += puntos;
   UIManager::uIManager->ActualizarTextoScore();
+  return puntos;
 }
 
-void GameManager::PuntosBloques() {
-  if (!activadorBloquesPuntos) return;
+std::int32_t GameManager::PuntosBloques() {
+  if (!activadorBloquesPuntos) return 0;
   score += 100;
   UIManager::uIManager->ActualizarTextoScore();
+  return 100;
 }
 
 void GameManager::CaramelosColeccion(int carameloColeccion) {
@@ -128,6 +132,10 @@ void GameManager::ReiniciarPelotas() {
   // The next-level step has already advanced LevelManager::nivel.
   TakeLevelEnemyCount();
   objectPollingSO->ResetearTodos();
+}
+
+void GameManager::Tutoriales() {
+  if (Tutorial::tutorial) Tutorial::tutorial->NivelNuevo();
 }
 
 void GameManager::ReiniciarTodasLasPelotas(int i) { pelotas[static_cast<std::size_t>(i)]->ResetearValoresPelota(); }

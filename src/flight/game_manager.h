@@ -68,7 +68,7 @@ class GameManager : public Component {
   FondosSo* explosiones = nullptr;
   FondosSo* explosioneshabilidad = nullptr;
   bool activadorBloquesPuntos = true;
-  SpriteRenderer* spriteTutorial = nullptr;  // authored, not read
+  SpriteRenderer* spriteTutorial = nullptr;  // not read: the tutorial draws its hand on the canvas
   ObjectPollingSO* objectPollingSO = nullptr;
   std::vector<bool> caramelos = std::vector<bool>(5, false);
 
@@ -83,9 +83,11 @@ class GameManager : public Component {
   // renderer's sprite = contenedorDatos->personajes[personaje].sprites[tipoDeSprite].
   void CambioSprite(SpriteRenderer& renderer, int personaje, int tipoDeSprite);
   // An enemy died: sumarPuntos while spawnScore > 0, half of it afterwards.
-  void Puntos();
-  // A block broke: 100 points while activadorBloquesPuntos.
-  void PuntosBloques();
+  // Returns the points added, for the points shown where it died.
+  std::int32_t Puntos();
+  // A block broke: 100 points while activadorBloquesPuntos. Returns the
+  // points added (0 while the block points are off).
+  std::int32_t PuntosBloques();
   void CaramelosColeccion(int carameloColeccion);
   // Resets the attempt: roster, candies, camera glide, points per enemy for
   // the level LevelManager::nivel now names, then rebuilds the level.
@@ -94,8 +96,8 @@ class GameManager : public Component {
   void SumarContadorPersonajes();
   void RestarSpawnScore();
   // Called by the terrain routine between the old terrain sinking and the
-  // new one rising; it does nothing.
-  void Tutoriales() {}
+  // new one rising: the tutorial (hud/tutorial.h) takes the level laid.
+  void Tutoriales();
 
  protected:
   void OnCreate() override;

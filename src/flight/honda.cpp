@@ -7,7 +7,9 @@
 #include "flight/ball.h"
 #include "flight/camara.h"
 #include "flight/game_manager.h"
+#include "flight/previous_path.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/tutorial.h"
 #include "menu/audio_manager.h"
 #include "platform/camera.h"
 #include "platform/collider.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr float kRadioNormal = 3.5f;
 constexpr float kRadioAbajo = 0.43f;
 constexpr float kForceMinima = 5;
+// A release throws when the pouch stood farther than sqrt(2) from the anchor.
+constexpr float kSizeLanzar = 2;
 constexpr float kReturnSeconds = 0.25f;
 constexpr float kRestAngle = -90;  // the pouch's rotation at rest
 // The camera stands 10 units in front of the play plane.
@@ -73,11 +77,20 @@ void Honda::OnDragStart(const PointerEvent&) {
   // size as the last aim left it; clearing it makes such a release cancel
   // instead of throwing with an old aim.
   size = 0;
-  if (isPickable) GameManagerCartas::gameManagerCartas->AnimacionHudPersonaje(-150, 0);
+  if (isPickable) {
+    GameManagerCartas::gameManagerCartas->AnimacionHudPersonaje(-150, 0);
+  } else if (Tutorial::tutorial) {
+    Tutorial::tutorial->HondaVacia();
+  }
+}
+
+void Honda::OnTap(const PointerEvent&) {
+  if (!isPickable && Tutorial::tutorial) Tutorial::tutorial->HondaVacia();
 }
 
 void Honda::OnDrag(const PointerEvent& e) {
   if (!isPickable || !GameManager::juegoEstado) return;
+  apuntando_ = true;
   Camara& camara = *Camara::camara;
   camara.activador = false;
   camara.activador2 = false;
@@ -112,16 +125,25 @@ void Honda::OnDrag(const PointerEvent& e) {
 
   dots[0]->SetActive(false);
   dots[1]->SetActive(false);
+  // The release judges by this step's size: the path promises only a throw
+  // that the release would make.
+  const bool cancels = !(size > kSizeLanzar);
   for (std::size_t k = 2; k < dots.size(); ++k) {
     const Vec2 at = calculatePosition(0.1f * static_cast<float>(k));
     dots[k]->SetPosition({at.x, at.y, 0});
-    dots[k]->SetActive(true);
+    dots[k]->SetActive(!cancels);
   }
+  if (marcaCancelar) marcaCancelar->SetActive(cancels);
 }
 
+bool Honda::MuestraCancelar() const { return marcaCancelar && marcaCancelar->ActiveSelf(); }
+
+bool Honda::Apuntando() const { return apuntando_ && Input::GetMouseButton(0); }
+
 void Honda::OnDragEnd(const PointerEvent&) {
+  apuntando_ = false;
   if (!isPickable) return;
-  if (GameManager::juegoEstado && size > 2) {
+  if (GameManager::juegoEstado && size > kSizeLanzar) {
     Throw();
   } else {
     Cancel();
@@ -134,6 +156,8 @@ void Honda::Throw() {
   // The launch itself spends the character and advances the roster slot.
   Ball& b = *gm.pelotas[static_cast<std::size_t>(gm.contadorPersonajes)];
   b.LanzarPersonaje(-direction.Normalized() * force);
+  if (trayectoria) trayectoria->Follow(b);
+  if (Tutorial::tutorial) Tutorial::tutorial->Lanzado(b);
   HideDots();
   AnimacionHonda();
   ResetearPosiciones(false);
@@ -156,6 +180,7 @@ void Honda::Cancel() {
 
 void Honda::HideDots() {
   for (SceneObject* dot : dots) dot->SetActive(false);
+  if (marcaCancelar) marcaCancelar->SetActive(false);
 }
 
 void Honda::ResetearPosiciones(bool activarIsPickable) {

@@ -10,7 +10,8 @@
 //                 puts the pouch at rest at (1.4, 0.3) under its parent and
 //                 reads the power of the player's slingshot level;
 //   OnDragStart   a drag on the pouch's collider begins: the card bar slides
-//                 out (if isPickable);
+//                 out (if isPickable; otherwise, with nothing loaded, the
+//                 tutorial shows the player the cards, as for a tap);
 //   OnDrag        each pointer move of that drag: the aim, below;
 //   OnDragEnd     the pointer is lifted: throw or cancel, below;
 //   OnTriggerBegin  the pouch enters a "SonidoElastic" zone: elastic sound 0;
@@ -28,7 +29,9 @@
 // than 0.32 from the anchor) and force = 5 + (power - 5) x d^2 / 3.5^2; the
 // bands take the pouch's rotation; the frame tilts up to 15 degrees when
 // pulled back (not when pulled forward beyond 0.5); dots 2 to 9 show the
-// path at 0.2 .. 0.9 s.
+// path at 0.2 .. 0.9 s. While a release would cancel (size <= 2, the very
+// test the release makes) no path is shown: the cancel mark, a ring around
+// the anchor as wide as the zone where a release cancels, shows instead.
 //
 // The release throws when the game runs and size > 2 (the pouch stood more
 // than sqrt(2) from the anchor when the last step began): the loaded
@@ -39,6 +42,8 @@
 // cancels: the pouch returns to rest and is pickable again, the card bar
 // returns at once, the player may pan and zoom. A drag none of whose steps
 // aimed (the slingshot was not pickable, or the game was held) cancels.
+// A throw also hands the character to the previous path (previous_path.h),
+// which drops the last throw's path and draws this one as it flies.
 //
 // All hooks run on the main thread, in the input phase (pointer events) or
 // after a physics step (the trigger).
@@ -49,6 +54,8 @@
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
+
+class PreviousPath;
 
 class Honda : public Component {
  public:
@@ -70,6 +77,8 @@ class Honda : public Component {
   bool isPickable = false;
   ObjectTemplate prefapDots;
   std::vector<SceneObject*> dots;
+  SceneObject* marcaCancelar = nullptr;  // the cancel mark, at the anchor
+  PreviousPath* trayectoria = nullptr;   // the path of the last throw
   float potenciaHondaMaxima = 23;
   SequenceHandle animacion;
 
@@ -85,6 +94,11 @@ class Honda : public Component {
   // The frame's wobble after a throw: -10, 10, -5, 5, 0 degrees, 0.15 s each.
   void AnimacionHonda();
   void Regreso(bool activarIsPickable) { isPickable = activarIsPickable; }
+  // Whether a release now would cancel: the cancel mark is shown.
+  bool MuestraCancelar() const;
+  // Between a drag step that aimed and the release (while the pointer is
+  // held: a press the input lost ends it too).
+  bool Apuntando() const;
 
  protected:
   void OnCreate() override;
@@ -93,10 +107,15 @@ class Honda : public Component {
   void OnDragStart(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnDragEnd(const PointerEvent& e) override;
+  // A tap on the pouch does nothing but tell the tutorial of a press on an
+  // empty slingshot.
+  void OnTap(const PointerEvent& e) override;
   void OnTriggerBegin(Collider& other) override;
 
  private:
   void Throw();
   void Cancel();
   void HideDots();
+
+  bool apuntando_ = false;
 };

@@ -29,7 +29,8 @@ void BotonPersonaje::ActualizarNivelRequerido(int num) {
   if (progreso.nivel < progreso.nivelRequisitoPersonaje[k]) {
     textoCantidad->Object().SetActive(false);
     block->Object().SetActive(true);
-    textoNivelRequerido->SetText(progreso.textosNivelRequeridos[k]);
+    // The lock's star says "Player level" beside it: the star holds the number.
+    textoNivelRequerido->SetText(std::to_string(progreso.nivelRequisitoPersonaje[k]));
     canvasGroup->SetAlpha(0.7f);
   } else {
     block->Object().SetActive(false);

@@ -4,7 +4,7 @@
 //
 // The card shows one character type: its portrait on the type's card
 // colours and the cards left, or, for a type the player level does not yet
-// allow, the lock with the level it needs, the card at 70% opacity. A press
+// allow, the lock with the player level it needs, the card at 70% opacity. A press
 // on the card (its control `boton`) asks the deck to pick the type
 // (AsignarFuncion); the deck decides whether the card can be pressed.
 //

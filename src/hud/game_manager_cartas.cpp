@@ -8,6 +8,7 @@
 #include "flight/camara.h"
 #include "flight/game_manager.h"
 #include "hud/boton_personaje.h"
+#include "hud/tutorial.h"
 #include "menu/audio_manager.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -134,6 +135,7 @@ void GameManagerCartas::BotonesPersonajes(int tipo, int botonNumero) {
   picked.boton->SetInteractable(false);
   Tween::AnchorPosY(*picked.rectTransform, kRaised, 0.1f).OnComplete([this] { SetPageControlInteractable(true); });
   AudioManager::EfectoPersonaje(0);
+  if (Tutorial::tutorial) Tutorial::tutorial->CartaElegida(tipo);
 }
 
 void GameManagerCartas::RestarCartas(int num) {

@@ -19,6 +19,10 @@
 
 class SpriteRenderer;
 
+// The frame animation of the tank (fondos.json): explosion frames and the
+// two blink sprites; the size of its spriteDefault is the tank's collider.
+inline constexpr const char* kFondosTanque = "spritesAnimTanque";
+
 struct FondosSo {
   std::vector<SpriteRef> fondos;  // frames in playing order
   SpriteRef spriteDefault;

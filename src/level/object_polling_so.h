@@ -112,8 +112,10 @@ struct ObjectPollingSO {
 
   // ---- run time: effect pools by tag, first in first out ----
   // Tags: 0 water splash, 1 block debris, 2 character burst, 3 split
-  // fragment, 4 scatter objects, 5 grass burst. A spawn takes the front
-  // object and puts it at the back: the queue only rotates.
+  // fragment, 4 scatter objects, 5 grass burst; and what answers a hit,
+  // which a content may leave out (its spawns then show nothing): 6 impact
+  // dust, 7 blast ring, 8 an enemy's end. A spawn takes the front object
+  // and puts it at the back: the queue only rotates.
   std::map<int, std::deque<SceneObject*>> poolP;
 
   // ---- the match controller's calls ----
@@ -137,6 +139,15 @@ struct ObjectPollingSO {
   void SpawnParticulasBloques(Vec2 posicion, SpriteRef sprite);
   // A scatter object from pool 4, put to sleep and pushed by (30, y).
   void SpawnHabilidad3(Vec3 posicion, float y);
+  // Pool 6 at a hard impact at `punto`: dust thrown off along `normal` and
+  // splinters showing `astilla`, more of both the harder the impact
+  // (`fuerza` from 0, just hard enough, to 1).
+  void SpawnPolvo(Vec2 punto, Vec2 normal, SpriteRef astilla, float fuerza);
+  // Pool 7: a blast reaching `radio` world units from `centro`.
+  void SpawnOnda(Vec2 centro, float radio);
+  // Pool 8: an enemy's end in its colour; the last enemy's is larger, with
+  // its rays.
+  void SpawnDestello(Vec2 centro, ColorF color, bool ultimo);
   // Grows pool 1 to at least the current level's block count.
   void ActualizarParticulasBloques();
   // Deactivates the active scatter objects of pool 4, keeping its order.

@@ -53,3 +53,25 @@ AudioManagerSO AudioManagerSOFromAssets(const AssetRegistry& assets) {
   for (std::size_t i = 0; i < so.spritesBotonesAudio.size(); ++i) so.spritesBotonesAudio[i] = assets.Sprite(icons[i]);
   return so;
 }
+
+std::string MissingClip(const AudioManagerSO& so, const std::vector<int>& blockSounds) {
+  struct List {
+    const std::vector<ClipRef>& clips;
+    const char* call;
+    const char* prefix;
+    std::vector<int> numbers;
+  };
+  std::vector<int> effects{0, 1, 2, 3, 4, 12, 18, 19, 20, 21, 22, 23};
+  effects.insert(effects.end(), blockSounds.begin(), blockSounds.end());
+  const List lists[] = {
+      {so.audios, "AudiosUI", "ui_", {0, 1, 2, 3, 4, 5, 6, 7}},
+      {so.audiosEfectos, "AudioEfectos", "efecto_", effects},
+      {so.audiosEfectosPersonajes, "AudioEfectosPersonajes", "personaje_", {0}},
+  };
+  for (const List& list : lists)
+    for (int n : list.numbers)
+      if (n < 0 || static_cast<std::size_t>(n) >= list.clips.size() || !list.clips[static_cast<std::size_t>(n)])
+        return std::string("no clip for ") + list.call + "(" + std::to_string(n) + ") (a clip named " + list.prefix +
+               (n < 10 && list.prefix[0] == 'e' ? "0" : "") + std::to_string(n) + "_...)";
+  return {};
+}

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/assets.h"
@@ -31,3 +32,10 @@ struct AudioManagerSO {
 };
 
 AudioManagerSO AudioManagerSOFromAssets(const AssetRegistry& assets = AssetRegistry::Get());
+
+// The first sound the game plays by number that has no clip, or "": the
+// interface's 0 to 7 (AudiosUI), the effects 0 to 4, 12 and 18 to 23 and
+// every number in `blockSounds` (AudioEfectos; the block types' impact and
+// break sounds) and the characters' 0 (AudioEfectosPersonajes). A missing
+// one would play nothing without a word.
+std::string MissingClip(const AudioManagerSO& so, const std::vector<int>& blockSounds);

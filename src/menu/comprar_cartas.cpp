@@ -43,7 +43,7 @@ void ComprarCartas::ActualizarCarta() {
   const bool abierto = Desbloqueado();
   cantidadCartasTexto->Object().SetActive(abierto);
   blockComprasCartas->SetActive(!abierto);
-  if (!abierto) textoNivelRequisitos->SetText(Progreso().textosNivelRequeridos[static_cast<std::size_t>(count)]);
+  if (!abierto) textoNivelRequisitos->SetText(Progreso().TextoNivelRequerido(static_cast<std::size_t>(count)));
   canvasGroup->SetAlpha(abierto ? 1 : kAlphaBloqueado);
 }
 

@@ -1,6 +1,7 @@
 #include "menu/menu_content.h"
 
 #include "content/content_parts.h"
+#include "content/content_ranges.h"
 #include "data/content_reader.h"
 #include "menu/configuracion_so.h"
 #include "menu/level_manager_so.h"
@@ -20,8 +21,8 @@ BotonesMenuNiveles ReadMapa(ContentRecord r) {
   m.spriteUIEnemigo = r.Sprite("spriteUIEnemigo");
   m.spriteUIEnemigoOjos = r.Sprite("spriteUIEnemigoOjos");
   m.spriteUIEnemigosOjos2 = r.OptionalSprite("spriteUIEnemigosOjos2");
-  m.posicionUIEnemigo = r.AsVec2("posicionUIEnemigo");
-  m.posicionUIEnemigoOjos = r.AsVec2("posicionUIEnemigoOjos");
+  m.posicionUIEnemigo = r.AsVec2("posicionUIEnemigo", ContentRanges::kCanvas);
+  m.posicionUIEnemigoOjos = r.AsVec2("posicionUIEnemigoOjos", ContentRanges::kCanvas);
   m.colorMarco = r.AsColorF("colorMarco");
   m.requisitoStarts = InRange(r, "requisitoStarts", 0, 1 << 20);
   m.spriteFondo = r.OptionalSprite("spriteFondo");

@@ -125,7 +125,7 @@ void SistemaMejoras::ActualizarTextosNivelesPersonajes() {
   }
   if (progreso.nivel < progreso.nivelRequisitoPersonaje[t]) {
     blockMejoras->SetActive(true);
-    textoNivelRequisito->SetText(progreso.textosNivelRequeridos[t]);
+    textoNivelRequisito->SetText(progreso.TextoNivelRequerido(t));
     canvasGroup->SetAlpha(kAlphaBloqueado);
   } else {
     blockMejoras->SetActive(false);

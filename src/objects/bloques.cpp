@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flight/game_manager.h"
+#include "hud/score_popups.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/audio_manager.h"
@@ -99,7 +100,13 @@ void Bloques::OnContactBegin(const Contact& contact) {
   } else if (v2 > 0.1f) {
     Liberar();
   }
-  if (v2 >= 15.f) AudioManager::Efecto(tipo.audioImpacto);
+  if (v2 >= 15.f) {
+    AudioManager::Efecto(tipo.audioImpacto);
+    // Dust and splinters where it was struck, more the harder: full from
+    // four times the sounding impact.
+    GameManager::gameManager->objectPollingSO->SpawnPolvo(contact.point, -contact.normal, DebrisSprite(),
+                                                          (v2 - 15.f) / 45.f);
+  }
 }
 
 // Each test stands on its own; the tags exclude one another.
@@ -128,7 +135,7 @@ void Bloques::BloquesExplosion() {
   AudioManager::Efecto(Tipo().audioexplosion);
   UIManager::uIManager->SumarExp(5);
   DesactivarComponentes();
-  GameManager::gameManager->PuntosBloques();
+  ShowPoints(Object().LocalPosition().xy(), GameManager::gameManager->PuntosBloques(), ScorePopups::Kind::kBloque);
   SpawnDebris();
   Object().SetActive(false);
 }
@@ -152,7 +159,9 @@ void Bloques::TipoDeColider() {
 // Blocks stand in the "Bloques" group at the origin, so the local position
 // is the world position the effect expects.
 void Bloques::SpawnDebris() {
-  const BloquesSo& tipo = Tipo();
-  SpriteRef sprite = spritesDeParticulas->fondos.at(static_cast<std::size_t>(tipo.spriteParticula));
-  GameManager::gameManager->objectPollingSO->SpawnParticulasBloques(Object().LocalPosition().xy(), sprite);
+  GameManager::gameManager->objectPollingSO->SpawnParticulasBloques(Object().LocalPosition().xy(), DebrisSprite());
+}
+
+SpriteRef Bloques::DebrisSprite() const {
+  return spritesDeParticulas->fondos.at(static_cast<std::size_t>(Tipo().spriteParticula));
 }

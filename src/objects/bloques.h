@@ -100,4 +100,6 @@ class Bloques : public Component {
   // Shows the fixing and, when hanging, the chains of a locked block; hides
   // them for a free one.
   void MostrarSujecion(bool locked);
+  // The debris sprite of the block's type: its material's splinters.
+  SpriteRef DebrisSprite() const;
 };

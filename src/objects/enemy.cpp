@@ -1,11 +1,20 @@
 #include "objects/enemy.h"
 
+#include "flight/camera_shake.h"
 #include "flight/game_manager.h"
+#include "hud/score_popups.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/audio_manager.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
+
+namespace {
+// An enemy's points show just over its head; the last one's end shakes the
+// camera as a small blast would.
+constexpr Vec2 kPuntosArriba{0, 0.7f};
+constexpr float kSacudidaUltimo = 1.5f;
+}  // namespace
 
 const TiposDeEnemigos& Enemy::Tipo() const {
   return GameManager::gameManager->objectPollingSO->contenedorTipoEnemigos.at(static_cast<std::size_t>(tipoDeSprite));
@@ -100,7 +109,9 @@ void Enemy::OnTriggerBegin(Collider& other) {
 // its colour is then the type's (the animation's first step sets its own);
 // the body swells by its size class and fades; the collider goes off before
 // the sound, so nothing meets the enemy again; it leaves the enemies group
-// before the win test counts it; points, win test, experience.
+// before the win test counts it; points, win test, experience. What shows
+// the death besides (its points where it died, a flash of its colour and,
+// for the last enemy, rays and a jolt of the camera) changes nothing of it.
 void Enemy::Enemigo() {
   GameManager& gm = *GameManager::gameManager;
   secuencia.Kill();
@@ -114,7 +125,12 @@ void Enemy::Enemigo() {
   DesactivarComponentes();
   AudioManager::Efecto(12);
   Object().SetParent(nullptr, true);
-  gm.Puntos();
+  const std::int32_t puntos = gm.Puntos();
+  const bool ultimo = gm.enemigos != nullptr && gm.enemigos->ChildCount() == 0;
+  const Vec2 at = Object().Position().xy();
+  ShowPoints(at + kPuntosArriba, puntos, ultimo ? ScorePopups::Kind::kUltimoEnemigo : ScorePopups::Kind::kEnemigo);
+  gm.objectPollingSO->SpawnDestello(at, Tipo().colorExplosion.ToColorF(), ultimo);
+  if (ultimo) ShakeCamera(kSacudidaUltimo);
   UIManager::uIManager->Ganar();
   UIManager::uIManager->SumarExp(20);
 }

@@ -2,6 +2,7 @@
 
 #include "data/datos.h"
 #include "data/habilidades.h"
+#include "flight/camera_shake.h"
 #include "flight/game_manager.h"
 #include "level/object_polling_so.h"
 #include "menu/audio_manager.h"
@@ -69,6 +70,8 @@ void ExplosionHabilidad2::OnContactBegin(const Contact&) {
   Object().SetRotation(0);
   Tween::Alpha(*spriteRenderer, 0, 0.5f).SetDelay(0.3f).OnComplete([this] { DesactivarObjecto(); });
   AudioManager::Efecto(2);
+  GameManager::gameManager->objectPollingSO->SpawnOnda(Object().Position().xy(), sizeExplosion.x * 0.5f);
+  ShakeCamera(sizeExplosion.x * 0.4f);
 }
 
 void ExplosionHabilidad2::DesactivarObjecto() {

@@ -1,9 +1,15 @@
 #include "objects/tanque_explosivo.h"
 
+#include "flight/camera_shake.h"
 #include "flight/game_manager.h"
+#include "level/object_polling_so.h"
 #include "menu/audio_manager.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
+
+namespace {
+constexpr float kRadioExplosion = 2;  // the blast collider's final radius
+}  // namespace
 
 void TanqueExplosivo::OnCreate() { escalaFlash_ = spriteOjosExplosion->Object().LocalScale(); }
 
@@ -69,7 +75,7 @@ void TanqueExplosivo::Tanque() {
   pointEffector2D->SetEnabled(true);
   rb->SetKinematic(true);
   rb->Sleep();
-  explosion_[0] = Tween::Radius(*collider2d, 2, 0.5f);
+  explosion_[0] = Tween::Radius(*collider2d, kRadioExplosion, 0.5f);
   Object().SetRotation(0);
 
   // The flash grows from its resting scale every time; the blast circle has
@@ -85,4 +91,8 @@ void TanqueExplosivo::Tanque() {
   Object().SetLocalScale({0.3f, 0.3f, 1});
   explosion_[3] = Tween::Scale(Object(), 1.2f, 0.7f);
   explosion_[4] = Tween::Alpha(*spriteRenderer, 0, 0.3f).SetDelay(0.5f).OnComplete([this] { Salida(); });
+
+  // The blast shown out to where it reaches, and felt.
+  GameManager::gameManager->objectPollingSO->SpawnOnda(Object().Position().xy(), kRadioExplosion);
+  ShakeCamera(kRadioExplosion);
 }

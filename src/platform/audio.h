@@ -28,6 +28,12 @@
 #include "platform/assets.h"
 #include "platform/scene.h"
 
+// Whether a synthesised clip's description can be made: its preset is one
+// of the synthesiser's and every parameter one it knows, within its range.
+// "" or the problem; `parameter` names the parameter at fault ("" for the
+// source).
+std::string CheckSynthClip(const AssetDesc& desc, std::string& parameter);
+
 class AudioSource : public Component {
  public:
   ClipRef Clip() const { return clip_; }

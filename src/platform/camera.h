@@ -60,13 +60,21 @@ class Camera : public Component {
     far_ = farPlane;
   }
 
+  // Moves the picture this camera draws by `shift` world units, as if the
+  // camera stood that much aside, without moving the camera: the
+  // conversions below leave it out, so a shake of the picture never moves
+  // the place a press reaches. (0, 0) unless set.
+  Vec2 ViewShift() const { return viewShift_; }
+  void SetViewShift(Vec2 shift) { viewShift_ = shift; }
+
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToViewportPoint(Vec3 screen) const;
   Vec3 ViewportToScreenPoint(Vec3 viewport) const;
   Vec3 WorldToViewportPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
-  // The camera's combined view and projection, column-major, for the GPU.
+  // The camera's combined view and projection, column-major, for the GPU;
+  // the view shift is in it.
   void ViewProjection(float out[16]) const;
 
   // The first enabled camera on an active object tagged "MainCamera", else
@@ -86,6 +94,7 @@ class Camera : public Component {
   CameraClear clearFlags_ = CameraClear::kSolidColor;
   int cullingMask_ = -1;
   float near_ = 0.3f, far_ = 1000;
+  Vec2 viewShift_{};
 };
 
 // The window (or the headless screen). Sizes are pixels of the drawable
@@ -93,7 +102,8 @@ class Camera : public Component {
 namespace Screen {
 int Width();
 int Height();
-// Dots per inch of the display (96 when unknown).
+// Dots per inch of the display, in the pixels above; 0 when the display
+// does not say.
 float Dpi();
 bool FullScreen();
 void SetFullScreen(bool fullScreen);

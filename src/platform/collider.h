@@ -16,6 +16,11 @@
 // The layer (0..31, default 0) decides with the layer table of
 // platform/physics.h which other colliders this one meets. It may be set at
 // any time, before activation too; a change counts from the next step.
+//
+// A finger-sized collider takes a press (platform/input.h) that lands within
+// half a finger's width on screen (Input::FingerWidth) of its centre, also
+// where its own shape is smaller than that on screen: a small or far-off
+// target still takes a finger. It changes nothing in the physics.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +55,8 @@ class Collider : public Component {
   void SetBounciness(float bounciness);
   int Layer() const { return layer_; }
   void SetLayer(int layer);  // a number outside 0..31 is ignored
+  bool FingerSized() const { return fingerSized_; }
+  void SetFingerSized(bool on) { fingerSized_ = on; }
 
   const std::string& Tag() const { return Object().Tag(); }
   bool CompareTag(std::string_view tag) const { return Object().CompareTag(tag); }
@@ -72,6 +79,7 @@ class Collider : public Component {
   friend struct engine::PhysicsBody;
   bool trigger_ = false;
   bool usedByForceField_ = false;
+  bool fingerSized_ = false;
   Vec2 offset_;
   float friction_ = 0.4f;
   float bounciness_ = 0;

@@ -14,7 +14,14 @@
 // be written. PersistentDataStatus() gives the outcome.
 //
 // Every operation reports failure as a value carrying one message that names
-// the file and the problem; nothing throws. Writes replace a file atomically:
+// the file and the problem; nothing throws.
+//
+// A read opens the file without waiting (a named pipe in a file's place
+// cannot hold it up), then checks what stands there before it reads a byte:
+// a folder, a pipe, a device or anything else but a regular file is refused,
+// and so is a file larger than the read's cap (a sparse file of gigabytes is
+// never read). Each kind of file has its cap, named where it is read; the
+// default fits any file the game reads. Writes replace a file atomically:
 // each write makes its own temporary file beside the target,
 // "<target>.<pid>.<16 hex digits>.tmp", created exclusively, flushed to the
 // disk and then renamed over the target, and the folder is flushed after the
@@ -27,6 +34,7 @@
 // reads and writes themselves may run on any thread and in any process.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,7 +43,8 @@
 
 // The outcome of an operation that returns no data.
 struct FileStatus {
-  std::string error;  // empty on success
+  std::string error;    // empty on success
+  int errorNumber = 0;  // the system's errno of a failure, 0 when it has none
   bool Ok() const { return error.empty(); }
   explicit operator bool() const { return Ok(); }
 };
@@ -48,8 +57,16 @@ struct FileContent {
   T data{};
   std::string error;  // empty on success
   bool missing = false;
+  int errorNumber = 0;  // the errno of a failed open or read; 0 for a refused kind or size
   bool Ok() const { return error.empty(); }
   explicit operator bool() const { return Ok(); }
+};
+
+// How one of the player's files is being saved, for telling the player.
+struct SavingState {
+  bool failing = false;    // the last write failed, or the file cannot be written at all
+  bool leftAlone = false;  // it exists and could be neither read nor moved aside: never written over
+  int errorNumber = 0;     // the errno of the last failure, 0 when it has none
 };
 
 namespace Files {
@@ -74,14 +91,23 @@ FileStatus CreateDirectory(const std::string& path);
 // how many were removed. The folder's first use does this by itself.
 int RemoveStaleTemporaryFiles(const std::string& folder);
 
-FileContent<std::string> ReadAllText(const std::string& path);
-FileContent<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path);
+// The cap of a read that names none: 64 MiB.
+inline constexpr std::size_t kDefaultReadCap = std::size_t{64} << 20;
+
+FileContent<std::string> ReadAllText(const std::string& path, std::size_t maxBytes = kDefaultReadCap);
+FileContent<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path, std::size_t maxBytes = kDefaultReadCap);
 FileStatus WriteAllText(const std::string& path, std::string_view text);
 FileStatus WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Renames a file; the target must not exist (an existing target is an error,
 // so nothing is ever overwritten by a move).
 FileStatus Move(const std::string& from, const std::string& to);
+
+// Moves a file that cannot be used out of the way of the next save, beside
+// itself as "<name>.refused-<UTC time>" (20270103T142501Z; "-2", "-3"...
+// added when that name is taken): whatever stands there, a folder or a pipe
+// too, is kept as it was. The new name, or an error when it cannot be moved.
+FileContent<std::string> SetAside(const std::string& path);
 
 // Test hook: called during every write after the temporary file has been
 // written and flushed and before it is renamed over the target. Returning
@@ -92,7 +118,7 @@ void SetBeforeRenameHookForTesting(std::function<bool(const std::string& tempPat
 
 // Test hook for a file system that refuses: called with the path of every
 // file or folder about to be created (temporary files, the folder check,
-// folders). A non-zero return is taken as the errno of a failed creation
+// folders, the new name of a move). A non-zero return is taken as the errno of a failed creation
 // (EROFS, EACCES, ENOSPC...), which a test cannot otherwise cause when it
 // runs as root. An empty function removes the hook.
 void SetCreateFaultForTesting(std::function<int(const std::string& path)> hook);

@@ -33,6 +33,9 @@
 //   OnDrag       and then in every later frame in which the pointer moved;
 //   OnDragEnd    when the pointer is lifted after a drag started;
 //   OnTap        when the pointer is lifted without a drag having started.
+// A finger-sized collider (platform/collider.h) also takes a press within
+// half of FingerWidth() of its centre on screen; where several are that
+// near, or the press lies in other colliders too, the topmost drawn wins.
 // The release of a tap is not tested against the collider again: the press
 // and the still pointer decide, so a character flying away under the finger
 // can still be tapped. When the collider sits on a child of its rigid body's
@@ -107,6 +110,9 @@ float ScrollWheelAxis();
 bool GetKey(Key key);
 bool GetKeyDown(Key key);
 bool WindowFocusLost();
+// The width of a fingertip on screen, in pixels: 9 mm at the display's
+// density where it is known (Screen::Dpi), 48 pixels where it is not.
+float FingerWidth();
 // Whether the press of this pointer (a touch's id, or
 // PointerEvent::kMousePointer for the mouse's primary button) landed on the
 // interface, which keeps it until it is lifted; false when that pointer is

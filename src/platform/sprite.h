@@ -41,3 +41,6 @@ struct SpriteMetrics {
   Vec2 pivot{0.5f, 0.5f};
 };
 SpriteMetrics SpriteMetricsOf(SpriteRef sprite);
+// The same read from a description (params width, height, pivotX, pivotY;
+// 1, 1, 0.5 and 0.5 when left out), for a registry other than the game's.
+SpriteMetrics SpriteMetricsOf(const AssetDesc& desc);

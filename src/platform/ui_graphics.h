@@ -88,7 +88,10 @@ enum class TextAlign {
 
 // A label: one or more lines ("\n" breaks a line; nothing wraps on its own),
 // UTF-8, drawn in the interface font at FontSize canvas units. Lines that
-// do not fit the rectangle run over its edges.
+// do not fit the rectangle run over its edges, unless the label shrinks to
+// fit: it is then drawn smaller, at a size at which every line fits the
+// rectangle's width and all of them its height (for a label whose text
+// changes, such as a balance or a level number).
 class Text : public Graphic {
  public:
   Text() : Graphic(false) {}
@@ -98,9 +101,12 @@ class Text : public Graphic {
   void SetFontSize(float size) { fontSize_ = size > 1 ? size : 1; }
   TextAlign Alignment() const { return align_; }
   void SetAlignment(TextAlign a) { align_ = a; }
+  bool ShrinksToFit() const { return shrinkToFit_; }
+  void SetShrinkToFit(bool on) { shrinkToFit_ = on; }
 
  private:
   std::string text_;
   float fontSize_ = 32;
   TextAlign align_ = TextAlign::kMiddleCenter;
+  bool shrinkToFit_ = false;
 };

@@ -22,7 +22,11 @@
 // scaled so that canvas units map to screen pixels. World positions of
 // interface objects are therefore screen pixels (origin bottom-left, y up).
 // Scale factor: the reference resolution is fitted to the screen, blending
-// between matching the width (0) and the height (1) geometrically.
+// between matching the width (0) and the height (1) geometrically; or, on a
+// canvas set to fit inside, fitted whole inside the screen (the smaller of
+// the two scales), so that the canvas is at least the reference on both
+// axes and a layout made within the reference shows whole on a screen of
+// any shape.
 //
 // Parent and children: an element's parent rectangle is the element on its
 // object's parent; an element whose parent has none lays out in an empty
@@ -120,6 +124,10 @@ class Canvas : public RectTransform {
   // 0 fits the width, 1 the height, in between a geometric blend.
   float MatchWidthOrHeight() const { return match_; }
   void SetMatchWidthOrHeight(float m);
+  // Fits the reference whole inside the screen instead of matching (off at
+  // first); MatchWidthOrHeight is then not used.
+  bool FitInside() const { return fitInside_; }
+  void SetFitInside(bool fit) { fitInside_ = fit; }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -130,6 +138,7 @@ class Canvas : public RectTransform {
   void FitToScreen() const;
 
   static float ScaleFactorFor(Vec2 screen, Vec2 reference, float match);
+  static float ScaleFactorInside(Vec2 screen, Vec2 reference);
 
  protected:
   void OnCreate() override;
@@ -137,9 +146,11 @@ class Canvas : public RectTransform {
  private:
   Vec2 referenceResolution_{1920, 1080};
   float match_ = 0.5f;
+  bool fitInside_ = false;
   int sortingOrder_ = 0;
   // The last factor worked out and what it was worked out from: every size
   // read in the tree asks for it, and it changes only with the screen.
   mutable Vec2 factorScreen_{}, factorReference_{};
   mutable float factorMatch_ = -1, factor_ = 1;
+  mutable bool factorInside_ = false;
 };

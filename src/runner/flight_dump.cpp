@@ -7,6 +7,7 @@
 #include "flight/ball.h"
 #include "flight/game_manager.h"
 #include "flight/honda.h"
+#include "flight/previous_path.h"
 #include "level/object_polling_so.h"
 #include "platform/camera.h"
 #include "platform/rigidbody.h"
@@ -61,6 +62,9 @@ void AddHonda(json& honda, const Honda& h) {
   honda["isPickable"] = h.isPickable;
   honda["anchor"] = Point(h.anchorPos);
   honda["pouch"] = Point(pouch);
+  honda["cancels"] = h.MuestraCancelar();
+  honda["dots"] = std::count_if(h.dots.begin(), h.dots.end(), [](const SceneObject* d) { return d->ActiveSelf(); });
+  honda["previousPath"] = h.trayectoria ? h.trayectoria->Shown() : 0;
   if (const Camera* camera = Camera::Main()) {
     const Vec3 s = camera->WorldToScreenPoint({pouch.x, pouch.y, 0});
     honda["screen"] = Point({s.x, s.y});
@@ -123,5 +127,6 @@ void AddFlightDump(json& out, const DumpInput& in) {
   if (Honda::honda && out["honda"].is_object()) AddHonda(out["honda"], *Honda::honda);
   const ObjectPollingSO& so = in.game.content->objectPollingSO;
   out["effects"] = {{"fragments", Pool(so, 3)}, {"scatter", Pool(so, 4)}};
+  AddFeedbackDump(out, in);
   out["sounds"] = Sounds(in);
 }

@@ -114,6 +114,7 @@ json MatchDump(const DumpInput& in) {
     AddLevelDump(out, in);
     AddCardCameraDump(out);
     AddFlightDump(out, in);
+    AddTutorialDump(out);
   }
   AddOutcomeDump(out);
   AddLedgerDump(out, in);

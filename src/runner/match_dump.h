@@ -39,9 +39,21 @@ nlohmann::ordered_json MatchDump(const DumpInput& in);
 // can be pressed); null before the deck's first frame. "camara": x, y,
 // fieldOfView, activador, activador2, activador3.
 void AddCardCameraDump(nlohmann::ordered_json& out);
-// The roster, the launch counts, the slingshot, the abilities' objects and
-// the sounds, added to a dump that has the level build.
+// The roster, the launch counts, the slingshot, the abilities' objects, the
+// feedback and the sounds, added to a dump that has the level build.
 void AddFlightDump(nlohmann::ordered_json& out, const DumpInput& in);
+// "feedback" (feedback_dump.cpp): popups (each points pop-up alive: its
+// text, kind block, enemy or lastEnemy, the world x and y it stands over,
+// age and alpha), shake (the camera shake's amplitude, world units), and
+// how many effects of the pools 6 to 8 play: dust, blasts, flashes.
+void AddFeedbackDump(nlohmann::ordered_json& out, const DumpInput& in);
+// "tutorial": shown (the settings keys of what the first-time player has
+// done or been shown), hand ("pick", "pull", "tap", "point" or null),
+// handScreen (its fingertip in screen pixels, origin bottom-left), target
+// (where the hand's pull ends, on the play plane, while its ring shows),
+// hint (the key of the hint on the screen) and text (its words); null before the
+// match interface is built. tutorial_dump.cpp.
+void AddTutorialDump(nlohmann::ordered_json& out);
 // "outcome": juegoEstado, timeScale, the panels (shown, anchored x and y),
 // the controls by name (shown, anchored x, y, onScreen, pressable: a tap at
 // its centre would press it, and screen: that centre in screen pixels,

@@ -6,6 +6,7 @@
 #include "data/progress_file.h"
 #include "flight/game_manager.h"
 #include "hud/ui_manager.h"
+#include "menu/aviso_guardado.h"
 #include "platform/camera.h"
 #include "platform/files.h"
 #include "platform/time.h"
@@ -94,7 +95,7 @@ json PlayerFiles(const DatosSO& so) {
   DatosManager progress;
   files["progress"] = ProgressFile::Load(so.pathBinary, progress) ? ProgressToJson(progress) : json(nullptr);
   NivelesCargados levels;
-  const auto text = Files::ReadAllText(so.pathJson);
+  const auto text = Files::ReadAllText(so.pathJson, LevelFile::kMaxBytes);
   files["levels"] = text && LevelFile::Decode(text.data, levels).empty() ? LevelsToJson(levels) : json(nullptr);
   return files;
 }
@@ -105,4 +106,7 @@ void AddOutcomeDump(json& out) {
   const UIManager* ui = UIManager::uIManager;
   out["outcome"] = ui && ui->hud ? Outcome(*ui) : json(nullptr);
   out["files"] = Datos::datos && Datos::datos->datosSO ? PlayerFiles(*Datos::datos->datosSO) : json(nullptr);
+  const AvisoGuardado* aviso = AvisoGuardado::avisoGuardado;
+  out["notice"] = aviso && aviso->Mostrado() ? json{{"title", aviso->Titulo()}, {"reason", aviso->Motivo()}}
+                                             : json(nullptr);
 }

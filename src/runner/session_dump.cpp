@@ -7,6 +7,7 @@
 #include "menu/level_manager_so.h"
 #include "menu/menu_navigation.h"
 #include "platform/files.h"
+#include "platform/json_text.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "runner/match_dump.h"
@@ -18,10 +19,10 @@ using json = nlohmann::ordered_json;
 // settings.json of the data folder as it is on the disk, or null when it is
 // missing or cannot be read.
 json SettingsFile() {
-  FileContent<std::string> text = Files::ReadAllText(Files::PersistentDataPath() + "/settings.json");
+  FileContent<std::string> text = Files::ReadAllText(Files::PersistentDataPath() + "/settings.json", 64 << 10);
   if (!text.Ok()) return nullptr;
-  json parsed = json::parse(text.data, nullptr, false);
-  return parsed.is_discarded() ? json(nullptr) : parsed;
+  JsonText parsed = ParseJsonText(text.data);
+  return parsed.Ok() ? json(parsed.value) : json(nullptr);  // a copy: the dump keeps its keys in order
 }
 
 json MenuDump(const LevelManager& menu) {

@@ -1,9 +1,9 @@
 #include "runner/sim_events.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "platform/files.h"
 #include "runner/sim_verbs.h"
 
 namespace {
@@ -70,15 +70,13 @@ SimEventsResult ParseEvents(const std::string& text, const std::string& source) 
 }
 
 SimEventsResult ReadEventsFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  FileContent<std::string> text = Files::ReadAllText(path, kEventsMaxBytes);
+  if (!text) {
     SimEventsResult result;
-    result.error = path + ": the events file cannot be read";
+    result.error = text.missing ? path + ": the events file cannot be read" : text.error;
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseEvents(text.str(), path);
+  return ParseEvents(text.data, path);
 }
 
 std::string CheckEvents(const std::vector<SimEvent>& events, const std::string& source, const SimRun& run) {

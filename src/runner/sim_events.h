@@ -25,6 +25,7 @@
 // file and the line: "events.txt:3: ...".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct SimEventsResult {
 // `source` names the file in messages.
 SimEventsResult ParseEvents(const std::string& text, const std::string& source);
 // Reads and parses the file; a file that cannot be read is an error too.
+// The largest events file read: an hour's recording is about 7 MB.
+inline constexpr std::size_t kEventsMaxBytes = std::size_t{64} << 20;
 SimEventsResult ReadEventsFile(const std::string& path);
 
 // What the events are checked against: the run's length (seconds, infinite

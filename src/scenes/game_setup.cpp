@@ -56,6 +56,21 @@ GameResult LoadGame(const std::string& contentDir) {
   so.PotenciaHonda = c.balance.potenciaHonda;
   so.contenedorDatos = &c.contenedorDatos;
   game->audioManagerSO = AudioManagerSOFromAssets();
+  std::vector<int> blockSounds;
+  for (const BloquesSo& b : c.objectPollingSO.contenedorTipoBloques) {
+    blockSounds.push_back(b.audioImpacto);
+    blockSounds.push_back(b.audioexplosion);
+  }
+  if (error = MissingClip(game->audioManagerSO, blockSounds); error.empty()) {
+    for (const char* music : {kMenuMusic, kMatchMusic})
+      if (error.empty() && !AssetRegistry::Get().Clip(music))
+        error = std::string("no clip named ") + music + " (the music of the " +
+                (music == kMenuMusic ? "menu" : "match") + ")";
+  }
+  if (!error.empty()) {
+    result.error = contentDir + "/assets.json: clips: " + error;
+    return result;
+  }
   result.game = std::move(game);
   return result;
 }

@@ -4,12 +4,16 @@
 #include <limits>
 #include <vector>
 
+#include "core/interface_canvas.h"
 #include "flight/aspect_utility.h"
 #include "flight/camara.h"
+#include "flight/camera_shake.h"
 #include "flight/game_manager.h"
 #include "hud/game_manager_cartas.h"
+#include "hud/score_popups.h"
 #include "hud/templates/hud_personajes_layout.h"
 #include "hud/templates/match_interface.h"
+#include "hud/templates/tutorial_layout.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
 #include "level/parallax_backdrop.h"
@@ -38,7 +42,6 @@ constexpr float kWaterDepth = 3;
 constexpr float kWaterHeight = 4;
 
 constexpr ColorF kSky{0.53f, 0.79f, 0.94f, 1};
-constexpr Vec2 kCanvasReference{1920, 1080};
 
 struct Extent {
   float left = std::numeric_limits<float>::max();
@@ -115,11 +118,13 @@ void BuildBounds(Scene& scene, const MatchScene::PlayArea& a) {
 void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
   SceneObject& root = scene.CreateObject("Canvas");
   Canvas& canvas = root.AddComponent<Canvas>();
-  canvas.SetReferenceResolution(kCanvasReference);
-  canvas.SetMatchWidthOrHeight(0.5f);
+  FitInterfaceCanvas(canvas);
   root.AddComponent<CanvasGroup>();
 
+  // First, so that every panel of the interface draws over the points.
+  BuildScorePopups(root);
   BuildHudPersonajes(root, cartas);
+  BuildTutorial(root, *cartas.contenedorDatos);
   BuildMatchInterface(root, ui);
 }
 
@@ -128,7 +133,8 @@ void BuildCanvas(Scene& scene, UIManager& ui, GameManagerCartas& cartas) {
 // and one with fewer enemies is not held back by the surplus (the win and
 // loss checks count the group's children).
 void LeaveEnemiesGroup(SceneObject& group) {
-  const std::vector<SceneObject*> alive = group.Children();
+  // A copy: each SetParent takes the enemy out of the group's children.
+  const std::vector<SceneObject*> alive = group.Children();  // NOLINT(performance-unnecessary-copy-initialization)
   for (SceneObject* enemy : alive) enemy->SetParent(nullptr, true);
 }
 
@@ -175,6 +181,7 @@ void BuildMatchScene(Scene& scene, LoadedGame& game) {
   Camara& camara = camObject.AddComponent<Camara>();
   camara.contenedorDatos = &c.contenedorDatos;
   camara.mainCamera = &camera;
+  camObject.AddComponent<CameraShake>().mainCamera = &camera;
   camObject.AddComponent<AspectUtility>().cam = &camera;
   AddBackdrop(scene, camera, c.backdrops);
 

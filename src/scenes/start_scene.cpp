@@ -3,6 +3,7 @@
 #include "data/datos.h"
 #include "menu/templates/ads_template.h"
 #include "menu/templates/audio_manager_template.h"
+#include "menu/templates/aviso_guardado_template.h"
 #include "menu/templates/transicion_escenas_template.h"
 #include "menu/transicion_escenas.h"
 #include "platform/camera.h"
@@ -28,6 +29,7 @@ void BuildStartScene(Scene& scene, LoadedGame& game) {
   AudioManagerTemplate(&game.audioManagerSO).Instantiate(scene);
   TransicionEscenasTemplate().Instantiate(scene);
   AdsTemplate(game.rewardID).Instantiate(scene);
+  AvisoGuardadoTemplate(&game.datosSO).Instantiate(scene);
   SceneObject& camara = scene.CreateObject("Camara");
   camara.SetTag("MainCamera");
   camara.AddComponent<Camera>().SetBackgroundColor(kFondo);

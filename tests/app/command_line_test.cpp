@@ -47,6 +47,7 @@ Ran Run(const std::string& program, const std::vector<std::string>& args, const 
     if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("SDL_", 0) != 0) env.push_back(entry);
   }
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
 

@@ -2,7 +2,10 @@
 // content and expects one message naming the file, the record and the field.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "case_name.h"
 #include "content_fixture.h"
@@ -117,7 +120,7 @@ const Broken kBroken[] = {
      R"([{"op":"copy","from":"/posicionesObjectosExtras/0","path":"/posicionesObjectosExtras/-"},
        {"op":"copy","from":"/posicionesObjectosExtras/0","path":"/posicionesObjectosExtras/-"},
        {"op":"copy","from":"/posicionesObjectosExtras/0","path":"/posicionesObjectosExtras/-"}])",
-     "posicionesObjectosExtras: 6 extra objects, but a match records 5 candies"},
+     "posicionesObjectosExtras: 6 extra objects (candies), more than the 5 allowed"},
     // The match roster cycles through five slots.
     {"fewer types than the roster cycles", "contenedor_datos.json",
      R"([{"op":"remove","path":"/personajes/4"},{"op":"remove","path":"/personajes/4"},{"op":"remove","path":"/personajes/4"},
@@ -138,7 +141,7 @@ const Broken kBroken[] = {
     {"pool tag twice", "object_polling.json", R"([{"op":"replace","path":"/objectPoolingParticulas/5/tag","value":0}])",
      "objectPoolingParticulas[5].tag: tag 0 is defined twice"},
     {"pool tag missing", "object_polling.json",
-     R"([{"op":"replace","path":"/objectPoolingParticulas/5/tag","value":6}])",
+     R"([{"op":"replace","path":"/objectPoolingParticulas/5/tag","value":99}])",
      "objectPoolingParticulas: no effect pool has tag 5"},
     {"pool 1 out of position", "object_polling.json",
      R"([{"op":"move","from":"/objectPoolingParticulas/1","path":"/objectPoolingParticulas/2"}])",
@@ -162,7 +165,7 @@ const Broken kBroken[] = {
      "contenedorTipoBloques[0].boxColider: a block type must enable at least one"},
     {"collider size", "object_polling.json",
      R"([{"op":"replace","path":"/contenedorTipoBloques/3/circleColiderSize","value":0}])",
-     "contenedorTipoBloques[3].circleColiderSize: 0 must be greater than 0"},
+     "contenedorTipoBloques[3].circleColiderSize: 0 is outside 0.01 to 50"},
     // Unknown asset names.
     {"unknown sprite", "object_polling.json",
      R"([{"op":"replace","path":"/contenedorTipoBloques/0/spriteBase","value":"nada"}])",
@@ -214,7 +217,7 @@ const Broken kBroken[] = {
      "ultimoNivel: the last level must be marked true"},
     // The manifest.
     {"missing art", "assets.json", R"([{"op":"replace","path":"/sprites/moneda/source","value":"art/ui/monedas.svg"}])",
-     "sprites.moneda.source: \"art/ui/monedas.svg\" does not exist in the content folder"},
+     "sprites.moneda.source: \"art/ui/monedas.svg\" is not a file in the content folder"},
     {"art outside the folder", "assets.json",
      R"([{"op":"replace","path":"/sprites/moneda/source","value":"../assets.json"}])",
      "sprites.moneda.source: \"../assets.json\" is not a path inside the content folder"},
@@ -234,6 +237,70 @@ const Broken kBroken[] = {
     {"clip parameter", "assets.json",
      R"([{"op":"replace","path":"/clips/ui_0_cartas_siguientes/params/frequency","value":"alto"}])",
      "clips.ui_0_cartas_siguientes.params.frequency: expected a number, found a string"},
+    // Numbers that would stop the physics or the drawing: every authored
+    // number that reaches them has a range.
+    {"enemy far away", "levels/level_001.json",
+     R"([{"op":"replace","path":"/posicionesEnemigos/0/posicionesEnemigos/0","value":3.4e38}])",
+     "posicionesEnemigos[0].posicionesEnemigos[0]: 3.4e+38 is outside -500 to 500"},
+    {"edge point far away", "levels/level_002.json",
+     R"([{"op":"replace","path":"/edgeCollider2DPoints/0/colliderEdges/3/1","value":1e38}])",
+     "edgeCollider2DPoints[0].colliderEdges[3][1]: 1e+38 is outside -500 to 500"},
+    {"tangent", "levels/level_001.json",
+     R"([{"op":"replace","path":"/posicionesSpriteShapes/0/rightTangent/1/0","value":1e6}])",
+     "posicionesSpriteShapes[0].rightTangent[1][0]: 1000000.0 is outside -100 to 100"},
+    {"block depth", "levels/level_003.json",
+     R"([{"op":"replace","path":"/posicionesBloques/2/posicionesBloques/2","value":-10}])",
+     "posicionesBloques[2].posicionesBloques[2]: -10 is outside -5 to 5"},
+    {"rotation", "levels/level_002.json",
+     R"([{"op":"replace","path":"/posicionesBloques/1/rotacionesObjectosZ","value":1e9}])",
+     "posicionesBloques[1].rotacionesObjectosZ: 1000000000.0 is outside -360 to 360"},
+    {"field of view", "levels/level_001.json", R"([{"op":"replace","path":"/sizeCamera","value":179}])",
+     "sizeCamera: 179 is outside 10 to 170"},
+    {"sprite width", "assets.json", R"([{"op":"replace","path":"/sprites/moneda/params/width","value":1e30}])",
+     "sprites.moneda.params.width: 1e+30 is outside 0.01 to 4096"},
+    {"sprite width of 0", "assets.json", R"([{"op":"replace","path":"/sprites/moneda/params/width","value":0}])",
+     "sprites.moneda.params.width: 0 is outside 0.01 to 4096"},
+    {"sprite parameter misspelt", "assets.json", R"([{"op":"add","path":"/sprites/moneda/params/widht","value":1}])",
+     "sprites.moneda.params.widht: not a parameter of this kind of asset (width, height, pivotX, pivotY, pixels)"},
+    {"profile detail", "assets.json", R"([{"op":"add","path":"/profiles/terreno_arena/params/detail","value":100000}])",
+     "profiles.terreno_arena.params.detail: 100000 is outside 1 to 64"},
+    {"enemy collider", "object_polling.json",
+     R"([{"op":"replace","path":"/contenedorTipoEnemigos/0/sizeBoxCollider2D","value":[1e-30,1]}])",
+     "contenedorTipoEnemigos[0].sizeBoxCollider2D[0]: 1e-30 is outside 0.01 to 50"},
+    {"effect pool size", "object_polling.json",
+     R"([{"op":"replace","path":"/objectPoolingParticulas/2/size","value":100000000}])",
+     "objectPoolingParticulas[2].size: 100000000 copies, more than the 1000 an effect pool may hold"},
+    {"character size", "balance.json", R"([{"op":"replace","path":"/habilidades/sizePersonaje/2","value":[1e30,1]}])",
+     "habilidades.sizePersonaje[2][0]: 1e+30 is outside 0.01 to 50"},
+    {"launch speed", "balance.json", R"([{"op":"replace","path":"/PotenciaHonda/potenciaMaximaHonda/0","value":1e20}])",
+     "PotenciaHonda.potenciaMaximaHonda[0]: 1e+20 is outside 0.01 to 200"},
+    {"card position", "contenedor_datos.json",
+     R"([{"op":"replace","path":"/posicionesBotonesPersonajes/1/0","value":1e9}])",
+     "posicionesBotonesPersonajes[1][0]: 1000000000.0 is outside -4000 to 4000"},
+    {"animation frame time", "fondos.json", R"([{"op":"replace","path":"/explosiones/velociadExplosion","value":1e9}])",
+     "explosiones.velociadExplosion: 1000000000.0 is outside 0 to 60"},
+    // Objects that stand inside each other, by the level tool's rule.
+    {"blocks overlapping", "levels/level_001.json",
+     R"([{"op":"copy","from":"/posicionesBloques/0","path":"/posicionesBloques/-"}])",
+     "posicionesBloques[0]: overlaps posicionesBloques[7]"},
+    {"enemy inside a block", "levels/level_002.json",
+     R"([{"op":"replace","path":"/posicionesEnemigos/0/posicionesEnemigos","value":[14,-7.5,0]},
+       {"op":"replace","path":"/posicionesBloques/0/posicionesBloques","value":[14,-7.5,0]}])",
+     "posicionesBloques[0]: overlaps posicionesEnemigos[0]"},
+    // Faults that loaded without a word.
+    {"last level marked early", "levels/level_001.json", R"([{"op":"replace","path":"/ultimoNivel","value":true}])",
+     "ultimoNivel: only the last level (3) may be marked true"},
+    {"clip of no voice", "assets.json", R"([{"op":"replace","path":"/clips/ui_1_boton/source","value":"synth:nope"}])",
+     "clips.ui_1_boton.source: \"synth:nope\" names no voice of the synthesiser"},
+    {"clip too long", "assets.json",
+     R"([{"op":"replace","path":"/clips/efecto_00_elastico/params/duration","value":1e9}])",
+     "clips.efecto_00_elastico.params.duration: 1e+09 is outside 0.001 to 10"},
+    {"clip of negative length", "assets.json",
+     R"([{"op":"replace","path":"/clips/efecto_00_elastico/params/duration","value":-1}])",
+     "clips.efecto_00_elastico.params.duration: -1 is outside 0.001 to 10"},
+    {"clip parameter misspelt", "assets.json",
+     R"([{"op":"add","path":"/clips/efecto_00_elastico/params/frequancy","value":400}])",
+     "clips.efecto_00_elastico.params.frequancy: not a parameter of the synthesiser"},
     // Backdrop layers.
     {"backdrop sprite", "backdrops.json", R"([{"op":"replace","path":"/maps/1/layers/2/sprite","value":"nada"}])",
      "maps[1].layers[2].sprite: no sprite named \"nada\""},
@@ -256,17 +323,89 @@ TEST(ContentLoader, MessageNamesFileRecordFieldAndCatalogueSize) {
                                    "21 is outside contenedorTipoBloques (21 entries)");
 }
 
-TEST(ContentLoader, RefusesBrokenAndMissingFiles) {
-  {
+// Files that the loader must refuse before play with one line naming the
+// file and what is wrong: never an abort, a hang or memory without end.
+TEST(ContentLoader, RefusesHostileFilesWithOneLine) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<void(ContentCopy&, const fs::path&)> make;
+    const char* expected;  // the message after "<dir>/<file>: "
+  };
+  auto text = [](const std::string& body) {
+    return [body](ContentCopy& c, const fs::path& p) { c.WriteRaw(fs::relative(p, c.Dir()).string(), body); };
+  };
+  // Level 1 with its first number in the file replaced by `number`.
+  auto sizeCamera = [](const char* number) {
+    return [number](ContentCopy& c, const fs::path&) {
+      json level = c.Read("levels/level_001.json");
+      std::string raw = level.dump();
+      const std::string key = "\"sizeCamera\":";
+      const std::size_t at = raw.find(key) + key.size();
+      raw.replace(at, raw.find_first_of(",}", at) - at, number);
+      c.WriteRaw("levels/level_001.json", raw);
+    };
+  };
+  auto copies = [](std::size_t n) {
+    return [n](ContentCopy& c, const fs::path&) {
+      json level = c.Read("levels/level_002.json");
+      const json block = level["posicionesBloques"][0];
+      for (std::size_t i = 0; i < n; ++i) level["posicionesBloques"].push_back(block);
+      c.WriteRaw("levels/level_002.json", level.dump());
+    };
+  };
+  const Case cases[] = {
+      {"not JSON", "levels/level_002.json", text("{\"posicionesBloques\": ["),
+       "not valid JSON: parse error at line 1, column 24"},
+      {"a number beyond a double", "levels/level_001.json", sizeCamera("1e400"),
+       "sizeCamera: number overflow parsing '1e400'"},
+      {"a negative one", "levels/level_001.json", sizeCamera("-8.331e385"),
+       "sizeCamera: number overflow parsing '-8.331e385'"},
+      {"a key given twice", "levels/level_001.json", sizeCamera("108, \"sizeCamera\": 100"),
+       "sizeCamera: the key is given twice"},
+      {"the catalogue's key twice", "balance.json",
+       [](ContentCopy& c, const fs::path&) {
+         std::string raw = c.Read("balance.json").dump();
+         c.WriteRaw("balance.json", "{\"habilidades\": {}, " + raw.substr(1));
+       },
+       "habilidades: the key is given twice"},
+      {"a folder in a level's place", "levels/level_002.json",
+       [](ContentCopy&, const fs::path& p) {
+         fs::remove(p);
+         fs::create_directory(p);
+       },
+       "is a folder, not a file"},
+      {"a pipe in the manifest's place", "assets.json",
+       [](ContentCopy&, const fs::path& p) {
+         fs::remove(p);
+         ASSERT_EQ(mkfifo(p.c_str(), 0644), 0);
+       },
+       "is a named pipe, not a file"},
+      {"a link to /dev/zero", "levels/level_003.json",
+       [](ContentCopy&, const fs::path& p) {
+         fs::remove(p);
+         fs::create_symlink("/dev/zero", p);
+       },
+       "is a device, not a file"},
+      {"a sparse file of 4 GB", "balance.json", [](ContentCopy&, const fs::path& p) { fs::resize_file(p, 4ull << 30); },
+       "is 4294967296 bytes long, more than the 8388608 such a file may hold"},
+      {"more blocks than the pools are made for", "levels/level_002.json", copies(1000),
+       "posicionesBloques: 1009 blocks, more than the 200 allowed"},
+      {"10000 of them", "levels/level_002.json", copies(10000),
+       "posicionesBloques: 10009 blocks, more than the 200 allowed"},
+      {"a level number beyond the game's", "levels/level_99999999999999.json", text("{}"),
+       "a level file is named level_NNN.json, 001 to 9999"},
+      {"the missing file", "balance.json", [](ContentCopy&, const fs::path& p) { fs::remove(p); },
+       "the file is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ContentCopy copy;
-    copy.WriteRaw("levels/level_002.json", "{\"posicionesBloques\": [");
-    std::string error = copy.Load().error;
-    EXPECT_EQ(error.rfind(copy.Dir() + "/levels/level_002.json: not valid JSON", 0), 0u) << error;
-  }
-  {
-    ContentCopy copy;
-    std::filesystem::remove(copy.Path("balance.json"));
-    EXPECT_EQ(copy.Load().error, copy.Dir() + "/balance.json: the file is missing or cannot be read");
+    c.make(copy, copy.Path(c.file));
+    const std::string error = copy.Load().error;
+    EXPECT_EQ(error.rfind(copy.Dir() + "/" + c.file + ": " + c.expected, 0), 0u) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
 }
 

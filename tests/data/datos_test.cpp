@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 
 #include "data/datos.h"
 #include "data/level_file.h"
@@ -216,7 +222,7 @@ TEST_F(DatosTest, AnUnwritableDataFolderIsSaidOnceAndTheProgressStaysInMemory) {
     }
     Files::SetPersistentDataPath(c.folder);
     Datos::datos = nullptr;
-    so.progressUnsaved = so.levelsUnsaved = false;
+    so.progressSaving = so.levelsSaving = {};
 
     testing::internal::CaptureStderr();
     Enter(0);
@@ -304,6 +310,141 @@ TEST_F(DatosTest, DamagedFilesAreRefusedWholeKeptAsideAndNeverOverwritten) {
     EXPECT_EQ(Files::ReadAllText(kept[0]).data, c.content);
     EXPECT_EQ(RefusedCopies(local / c.file).size(), 1u);
   }
+}
+
+// What stands in a player's file's place and cannot be read, even by root:
+// made at `path`, and told apart again once it has been moved aside.
+struct Unreadable {
+  const char* name;
+  void (*make)(const std::string& path);
+  bool (*is)(const std::string& path);
+  const char* reason;
+};
+const Unreadable kUnreadable[] = {
+    {"a folder", [](const std::string& p) { fs::create_directory(p); },
+     [](const std::string& p) { return fs::is_directory(fs::symlink_status(p)); }, "is a folder, not a file"},
+    // A pipe with no writer: a blocking open would wait for ever.
+    {"a named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+     [](const std::string& p) { return fs::is_fifo(fs::symlink_status(p)); }, "is a named pipe, not a file"},
+    {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+     [](const std::string& p) { return fs::is_symlink(fs::symlink_status(p)); }, "is a device, not a file"},
+    // Sparse: 2 GB that take no room on the disk, read in whole before.
+    {"a file of 2 GB",
+     [](const std::string& p) {
+       std::ofstream{p};
+       fs::resize_file(p, 2ull << 30);
+     },
+     [](const std::string& p) { return fs::is_regular_file(p) && fs::file_size(p) == 2ull << 30; },
+     "is 2147483648 bytes long, more than the"},
+};
+
+// A player's file that exists and cannot be read must not be lost: it is
+// moved aside with one warning, the game starts from the new-player values
+// and its saves make a fresh file.
+TEST_F(DatosTest, AFileThatCannotBeReadIsMovedAsideBeforeAnySave) {
+  for (const char* file : {"12122222.json", "Datos.json"}) {
+    for (const Unreadable& u : kUnreadable) {
+      SCOPED_TRACE(std::string(file) + " is " + u.name);
+      TempFolder local;
+      Files::SetPersistentDataPath(local.Path());
+      Datos::datos = nullptr;
+      so.progressSaving = so.levelsSaving = {};
+      u.make(local / file);
+
+      testing::internal::CaptureStderr();
+      Enter(0);
+      Enter(1);
+      std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(Lines(err), 1) << err;
+      EXPECT_THAT(err, HasSubstr(local / file));
+      EXPECT_THAT(err, HasSubstr(u.reason));
+      auto kept = RefusedCopies(local / file);
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_TRUE(u.is(kept[0]));
+      EXPECT_EQ(dm().coins, 0);
+      EXPECT_EQ(nc().score, std::vector<std::int32_t>(4, 0));
+
+      dm().coins = 40;
+      ASSERT_TRUE(Datos::datos->GuardarDatos());
+      ASSERT_TRUE(Datos::datos->GuardaNivelesDatos(1, 10, std::vector<bool>(5, false)));
+      EXPECT_TRUE(u.is(kept[0]));
+      EXPECT_TRUE(fs::is_regular_file(local / file));
+    }
+  }
+}
+
+// Where the file cannot be moved aside either, it is left as it is: the
+// game plays on but never writes over it, and says so once.
+TEST_F(DatosTest, AFileThatCanBeNeitherReadNorMovedIsNeverWrittenOver) {
+  for (const char* file : {"12122222.json", "Datos.json"}) {
+    SCOPED_TRACE(file);
+    TempFolder local;
+    Files::SetPersistentDataPath(local.Path());
+    Datos::datos = nullptr;
+    so.progressSaving = so.levelsSaving = {};
+    ASSERT_TRUE(Files::WriteAllText(local / file, "damaged"));
+    Files::SetCreateFaultForTesting([](const std::string& p) { return p.find(".refused-") != p.npos ? EPERM : 0; });
+
+    testing::internal::CaptureStderr();
+    Enter(0);
+    dm().coins = 40;
+    FileStatus progress = Datos::datos->GuardarDatos();
+    FileStatus levels = Datos::datos->GuardaNivelesDatos(1, 10, std::vector<bool>(5, false));
+    Enter(1);
+    std::string err = testing::internal::GetCapturedStderr();
+    Files::SetCreateFaultForTesting({});
+    EXPECT_EQ(Lines(err), 1) << err;
+    EXPECT_THAT(err, HasSubstr("it could not be kept aside"));
+    EXPECT_THAT(err, HasSubstr("not written over"));
+    EXPECT_EQ(Files::ReadAllText(local / file).data, "damaged");
+    SavingState& kept = std::string(file) == "Datos.json" ? so.levelsSaving : so.progressSaving;
+    SavingState& other = std::string(file) == "Datos.json" ? so.progressSaving : so.levelsSaving;
+    EXPECT_TRUE(kept.leftAlone && kept.failing);
+    EXPECT_FALSE(other.failing);
+    EXPECT_FALSE(std::string(file) == "Datos.json" ? levels : progress);
+    EXPECT_TRUE(std::string(file) == "Datos.json" ? progress : levels);
+    EXPECT_EQ(dm().coins, 40);  // what was earned stays in play
+  }
+}
+
+// A progress file of mode 600 that belongs to another user, in a folder the
+// player may write: the player cannot read it. Tests run as root here, whom
+// no mode stops, so the player is a forked child that drops to the user
+// nobody first; the parent then looks at what the child left.
+TEST_F(DatosTest, AProgressFileOfAnotherUserIsKeptAsideNotWrittenOver) {
+  TempFolder local;
+  fs::permissions(local.Path(), fs::perms::all);
+  DatosManager theirs;
+  theirs.coins = 500;
+  ASSERT_TRUE(ProgressFile::Save(local / "12122222.json", theirs));
+  const std::string original = Files::ReadAllText(local / "12122222.json").data;
+  fs::permissions(local / "12122222.json", fs::perms::owner_read | fs::perms::owner_write);
+  if (geteuid() != 0) fs::permissions(local / "12122222.json", fs::perms::none);
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    Files::SetPersistentDataPath(local.Path());
+    Datos::datos = nullptr;
+    testing::internal::CaptureStderr();
+    Enter(0);
+    const bool fresh = dm().coins == 0;
+    dm().coins = 50;  // a reward, saved at once
+    const bool saved = Datos::datos->GuardarDatos().Ok();
+    testing::internal::GetCapturedStderr();
+    _exit(!fresh ? 11 : !saved ? 12 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  auto kept = RefusedCopies(local / "12122222.json");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Files::ReadAllText(kept[0]).data, original);
+  DatosManager now;
+  ASSERT_TRUE(ProgressFile::Load(local / "12122222.json", now));
+  EXPECT_EQ(now.coins, 50);
 }
 
 TEST_F(DatosTest, SubirNivelRaisesThePlayerLevelAndRewritesTheFile) {

@@ -114,6 +114,7 @@ Bytes ForeignButSoundFile(int arrayLength) {
   NrbfWriter w;
   w.Header(1);
   std::vector<Primitive> longer;
+  longer.reserve(static_cast<std::size_t>(arrayLength));
   for (int i = 0; i < arrayLength; ++i) longer.push_back(Primitive::Int32(i < 15 ? 2 : 9));
   w.ArraySinglePrimitive(8, PrimitiveType::Int32, longer);
   w.Library(3, "Elsewhere, Version=1.0");

@@ -7,6 +7,7 @@
 
 #include "aim_fixture.h"
 #include "data/datos.h"
+#include "engine/render/render_system.h"
 #include "level/object_polling_so.h"
 #include "platform/collider.h"
 #include "platform/force_field.h"
@@ -111,6 +112,46 @@ TEST_F(BallFlightTest, TapBeforeArmingDoesNothingAndATapLaterStopsTheTimeline) {
   EXPECT_TRUE(b.Object().ActiveSelf());
   EXPECT_NE(SpriteState(b), 1);
   EXPECT_EQ(SoundCount("efecto_03_retiro"), 0);
+}
+
+// Zoomed all the way out, the tap target's 1.2 units are about 44 pixels on
+// the runner's 1080-pixel-high screen, a few millimetres on a phone. A press
+// beside the character fires it within half a finger of its centre: 9 mm at
+// the display's density (400 dpi: 71 pixels), 24 pixels where the density is
+// not known; never less than the target's own radius.
+TEST_F(BallFlightTest, TapAreaIsNeverNarrowerOnScreenThanAFinger) {
+  camera->SetFieldOfView(112);
+  struct Case {
+    float dpi;
+    float offset;  // pixels above the character's centre
+    bool fires;
+  };
+  const Case cases[] = {
+      {0, 30, true},     // on the target itself
+      {0, 60, false},    // past it, and past half of 48 pixels
+      {400, 60, true},   // past it, within half of 9 mm
+      {400, 85, false},  // past half of 9 mm
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi, " << c.offset << " px");
+    runtime().render->Screen().dpi = c.dpi;
+    const int before = SoundCount("efecto_18_habilidad_impulso");
+    Ball& b = Throw(0, {6, 10});
+    ASSERT_GE(FramesUntil([&] { return b.activableHabilidad; }), 0);
+    // Where it stands after the next step, as the press will find it.
+    const Vec2 next = b.Object().Position().xy() + b.rb->Velocity() * kFrame;
+    const float radius = (Screen(next + Vec2{0, b.colHabilidad->Radius()}) - Screen(next)).Length();
+    ASSERT_LT(radius, 50) << "the target alone is smaller than the pixels tried";
+    const Vec2 press = Screen(next) + Vec2{0, c.offset};
+    Send(engine::InputEvent::MouseMove(press));
+    Send(engine::InputEvent::MouseDown(0, press));
+    RunFrame();
+    Send(engine::InputEvent::MouseUp(0, press));
+    RunFrame();
+    EXPECT_EQ(SoundCount("efecto_18_habilidad_impulso") - before, c.fires ? 1 : 0);
+    EXPECT_EQ(b.activableHabilidad, !c.fires);
+    RunFrames(30);
+  }
 }
 
 TEST_F(BallFlightTest, AfterAContactOnlyTheExplosionCanStillBeFired) {

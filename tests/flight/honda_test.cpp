@@ -7,7 +7,9 @@
 #include "core/tween_sweep.h"
 #include "data/datos.h"
 #include "flight/honda.h"
+#include "flight/previous_path.h"
 #include "match_parts_fixture.h"
+#include "platform/trail.h"
 #include "platform/ui_rect.h"
 
 namespace flight_test {
@@ -180,6 +182,98 @@ TEST_F(HondaAimTest, ShortPullReturnsThePouchAndKeepsTheSameCharacterReady) {
   EXPECT_EQ(b.Object().Parent(), nullptr);
   EXPECT_EQ(b.tipoDePersonaje, 2);
   EXPECT_EQ(gm->cantidadRestantePersonajes, 3);
+}
+
+// The path shows only when a release would throw; in the zone where it
+// would cancel, the cancel mark shows instead. The release judges by where
+// the last step found the pouch, and so does the look: a pull that ends
+// just past sqrt(2) in one long step still cancels, and says so.
+TEST_F(HondaAimTest, ThePathShowsOnlyWhatTheReleaseWouldDo) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> moves;  // from the anchor, after the press on the pouch
+    bool throws;
+  };
+  const Case cases[] = {
+      {"short", {{-0.5f, -0.1f}, {-1, -0.3f}}, false},
+      {"just under sqrt(2)", {{-0.7f, -0.2f}, {-1.3f, -0.5f}}, false},
+      {"past it on the last step only", {{-1, 0}, {-1.6f, 0}}, false},
+      {"past it on the last two steps", {{-1, 0}, {-1.5f, 0}, {-1.6f, 0}}, true},
+      {"full", {{-1.5f, -0.5f}, {-3, -1}}, true},
+      {"into the sector from a full pull, in one step", {{-3, 0}, {0, -2}}, true},
+      // The first step into the sector still finds the pouch far out (the
+      // sector's radius of 0.43 then holds the next pull's first step).
+      {"back down into the downward sector", {{-1.5f, -0.5f}, {-0.1f, -2}, {0, -2.5f}}, true},
+      {"held in the downward sector", {{-1.5f, -0.5f}, {-0.1f, -2}, {0, -2.5f}, {0, -2.6f}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ball& b = Load(0);
+    Press(Pouch());
+    for (Vec2 m : c.moves) MoveTo(Anchor() + m);
+    int dots = 0;
+    for (SceneObject* dot : honda().dots) dots += dot->ActiveSelf();
+    EXPECT_EQ(dots, c.throws ? 8 : 0);
+    EXPECT_EQ(honda().MuestraCancelar(), !c.throws);
+    if (!c.throws) {
+      const Vec2 mark = honda().marcaCancelar->Position().xy();
+      EXPECT_NEAR(mark.x, Anchor().x, 1e-4f);
+      EXPECT_NEAR(mark.y, Anchor().y, 1e-4f);
+    }
+    Lift();
+    EXPECT_EQ(b.Object().Parent() == nullptr, c.throws) << "what the release did";
+    EXPECT_FALSE(honda().MuestraCancelar());
+    RunUntil(Now(), 0.8);
+    gm->contadorPersonajes = 0;
+  }
+}
+
+// After a throw, faint dots mark where the character flew until it first
+// touched something; they stay through the next aim and a cancelled pull,
+// and go when the next throw is released, which starts its own.
+TEST_F(HondaAimTest, PreviousThrowsPathStaysUntilTheNextRelease) {
+  const PreviousPath& path = *honda().trayectoria;
+  Ball& b = Load(0);
+  PullAndRelease({-3, -1.2f});
+  std::vector<Vec2> flown;
+  while (b.trailRenderer->Enabled() && flown.size() < 600) {
+    flown.push_back(b.Object().Position().xy());
+    RunFrame();
+  }
+  const int shown = path.Shown();
+  ASSERT_GT(shown, 5);
+  // Every dot stands where the character was on some frame, a spacing
+  // apart from the last, the first at the pouch it left.
+  for (int k = 0; k < shown; ++k) {
+    const Vec2 dot = path.puntos[static_cast<std::size_t>(k)]->Position().xy();
+    float nearest = 1e9f;
+    for (Vec2 p : flown) nearest = std::min(nearest, (p - dot).Length());
+    EXPECT_LT(nearest, 1e-3f) << k;
+    if (k > 0) {
+      const Vec2 last = path.puntos[static_cast<std::size_t>(k - 1)]->Position().xy();
+      EXPECT_GE((dot - last).Length(), PreviousPath::kSpacing - 1e-4f) << k;
+    }
+  }
+  RunUntil(Now(), 2);
+  EXPECT_EQ(path.Shown(), shown) << "nothing after the first contact";
+
+  Load(0);
+  PullAndRelease({-1, 0});  // cancelled
+  EXPECT_EQ(path.Shown(), shown);
+  RunUntil(Now(), 0.3);  // the pouch back at rest
+  Pull({-3, 0});
+  EXPECT_EQ(path.Shown(), shown) << "seen while aiming";
+  Lift();
+  EXPECT_EQ(path.Shown(), 1) << "the new throw's path begins at the pouch";
+  for (int k = 1; k < shown; ++k) EXPECT_FALSE(path.puntos[static_cast<std::size_t>(k)]->ActiveSelf()) << k;
+
+  // Another level's path is not this one's.
+  RunFrames(30);
+  ASSERT_GT(path.Shown(), 1);
+  LevelManager::nivel = 2;
+  RunFrame();
+  EXPECT_EQ(path.Shown(), 0);
+  for (SceneObject* dot : path.puntos) EXPECT_FALSE(dot->ActiveSelf());
 }
 
 TEST_F(HondaAimTest, FrameTiltsWhenPulledBackAndKeepsItsTiltWhenPulledForward) {

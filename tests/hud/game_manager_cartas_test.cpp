@@ -37,13 +37,13 @@ TEST_F(DeckTest, CardShowsItsCountOrItsLock) {
     const char* name;
     int nivel, owned;
     bool locked, pressable;
-    const char* text;  // the count, or the lock's level
+    const char* text;  // the count, or the player level in the lock's star
     float alpha;
   };
   const Case cases[] = {
       {"playable", 3, 2, false, true, "2", 1},
       {"none left", 3, 0, false, false, "0", 1},
-      {"locked with cards", 2, 5, true, false, "LEVEL 3", 0.7f},
+      {"locked with cards", 2, 5, true, false, "3", 0.7f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,6 +53,11 @@ TEST_F(DeckTest, CardShowsItsCountOrItsLock) {
     EXPECT_EQ(card.block->Object().ActiveSelf(), c.locked);
     EXPECT_EQ(card.textoCantidad->Object().ActiveSelf(), !c.locked);
     EXPECT_EQ(c.locked ? card.textoNivelRequerido->String() : card.textoCantidad->String(), c.text);
+    // The lock names the player's level (the stored "LEVEL 3" reads as a
+    // map's level).
+    const Text* words = card.block->Object().GetComponentInChildren<Text>(true);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->String(), "Player\nlevel");
     EXPECT_FLOAT_EQ(card.canvasGroup->Alpha(), c.alpha);
     EXPECT_EQ(Pressable(1), c.pressable);
     // A locked type's cards still count toward the launches left.

@@ -126,7 +126,7 @@ TEST_F(HudTest, LeavingWhilePausedRestoresTheTimeScaleAndPlaysItsSound) {
 
 class DesktopPauseTest : public HudTest {
  protected:
-  void Frame(std::vector<engine::InputEvent> events) {
+  void Frame(const std::vector<engine::InputEvent>& events) {
     for (const auto& e : events) sim->Headless().input->Queue(e);
     sim->Step();
   }

@@ -5,6 +5,9 @@
 // abandoned attempts.
 #include "ui_manager_fixture.h"
 
+#include <algorithm>
+
+#include "hud/tutorial.h"
 #include "menu/level_manager.h"
 #include "scenes/game_setup.h"
 
@@ -56,9 +59,20 @@ TEST_F(HudTest, WinGoOnLoseRestartAndLeaveStoreOnlyTheWin) {
   json levels = {{"nivelesDesbloqueado", {false, true, false}},
                  {"score", {score, 0, 0}},
                  {"caramelo", {{{"caramelo", candies}}, {{"caramelo", {false}}}, {{"caramelo", {false}}}}}};
-  // No setting was changed: the run wrote no settings file.
-  const json files = {{"progress", progress}, {"levels", levels}, {"settings", nullptr}};
-  EXPECT_EQ(d["files"], files);
+  const json files = {{"progress", progress}, {"levels", levels}};
+  auto stored = [](const json& dump) {
+    // No setting was changed; the settings hold only what the tutorial
+    // showed.
+    for (const auto& item : dump["files"]["settings"].items()) {
+      const std::string& key = item.key();
+      const json& value = item.value();
+      const std::vector<const char*> keys = Tutorial::Keys();
+      EXPECT_TRUE(std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) != keys.end()) << key;
+      EXPECT_EQ(value, 1.0) << key;
+    }
+    return json{{"progress", dump["files"]["progress"]}, {"levels", dump["files"]["levels"]}};
+  };
+  EXPECT_EQ(stored(d), files);
 
   sim->RunUntil(14);
   d = sim->Dump();
@@ -75,7 +89,7 @@ TEST_F(HudTest, WinGoOnLoseRestartAndLeaveStoreOnlyTheWin) {
   EXPECT_TRUE(d["outcome"]["panels"]["Perdiste"]["shown"].get<bool>());
   EXPECT_FALSE(d["outcome"]["juegoEstado"].get<bool>());
   EXPECT_TRUE(d["outcome"]["controls"]["Restart"]["pressable"].get<bool>());
-  EXPECT_EQ(d["files"], files) << "nothing of a loss is stored";
+  EXPECT_EQ(stored(d), files) << "nothing of a loss is stored";
 
   sim->RunUntil(41);
   d = sim->Dump();
@@ -93,7 +107,7 @@ TEST_F(HudTest, WinGoOnLoseRestartAndLeaveStoreOnlyTheWin) {
   sim->Run();
   ASSERT_EQ(sim->EventError(), "");
   d = sim->Dump();
-  EXPECT_EQ(d["files"], files) << "nothing of the restart or the exit is stored";
+  EXPECT_EQ(stored(d), files) << "nothing of the restart or the exit is stored";
   EXPECT_EQ(d["scene"], kMenuSceneName) << "leaving returns to the menu";
   EXPECT_EQ(d["nivel"], 0);
 }

@@ -110,7 +110,7 @@ TEST_F(CardShopTest, LockedTypeHidesTheCountAndKeepsBothBuysOff) {
   });
   host.Show(host.cardsWindow);
   EXPECT_TRUE(Find("BloqueoCartas").ActiveInHierarchy());
-  EXPECT_EQ(host.cartas->textoNivelRequisitos->String(), "LEVEL 3");
+  EXPECT_EQ(host.cartas->textoNivelRequisitos->String(), "Player level 3");
   EXPECT_FALSE(host.cartas->cantidadCartasTexto->Object().ActiveInHierarchy());
   EXPECT_FLOAT_EQ(host.cartas->canvasGroup->Alpha(), 0.7f);
   EXPECT_FALSE(Usable("CardShopBuyCoins"));

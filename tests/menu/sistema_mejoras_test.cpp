@@ -121,7 +121,7 @@ TEST_F(UpgradesTest, LockedTypeShowsItsRequirementAndKeepsItsBuysOff) {
 
   EXPECT_EQ(host.mejoras->numeroMejora, 2);
   EXPECT_TRUE(Find("BloqueoMejora").ActiveInHierarchy());
-  EXPECT_EQ(host.mejoras->textoNivelRequisito->String(), "LEVEL 7");
+  EXPECT_EQ(host.mejoras->textoNivelRequisito->String(), "Player level 7");
   EXPECT_FLOAT_EQ(host.mejoras->canvasGroup->Alpha(), 0.7f);
   EXPECT_FALSE(Usable("UpgradeCharacterCoins"));
   EXPECT_FALSE(Usable("UpgradeCharacterDiamonds"));

@@ -3,6 +3,8 @@
 // ability each, read back from the dump.
 #include <string>
 
+#include "hud/tutorial.h"
+#include "platform/settings.h"
 #include "runner/sim_match_fixture.h"
 
 namespace {
@@ -177,6 +179,9 @@ TEST_F(FlightRunTest, TheSameEventsGiveTheSameDump) {
     ASSERT_TRUE(sim);
     sim->Run();
     first = sim->Dump().dump();
+    // The same player files: what the tutorial stored in the first run
+    // would keep its hints from the second.
+    for (const char* key : Tutorial::Keys()) Settings::DeleteKey(key);
   }
   auto again = OpenFive();
   ASSERT_TRUE(again);

@@ -41,6 +41,7 @@ TEST_F(IncludeRulesTest, NamesEachBrokenIncludeWithItsLineAndRule) {
   Write("src/runner/dump.cpp", "#include \"dump.h\"\n");
   Write("src/app/main.cpp", "#include \"runner/dump.h\"\n");
   Write("tools/levels/sheet.cpp", "#include \"app/main.cpp\"\n#include \"runner/dump.h\"\n");
+  // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the long lines are split literals
   EXPECT_EQ(Found(), (std::vector<std::string>{
                          "src/data/contenedor.h:4: #include \"level/niveles_so.h\": a header of data includes only "
                          "platform, core, data",

@@ -21,6 +21,7 @@ TEST(ProcessPool, ResultsComeBackInJobOrderFromSeparateProcesses) {
     return job + ":" + std::to_string(getpid());
   });
   std::vector<std::string> jobs;
+  jobs.reserve(20);
   for (int i = 0; i < 20; ++i) jobs.push_back(std::to_string(i));
   std::size_t progressed = 0;
   const auto results = pool.Run(jobs, [&](std::size_t done, std::size_t total) {

@@ -288,22 +288,65 @@ def level_stars(count):
     return d.svg()
 
 
-def tutorial_hand():
-    """A pointing hand tapping, for tutorial hints (1.5 x 1.5 units)."""
-    d = Doc(150, 150)
+# The tutorial's pointing hand, 160 x 216 canvas units, its fingertip at
+# (63, 34): the interface places the hand by that point. Drawn 16 units
+# down its box, so that the rings of a press fit above the fingertip.
+HAND_TIP = (63, 34)
+HAND_SIZE = (160, 216)
+HAND_OUTLINE = ("M50 32 Q50 18 63 18 Q76 18 76 32 L76 84 Q78 74 88 74 Q100 74 100 86 Q104 80 112 82 "
+                "Q122 84 121 96 Q126 92 132 96 Q140 102 138 116 L136 140 Q132 162 110 166 L78 166 "
+                "Q60 164 52 150 L30 120 Q24 108 34 104 Q44 100 50 112Z")
+
+
+def tutorial_hand(pressing):
+    """The hand that shows a first-time player what to do: a pointing hand
+    with a white rim, so that it reads on the sky, the ground and the cards
+    alike; pressing, rings spread from its fingertip."""
+    w, h = HAND_SIZE
+    d = Doc(w, h, 160)
     skin = "#ffd9b8"
-    for a in (-150, -115, -80):
-        r = math.radians(a)
-        d.el("path", d="M%s %s L%s %s" % (fmt(62 + 22 * math.cos(r)), fmt(40 + 22 * math.sin(r)),
-                                          fmt(62 + 36 * math.cos(r)), fmt(40 + 36 * math.sin(r))),
-             fill="none", **stroke_style("#ffffff", 6))
-    d.el("path", d="M54 40 Q54 28 64 28 Q74 28 74 40 L74 74 Q80 64 90 68 Q98 72 96 82 Q104 76 110 84 "
-                   "Q116 92 112 100 Q120 98 122 108 L120 124 Q116 140 96 142 L70 142 Q54 140 46 124 L34 96 "
-                   "Q30 86 40 84 Q48 82 54 92Z",
-         fill=d.volume(skin, 0.3, 0.15), **stroke_style(dark(skin, 0.55), 4))
-    d.el("path", d="M74 74 L74 96 M96 82 L96 100 M112 100 L112 112", fill="none",
-         **stroke_style(dark(skin, 0.4), 3))
-    d.el("path", d="M58 34 Q64 32 70 34", fill="none", stroke="#ffffff", stroke_width=3, stroke_linecap="round")
+    tx, ty = HAND_TIP
+    down = dict(transform="translate(0 16)")
+    if pressing:
+        for r, op in ((17, 0.95), (29, 0.6)):
+            d.el("circle", cx=tx, cy=ty, r=r, fill="none", stroke="#ffffff", stroke_width=5, stroke_opacity=op)
+    d.el("path", d=HAND_OUTLINE, fill="none", **stroke_style("#ffffff", 14), **down)
+    d.el("path", d=HAND_OUTLINE, fill=d.volume(skin, 0.3, 0.18), **stroke_style(dark(skin, 0.6), 4), **down)
+    d.el("path", d="M76 84 L76 110 M100 86 L100 114 M121 96 L120 120", fill="none",
+         **stroke_style(dark(skin, 0.45), 3), **down)
+    d.el("path", d="M56 30 Q62 26 69 29", fill="none", stroke="#ffffff", stroke_width=3, stroke_linecap="round",
+         stroke_opacity=0.8, **down)
+    cuff = "#17b8a6"
+    d.el("rect", x=50, y=158, width=90, height=36, rx=9, fill="none", **stroke_style("#ffffff", 12), **down)
+    d.el("rect", x=50, y=158, width=90, height=36, rx=9, fill=d.volume(cuff, 0.35, 0.2),
+         **stroke_style(outline(cuff), 4), **down)
+    d.el("path", d="M58 170 H132", fill="none", stroke=light(cuff, 0.5), stroke_width=3, stroke_linecap="round",
+         **down)
+    return d.svg()
+
+
+def tutorial_target():
+    """2 x 2 units (a world sprite): where the hand's pull ends, a ring with
+    a dot that the player draws the pouch to."""
+    d = Doc(200, 200, 160)
+    d.el("circle", cx=100, cy=100, r=76, fill="#ffffff", fill_opacity=0.22)
+    d.el("circle", cx=100, cy=100, r=76, fill="none", stroke=INK, stroke_width=16, stroke_opacity=0.4)
+    d.el("circle", cx=100, cy=100, r=76, fill="none", stroke="#ffffff", stroke_width=9, stroke_dasharray="22 13")
+    d.el("circle", cx=100, cy=100, r=16, fill="#ffffff", **stroke_style(INK, 4))
+    return d.svg()
+
+
+def water_icon():
+    """100 x 100: the water of a pit, for the hint that shows it."""
+    d = Doc(100, 100, 128)
+    c = "#3f8fe0"
+    d.el("path", d="M8 40 Q20 30 32 40 Q44 50 56 40 Q68 30 80 40 Q88 46 92 42 L92 88 Q92 94 86 94 L14 94 "
+                   "Q8 94 8 88Z", fill=d.volume(c, 0.4, 0.2), **stroke_style(outline(c), 4))
+    for y in (58, 74):
+        d.el("path", d="M20 %d Q30 %d 40 %d Q50 %d 60 %d Q70 %d 80 %d" % (y, y - 6, y, y + 6, y, y - 6, y),
+             fill="none", stroke="#ffffff", stroke_width=4, stroke_linecap="round", stroke_opacity=0.75)
+    d.el("path", d="M50 6 Q62 22 62 28 Q62 38 50 38 Q38 38 38 28 Q38 22 50 6Z", fill=d.volume("#7cc4f4", 0.5, 0.2),
+         **stroke_style(outline(c), 3))
     return d.svg()
 
 
@@ -314,7 +357,12 @@ def sprites():
             ("ui/carta_marco_rect.svg", card_frame(True)), ("ui/carta_marco_circulo.svg", card_frame(False)),
             ("ui/moneda.svg", coin()), ("ui/diamante.svg", diamond()),
             ("ui/estrella.svg", star(True)), ("ui/estrella_vacia.svg", star(False)),
-            ("ui/tutorial_mano.svg", tutorial_hand()),
+            ("ui/tutorial_mano.svg", tutorial_hand(False),
+             ("tutorial_mano", {"width": HAND_SIZE[0], "height": HAND_SIZE[1]})),
+            ("ui/tutorial_mano_pulsa.svg", tutorial_hand(True),
+             ("tutorial_mano_pulsa", {"width": HAND_SIZE[0], "height": HAND_SIZE[1]})),
+            ("ui/tutorial_objetivo.svg", tutorial_target(), ("tutorial_objetivo", {"width": 2, "height": 2})),
+            ("ui/pista_agua.svg", water_icon(), ("pista_agua", {"width": 100, "height": 100})),
             ("ui/candado.svg", lock(), ("candado", {"width": 64, "height": 80}))]
     for kind in GLYPHS:
         name = "boton_" + kind

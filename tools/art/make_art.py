@@ -26,8 +26,9 @@ import blocks  # noqa: E402
 import props  # noqa: E402
 import scenery  # noqa: E402
 import interface  # noqa: E402
+import effects  # noqa: E402
 
-MODULES = [characters, enemies, blocks, props, scenery, interface]
+MODULES = [characters, enemies, blocks, props, scenery, interface, effects]
 PROFILES = scenery.PROFILES
 
 

@@ -264,6 +264,23 @@ def aim_dot():
     return d.svg()
 
 
+def cancel_ring():
+    """3.2 x 3.2 units, centred on the slingshot's anchor: the zone where a
+    release cancels the throw (a ring of radius sqrt(2), its inside faintly
+    red) with a crossed badge on its rim."""
+    d = Doc(320, 320, 256)
+    c, r = 160, 141.42
+    d.el("circle", cx=c, cy=c, r=r, fill="#e8413a", fill_opacity=0.16)
+    d.el("circle", cx=c, cy=c, r=r, fill="none", stroke="#5a2a20", stroke_width=11, stroke_opacity=0.55)
+    d.el("circle", cx=c, cy=c, r=r, fill="none", stroke="#ffffff", stroke_width=6, stroke_dasharray="18 12",
+         stroke_opacity=0.95)
+    bx, by = c + r * 0.7071, c - r * 0.7071
+    d.el("circle", cx=bx, cy=by, r=30, fill=d.volume("#e8413a", 0.35, 0.2), **stroke_style(outline("#e8413a"), 4))
+    d.el("path", d="M%s %s l24 24 M%s %s l-24 24" % (fmt(bx - 12), fmt(by - 12), fmt(bx + 12), fmt(by - 12)),
+         fill="none", **stroke_style("#ffffff", 7))
+    return d.svg()
+
+
 # What abilities throw -----------------------------------------------------
 
 def small_banana():
@@ -410,6 +427,7 @@ def sprites():
     for s in SKINS:
         out.append(("honda/honda_%s.svg" % s, slingshot(s)))
     out += [("honda/honda_bolsa.svg", pouch()), ("honda/honda_banda.svg", band()), ("honda/honda_punto.svg", aim_dot()),
+            ("honda/honda_cancelar.svg", cancel_ring(), ("honda_cancelar", {"width": 3.2, "height": 3.2})),
             ("honda/fruta_dispersion.svg", small_banana()), ("efectos/fragmento.svg", seed_bomb())]
     out += [("particulas/astilla_madera.svg", splinter()),
             ("particulas/fragmento_piedra.svg", shard("#9aa6b0", 1)),

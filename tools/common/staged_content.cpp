@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace fs = std::filesystem;
 
 namespace tools {
@@ -37,12 +39,13 @@ StagedContent::~StagedContent() {
 
 namespace {
 
+// The content catalogue, as the content loader caps it.
+constexpr std::size_t kCatalogueMaxBytes = std::size_t{8} << 20;
+
 std::string ReadText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  FileContent<std::string> text = Files::ReadAllText(file, kCatalogueMaxBytes);
+  if (!text) throw std::runtime_error(text.missing ? file + ": cannot be read" : text.error);
+  return text.data;
 }
 
 void WriteIfChanged(const std::string& file, const std::string& before, const std::string& after) {

@@ -125,10 +125,10 @@ const FolderRule* RuleFor(const std::string& folder) {
 std::string FolderOf(const fs::path& relative) {
   auto it = relative.begin();
   if (it == relative.end()) return "";
-  const std::string top = it->string();
+  std::string top = it->string();
   if (top == "tests" || top == "bench" || top == "tools") return top;
   if (top != "src" || ++it == relative.end()) return "";
-  const std::string first = it->string();
+  std::string first = it->string();
   if (first != "engine") return first;
   if (++it == relative.end()) return "";
   return "engine/" + it->string();

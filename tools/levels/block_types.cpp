@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace levels {
 
 namespace {
@@ -85,11 +87,11 @@ const char* MaterialName(BlockMaterial m) {
 }
 
 std::string CheckCatalogue(const std::string& objectPollingPath) {
-  std::ifstream in(objectPollingPath);
-  if (!in) return objectPollingPath + ": cannot be read";
+  FileContent<std::string> text = Files::ReadAllText(objectPollingPath, std::size_t{8} << 20);
+  if (!text) return text.missing ? objectPollingPath + ": cannot be read" : text.error;
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(in);
+    j = nlohmann::json::parse(text.data);
     const nlohmann::json& types = j.at("contenedorTipoBloques");
     const auto& kinds = BlockKinds();
     if (types.size() < kinds.size())

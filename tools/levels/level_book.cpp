@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/files.h"
+
 namespace levels {
 
 namespace {
@@ -138,13 +140,16 @@ void SplitLines(const std::string& text, const std::string& source, std::vector<
   for (int n = 1; std::getline(in, line); ++n) out.push_back({source, n, line});
 }
 
+// A book file is a few hundred lines.
+constexpr std::size_t kBookFileMaxBytes = std::size_t{4} << 20;
+
 std::string ReadBookFile(const std::string& path, const std::string& where) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path))
-    throw BookError((where.empty() ? path : where + ": " + path) + ": cannot be read");
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  FileContent<std::string> text = Files::ReadAllText(path, kBookFileMaxBytes);
+  if (!text) {
+    const std::string named = where.empty() ? path : where + ": " + path;
+    throw BookError(text.missing ? named + ": cannot be read" : (where.empty() ? "" : where + ": ") + text.error);
+  }
+  return text.data;
 }
 
 // The lines of `path` with every `include FILE` line replaced by the lines

@@ -91,8 +91,8 @@ std::string LevelFileText(const Layout& level) {
   out["edgeCollider2DPoints"] = edges;
   out["posicionesSpriteShapes"] = shapes;
   out["nivelMapa"] = level.nivelMapa;
-  out["spriteTutorial"] = "";
-  out["posicionTutorial"] = json::array({0, 0});
+  out["spriteTutorial"] = level.tutorial ? "tutorial_mano" : "";
+  out["posicionTutorial"] = level.tutorial ? V2(*level.tutorial) : json::array({0, 0});
   out["ultimoNivel"] = level.ultimoNivel;
   return out.dump(1) + "\n";
 }

@@ -7,6 +7,7 @@
 // them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ struct Layout {
   float sizeCamera = 108;
   float minX = -5, maxX = 20;
   Vec2 honda{-10, -9};
+  // The hand's pull from the slingshot's anchor, where the level shows one.
+  std::optional<Vec2> tutorial;
   bool ultimoNivel = false;
 };
 

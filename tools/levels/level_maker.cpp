@@ -57,6 +57,13 @@ Layout BuildLevel(const LevelEntry& entry, const GroundLook& look) {
   if (o.Has("fov")) fov = o.Number("fov", 0, kLeastFov, kMostFov);
   level.minX = o.Number("minX", -5, -20, 5);
   if (o.Has("maxX")) maxX = o.Number("maxX", 0, kStartX, 40);
+  if (o.Has("hand")) {
+    // Beyond the slingshot's reach of 3.5, so that the hand asks for a full
+    // pull and a player who pulls a little short or long throws the same.
+    constexpr float kHandPull = 4;
+    const float angle = o.Number("hand", 0, -80, 80) * 3.14159265f / 180;
+    level.tutorial = Vec2{-kHandPull * std::cos(angle), -kHandPull * std::sin(angle)};
+  }
   o.Done();
 
   Ground ground(height, look);

@@ -9,6 +9,9 @@
 //   grass=    how many grass tufts to scatter (default 2)
 //   fov=      sizeCamera (default: fitted to the structures)
 //   minX=, maxX=  the camera's pan bounds (default -5; maxX fitted)
+//   hand=     the first-time player's hand: it shows a full pull at this
+//             angle (degrees below the line back from the slingshot), the
+//             level's tutorial sprite and position (default: no hand)
 // Map options (the `map N` line): profile= the ground's terrain profile,
 // rock= its rock edge index (-1 none), dunes= the profile of dune hills,
 // water= the profile of a pit's water, stars= the stars a player needs to

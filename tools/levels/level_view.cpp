@@ -4,6 +4,8 @@
 #include <limits>
 #include <sstream>
 
+#include "level/level_solids.h"
+
 namespace levels {
 
 namespace {
@@ -71,10 +73,12 @@ std::string CheckPlacement(const Layout& level, const Ground& ground) {
     return std::to_string(level.candies.size()) + " candies (a level has one to three)";
   const std::vector<Solid> solids = SolidsOf(level);
   // A centimetre of slack: things that rest on each other share an edge.
-  constexpr float kSlack = 0.01f;
+  constexpr float kSlack = kOverlapSlack;
   for (std::size_t i = 0; i < solids.size(); ++i) {
+    // The content loader's rule (level/level_solids.h), so that it never
+    // refuses a level the tool built.
     for (std::size_t j = i + 1; j < solids.size(); ++j)
-      if (Overlap(solids[i].outline, solids[j].outline) > kSlack)
+      if (OutlinesOverlap(solids[i].outline, solids[j].outline))
         return solids[i].name + " (" + solids[i].what + ") overlaps " + solids[j].name + " (" + solids[j].what + ")";
     const Box b = solids[i].outline.Bounds();
     if (b.min.x < kGroundLeft + 2 || b.max.x > kGroundRight - 2)

@@ -21,6 +21,7 @@
 #include "likeness.h"
 #include "process_pool.h"
 #include "rest_check.h"
+#include "scenes/game_setup.h"
 #include "staged_content.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +48,7 @@ int CheckLevels(const std::string& content, const std::vector<int>& levels, int 
     return levels::CheckAtRest(content, level, data);
   });
   std::vector<std::string> jobList;
+  jobList.reserve(levels.size());
   for (int n : levels) jobList.push_back(std::to_string(n));
   const std::vector<std::string> results = pool.Run(jobList, [](std::size_t done, std::size_t total) {
     if (done % 10 == 0 || done == total) std::fprintf(stderr, "at rest: %zu of %zu levels checked\r", done, total);
@@ -88,6 +90,7 @@ int Build(const std::string& bookPath, const std::string& content, std::string o
   tools::WriteCandyTotal(stage.Content() + "/contenedor_datos.json", candies);
   if (restCheck) {
     std::vector<int> all;
+    all.reserve(built.size());
     for (const levels::Layout& l : built) all.push_back(l.number);
     if (int failed = CheckLevels(stage.Content(), all, jobs, stage.Scratch()))
       return Fail(std::to_string(failed) + " levels do not stand still; nothing was written");
@@ -163,6 +166,8 @@ int main(int argc, char** argv) {
     if (build.Given()) return Build(book, content, out, !noRest, jobs);
     if (alike.Given()) return Alike(book, top);
     if (check.Given()) {
+      // Content that cannot be used is refused at once with its one line.
+      if (GameResult game = LoadGame(content); !game.ok()) return Fail(game.error);
       std::vector<int> levels;
       for (int n : AllLevels(content))
         if (n >= first && (last == 0 || n <= last)) levels.push_back(n);

@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kPlankLength = 3;
 constexpr float kTowerPosts = 1.3f;  // half the distance between a one-bay floor's posts
-constexpr float kBay = 3.02f;        // post to post, side by side
 constexpr float kShelterPosts = 1.25f;
 constexpr float kBalloonsApart = 1.0f;
 constexpr float kPostInset = 0.21f;  // an outer post's centre inside its roof's end

@@ -14,11 +14,15 @@
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "data/content_reader.h"
 #include "data/datos_manager.h"
 #include "data/progress_file.h"
 #include "evaluate.h"
+#include "platform/files.h"
+#include "platform/json_text.h"
 #include "process_pool.h"
 #include "runner/progress_json.h"
+#include "scenes/game_setup.h"
 #include "search.h"
 #include "solution_file.h"
 #include "staged_content.h"
@@ -40,11 +44,15 @@ std::string LevelFile(const std::string& content, int level) {
   return content + name;
 }
 
+// The content was loaded and checked before, so a level file that cannot be
+// read here only loses its name in the table.
 LevelInfo ReadLevelInfo(const std::string& content, int level) {
-  std::ifstream in(LevelFile(content, level));
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return {"?", 0};
-  return {j.value("nivelMapa", std::string("?")), static_cast<int>(j["posicionesObjectosExtras"].size())};
+  FileContent<std::string> text = Files::ReadAllText(LevelFile(content, level), ContentFile::kMaxBytes);
+  JsonText j = text ? ParseJsonText(text.data) : JsonText{};
+  if (!j.Ok() || !j.value.is_object()) return {"?", 0};
+  const nlohmann::json& name = j.value["nivelMapa"];
+  const nlohmann::json& extras = j.value["posicionesObjectosExtras"];
+  return {name.is_string() ? name.get<std::string>() : "?", extras.is_array() ? static_cast<int>(extras.size()) : 0};
 }
 
 std::string Elapsed(Clock::time_point since) {
@@ -100,6 +108,12 @@ int main(int argc, char** argv) {
   cl.Integer("--jobs", jobs, 1, 256, "Worker processes (default: one per core)");
   cl.Integer("--beam", beam, 1, 20, "Sequences kept from one launch to the next (default 3)");
   if (auto code = cl.Parse(argc, argv)) return *code;
+  // Content that cannot be used is refused at once with its one line, before
+  // any worker plays a shot on it.
+  if (GameResult game = LoadGame(content); !game.ok()) {
+    std::fprintf(stderr, "tirachinas-solve: %s\n", game.error.c_str());
+    return 1;
+  }
   const std::string deck = abilities ? "abilities" : "new";
   if (out.empty()) out = content + (abilities ? "/solutions/abilities" : "/solutions");
 
@@ -117,6 +131,7 @@ int main(int argc, char** argv) {
     for (int n = first; fs::exists(LevelFile(content, n)) && (last == 0 || n <= last); ++n) levels.push_back(n);
     if (levels.empty()) throw std::runtime_error(content + ": no level from " + std::to_string(first));
     std::vector<solver::LevelSearch> searches;
+    searches.reserve(levels.size());
     for (int n : levels) searches.emplace_back(n, dataDir, options);
     std::fprintf(stderr, "tirachinas-solve: %zu levels, deck %s, %d workers\n", levels.size(), deck.c_str(),
                  pool.Workers());

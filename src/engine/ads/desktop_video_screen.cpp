@@ -35,6 +35,7 @@ DesktopVideoScreen& DesktopVideoScreen::Build(float seconds, Callbacks callbacks
   DontDestroyOnLoad(root);
   auto& canvas = root.AddComponent<Canvas>();
   canvas.SetReferenceResolution({1920, 1080});
+  canvas.SetFitInside(true);
   canvas.SetSortingOrder(kSortingOrder);
 
   // Opaque, and a raycast target, so the game behind neither shows nor

@@ -1,46 +1,32 @@
 #include "engine/audio/settings_store.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/files.h"
+#include "platform/json_text.h"
 #include "platform/settings.h"
 
 namespace engine {
-namespace {
-
-// Renames a damaged file so that the next save cannot overwrite it.
-std::string SetAside(const std::string& path) {
-  auto stamp =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  for (int n = 0; n < 100; ++n) {
-    std::string aside = path + ".damaged-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
-    if (Files::Exists(aside)) continue;
-    if (Files::Move(path, aside)) return aside;
-    break;
-  }
-  return {};
-}
-
-}  // namespace
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
-  FileContent<std::string> read = Files::ReadAllText(path_);
+  FileContent<std::string> read = Files::ReadAllText(path_, kMaxBytes);
   if (read.missing) return;
   std::string problem;
   if (!read) {
-    problem = read.error;
+    problem = read.error.rfind(path_ + ": ", 0) == 0 ? read.error.substr(path_.size() + 2) : read.error;
   } else {
-    nlohmann::json doc = nlohmann::json::parse(read.data, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    JsonText doc = ParseJsonText(read.data);
+    if (!doc.Ok()) {
+      problem = doc.Error();
+    } else if (!doc.value.is_object()) {
       problem = "not a JSON object";
     } else {
-      for (auto& [key, value] : doc.items()) {
-        if (!value.is_number() || !std::isfinite(value.get<double>())) {
+      for (auto& [key, value] : doc.value.items()) {
+        if (!value.is_number() || !std::isfinite(value.get<double>()) ||
+            std::fabs(value.get<double>()) > std::numeric_limits<float>::max()) {
           problem = "the value of \"" + key + "\" is not a number";
           break;
         }
@@ -50,11 +36,19 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
   }
   if (problem.empty()) return;
   values_.clear();
-  std::string aside = SetAside(path_);
-  loadError_ = path_ + ": cannot read the settings (" + problem + "); " +
-               (aside.empty() ? std::string("the file is left as it is and not written over") : "kept as " + aside) +
-               ", starting from defaults";
-  std::fprintf(stderr, "settings: %s\n", loadError_.c_str());
+  // A file we cannot even open in a data folder that cannot be used is
+  // hidden by the folder, whose own warning covers it.
+  const bool hiddenByFolder = read.errorNumber != 0 && !Files::PersistentDataStatus();
+  FileContent<std::string> aside;
+  if (!hiddenByFolder) aside = Files::SetAside(path_);
+  if (hiddenByFolder || !aside) {
+    saving_.failing = saving_.leftAlone = true;
+    loadError_ = path_ + ": " + problem +
+                 "; it is left as it is and not written over, the settings start from defaults";
+  } else {
+    loadError_ = path_ + ": " + problem + "; the file was kept as " + aside.data + ", the settings start from defaults";
+  }
+  if (!hiddenByFolder) std::fprintf(stderr, "warning: %s\n", loadError_.c_str());
 }
 
 float SettingsStore::GetFloat(std::string_view key) const {
@@ -80,12 +74,14 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 }
 
 bool SettingsStore::Save() {
-  // A damaged file that could not be set aside is never written over.
-  if (!loadError_.empty() && Files::Exists(path_)) return false;
+  // A file that could not be used nor set aside is never written over.
+  if (saving_.leftAlone) return false;
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values_) doc[key] = value;
   FileStatus status = Files::WriteAllText(path_, doc.dump());
-  if (!status) std::fprintf(stderr, "settings: %s\n", status.error.c_str());
+  saving_.failing = !status;
+  saving_.errorNumber = status.errorNumber;
+  if (!status) std::fprintf(stderr, "warning: %s\n", status.error.c_str());
   return status.Ok();
 }
 
@@ -104,5 +100,6 @@ engine::SettingsStore& Store() {
 float GetFloat(std::string_view key) { return Store().GetFloat(key); }
 void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 bool HasKey(std::string_view key) { return Store().HasKey(key); }
+SavingState Saving() { return Store().Saving(); }
 void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 }  // namespace Settings

@@ -3,21 +3,30 @@
 // Files::WriteAllText, which replaces the file atomically) at every change.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace engine {
 
 class SettingsStore {
  public:
+  // The largest file read: a real one is a few dozen bytes.
+  static constexpr std::size_t kMaxBytes = std::size_t{64} << 10;
+
   // Reads the file at `path`; a missing file is an empty store. A file that
-  // cannot be read is renamed aside and reported (see platform/settings.h).
+  // cannot be used is moved aside, or left alone, and reported (see
+  // platform/settings.h).
   explicit SettingsStore(std::string path);
 
   const std::string& Path() const { return path_; }
   // Empty when the file was read (or missing); else the message printed.
   const std::string& LoadError() const { return loadError_; }
+  // How the file is being saved.
+  SavingState Saving() const { return saving_; }
 
   float GetFloat(std::string_view key) const;
   bool HasKey(std::string_view key) const;
@@ -31,6 +40,7 @@ class SettingsStore {
 
   std::string path_;
   std::string loadError_;
+  SavingState saving_;
   std::map<std::string, float, std::less<>> values_;
 };
 

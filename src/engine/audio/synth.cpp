@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/synth_parts.h"
+#include "platform/audio.h"
 
 namespace engine {
 namespace synth {
@@ -232,6 +234,110 @@ Buffer OneShot(const SynthParams& p, int rate) {
 
 bool IsSynthSource(std::string_view source) { return source.rfind("synth:", 0) == 0; }
 
+namespace {
+
+struct ParamRange {
+  const char* name;
+  float low, high;
+  bool whole = false;
+};
+
+// Wide enough for any sound the synthesiser makes well; a one-shot is cut at
+// 10 s and a music loop at 120 s whatever the numbers say.
+constexpr ParamRange kParamRanges[] = {
+    {"duration", 0.001f, 10},
+    {"wave", 0, 4, true},
+    {"frequency", 1, 20000},
+    {"frequencyEnd", 1, 20000},
+    {"pitchDrop", -48, 48},
+    {"pitchTime", 0, 10},
+    {"vibratoRate", 0, 100},
+    {"vibratoDepth", 0, 1},
+    {"detune", -1200, 1200},
+    {"sub", 0, 1},
+    {"fm", 0, 32},
+    {"fmIndex", 0, 32},
+    {"noise", 0, 1},
+    {"filter", 0, 3, true},
+    {"cutoff", 1, 20000},
+    {"cutoffEnd", 1, 20000},
+    {"q", 0.1f, 40},
+    {"grains", 0, 5000},
+    {"grainLength", 0, 1},
+    {"attack", 0, 10},
+    {"decay", 0, 10},
+    {"release", 0, 10},
+    {"seed", 0, 1e9f, true},
+    {"notes", 0, 4096, true},
+    {"noteLength", 0.01f, 10},
+    {"bass", 0, 1},
+    {"bpm", 0, 600},
+    {"stepsPerBeat", 1, 8},
+    {"chords", 0, 256, true},
+    {"mode", 0, 1, true},
+    {"lead", 0, 1},
+    {"arp", 0, 1},
+    {"pad", 0, 1},
+    {"drums", 0, 1},
+    {"drumPattern", 0, 1, true},
+    {"loudness", -60, -3},
+};
+constexpr ParamRange kNoteRange{"note", -200, 96};
+constexpr ParamRange kChordRange{"chord", 1, 7, true};
+constexpr const char* kPresetNames = "pop, click, whoosh, thud, chime, boom, splash, coin, tone, music";
+
+// The numbered entry `key` = prefix + digits, or -1.
+int Numbered(const std::string& key, std::string_view prefix) {
+  if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return -1;
+  int n = 0;
+  for (std::size_t i = prefix.size(); i < key.size(); ++i) {
+    if (key[i] < '0' || key[i] > '9' || n > 100000) return -1;
+    n = n * 10 + (key[i] - '0');
+  }
+  return n;
+}
+
+std::string Outside(float value, const ParamRange& r) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%g is outside %g to %g%s", static_cast<double>(value), static_cast<double>(r.low),
+                static_cast<double>(r.high), r.whole ? " or not a whole number" : "");
+  return text;
+}
+
+}  // namespace
+
+std::string CheckSynthParams(const AssetDesc& desc, std::string& parameter) {
+  parameter.clear();
+  const std::string_view preset = std::string_view(desc.source).substr(IsSynthSource(desc.source) ? 6 : 0);
+  bool known = false;
+  for (std::string_view name : {"pop", "click", "whoosh", "thud", "chime", "boom", "splash", "coin", "tone", "music"})
+    known = known || preset == name;
+  if (!known) return "\"" + desc.source + "\" names no voice of the synthesiser (" + kPresetNames + ")";
+  auto count = [&](const char* key) {
+    auto it = desc.params.find(key);
+    return it == desc.params.end() ? 0 : static_cast<int>(it->second);
+  };
+  for (const auto& [key, value] : desc.params) {
+    const ParamRange* range = nullptr;
+    for (const ParamRange& r : kParamRanges)
+      if (key == r.name) range = &r;
+    if (!range) {
+      const int note = Numbered(key, "note"), chord = Numbered(key, "chord");
+      if (note >= 0 && note < count("notes")) range = &kNoteRange;
+      if (chord >= 0 && chord < count("chords")) range = &kChordRange;
+    }
+    if (!range) {
+      parameter = key;
+      return "not a parameter of the synthesiser (a numbered note or chord beyond notes or chords counts too)";
+    }
+    if (!(value >= range->low && value <= range->high) || (range->whole && value != std::floor(value))) {
+      parameter = key;
+      return Outside(value, *range);
+    }
+  }
+  return {};
+}
+
 SynthParams SynthParamsFor(const AssetDesc& desc) {
   SynthParams p = Preset(IsSynthSource(desc.source) ? std::string_view(desc.source).substr(6) : "");
   auto get = [&](const char* key, float& field) {
@@ -338,3 +444,7 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, in
 }
 
 }  // namespace engine
+
+std::string CheckSynthClip(const AssetDesc& desc, std::string& parameter) {
+  return engine::CheckSynthParams(desc, parameter);
+}

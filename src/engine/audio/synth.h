@@ -58,6 +58,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +101,9 @@ struct SynthParams {
 // True for a source of the form "synth:<preset>".
 bool IsSynthSource(std::string_view source);
 SynthParams SynthParamsFor(const AssetDesc& desc);
+// The check behind platform/audio.h's CheckSynthClip: the preset and every
+// parameter's name and range.
+std::string CheckSynthParams(const AssetDesc& desc, std::string& parameter);
 float SynthDuration(const SynthParams& p);
 // Mono 16-bit samples, brought to p.loudness; peaks are bent smoothly below
 // full scale, never clipped.

@@ -10,7 +10,9 @@ namespace engine::synth {
 namespace {
 
 constexpr int kBeatsPerBar = 4;
-constexpr float kHold = -98, kRest = -99;
+// A melody note of kHold lets the note before it go on; one below it (-99)
+// is a rest.
+constexpr float kHold = -98;
 // Tails longer than this after the loop's end are cut (a pad's release, a
 // last note's fade are far shorter).
 constexpr float kLongestTail = 2;

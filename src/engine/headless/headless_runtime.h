@@ -46,8 +46,8 @@ struct HeadlessOptions {
   float frameTime = 1.f / 60.f;  // seconds per frame, unscaled
   int screenWidth = 1920;        // pixels of the screen the cameras see
   int screenHeight = 1080;
-  float screenDpi = 96;
-  InputScript script;  // input handed out frame by frame
+  float screenDpi = 0;  // 0: the density is not known
+  InputScript script;   // input handed out frame by frame
 };
 
 struct HeadlessRuntime {

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/camera.h"
+
 namespace engine {
 
 InputSystem* InputSystem::Find() { return Runtime::HasCurrent() ? Runtime::Current().Find<InputSystem>() : nullptr; }
@@ -29,6 +31,7 @@ void InputSystem::InputPhase() {
     samples_.push_back(mouse);
   }
   // 4. pointer events
+  pointers_.fingerWidth = Input::FingerWidth();
   pointers_.Dispatch(samples_);
 }
 
@@ -100,6 +103,13 @@ bool GetKeyDown(Key key) {
 bool WindowFocusLost() {
   const engine::InputState* s = State();
   return s && s->FocusLost();
+}
+
+float FingerWidth() {
+  constexpr float kFingerMillimetres = 9;
+  constexpr float kUnknownDensityPixels = 48;
+  const float dpi = Screen::Dpi();
+  return dpi > 0 ? dpi * kFingerMillimetres / 25.4f : kUnknownDensityPixels;
 }
 
 bool PressTakenByInterface(int pointerId) {

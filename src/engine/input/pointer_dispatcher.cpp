@@ -149,7 +149,16 @@ void PointerDispatcher::Begin(const PointerSample& s, UiSystem* ui) {
   if ((ui && ui->PointerDown(s.id, s.position)) || (uiBlocksPointer && uiBlocksPointer(s.position))) {
     p.blocked = true;
   } else if (PhysicsSystem* physics = PhysicsSystem::Find(); physics && screenToWorld) {
-    if (std::optional<Vec2> world = screenToWorld(s.position)) p.target = PickTopmost(physics->OverlapPoint(*world));
+    if (std::optional<Vec2> world = screenToWorld(s.position)) {
+      std::vector<Collider*> hits = physics->OverlapPoint(*world);
+      // Half a finger on screen, as a distance on the play plane there.
+      std::optional<Vec2> edge = screenToWorld(s.position + Vec2{fingerWidth / 2, 0});
+      if (edge && fingerWidth > 0) {
+        for (Collider* c : physics->FingerSizedNear(*world, (*edge - *world).Length()))
+          if (std::find(hits.begin(), hits.end(), c) == hits.end()) hits.push_back(c);
+      }
+      p.target = PickTopmost(hits);
+    }
   }
   presses_.push_back(p);
 }

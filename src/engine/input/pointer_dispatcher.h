@@ -9,7 +9,9 @@
 //            is asked; if either takes it, the press and its moves and
 //            release belong to the interface (PointerMove, PointerUp) and
 //            never reach the scene. Otherwise the position is converted with
-//            `screenToWorld` and the topmost collider under it is picked;
+//            `screenToWorld` and the topmost collider under it is picked
+//            (a finger-sized collider counts as under it within half of
+//            `fingerWidth` of its centre);
 //   move     may start a drag, and sends a drag step;
 //   release  ends the drag or sends a tap.
 //
@@ -47,6 +49,9 @@ class PointerDispatcher {
   std::function<bool(Vec2 screen)> uiBlocksPointer;
   // Pixels the pointer must move from its press before a drag starts.
   float dragThreshold = 10;
+  // The least width on screen of a finger-sized collider's target, in
+  // pixels (the input facility sets it from the screen every frame).
+  float fingerWidth = 48;
 
   void Dispatch(const std::vector<PointerSample>& samples);
   void Forget(const Component& component);

@@ -229,7 +229,9 @@ void PhysicsSystem::Deliver() {
     NotifySide(*e.a, e.a->body_->object, [&](Component& comp) { ComponentEvents::ContactBegin(comp, forA); });
     NotifySide(*e.b, bodyB, [&](Component& comp) { ComponentEvents::ContactBegin(comp, forB); });
   }
-  for (const auto& [a, b] : triggers) {
+  for (const auto& pair : triggers) {
+    Collider* a = pair.first;
+    Collider* b = pair.second;
     if (!ColliderLive(*a) || !ColliderLive(*b)) continue;
     SceneObject* bodyB = b->body_ ? b->body_->object : nullptr;
     NotifySide(*a, a->body_->object, [&](Component& comp) { ComponentEvents::TriggerBegin(comp, *b); });
@@ -255,6 +257,40 @@ std::vector<Collider*> PhysicsSystem::OverlapPoint(Vec2 world, std::uint32_t lay
   b2AABB box;
   box.lowerBound = query.point - b2Vec2(1e-4f, 1e-4f);
   box.upperBound = query.point + b2Vec2(1e-4f, 1e-4f);
+  world_->QueryAABB(&query, box);
+  auto& hits = query.hits;
+  std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
+  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  return hits;
+}
+
+std::vector<Collider*> PhysicsSystem::FingerSizedNear(Vec2 world, float radius) {
+  SyncFromObjects();
+  struct Query : b2QueryCallback {
+    b2Vec2 point;
+    float radius = 0;
+    std::vector<Collider*> hits;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider* c = ColliderOf(f);
+      if (!c || !c->FingerSized() || !c->IsActive()) return true;
+      const b2Transform& t = f->GetBody()->GetTransform();
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, t, child);
+        if ((box.GetCenter() - point).LengthSquared() <= radius * radius) {
+          hits.push_back(c);
+          break;
+        }
+      }
+      return true;
+    }
+  } query;
+  if (!(radius > 0)) return {};
+  query.point = ToB2(world);
+  query.radius = radius;
+  b2AABB box;
+  box.lowerBound = query.point - b2Vec2(radius, radius);
+  box.upperBound = query.point + b2Vec2(radius, radius);
   world_->QueryAABB(&query, box);
   auto& hits = query.hits;
   std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });

@@ -57,6 +57,10 @@ class PhysicsSystem : public FrameModule {
   // tools and benchmarks).
   void Step(float seconds);
   std::vector<Collider*> OverlapPoint(Vec2 world, std::uint32_t layerMask = Physics::kAllLayers);
+  // The active finger-sized colliders (platform/collider.h) whose centre
+  // (the middle of the box around their shape) lies within `radius` of the
+  // world point, in the order of their ids.
+  std::vector<Collider*> FingerSizedNear(Vec2 world, float radius);
   void SetLayerCollision(int a, int b, bool collide);
   bool LayersCollide(int a, int b) const { return layers_.Collide(a, b); }
   // Bodies follow objects that game code moved since the last step.

@@ -64,7 +64,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint
 // eye space as the GPU expects); the projection is the usual perspective
 // one with the vertical field of view.
 void Camera::ViewProjection(float out[16]) const {
-  Vec3 eye = Object().Position();
+  Vec3 eye = Object().Position() + Vec3(viewShift_, 0);
   float f = 1.f / std::tan(fieldOfView_ * 0.5f * kDegToRad);
   float a = Aspect();
   float n = near_, fa = far_;

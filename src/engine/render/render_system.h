@@ -46,7 +46,7 @@ namespace engine {
 struct ScreenState {
   int width = 1920;
   int height = 1080;
-  float dpi = 96;
+  float dpi = 0;  // Screen::Dpi: 0 when the display does not say
   bool fullScreen = false;
   int resizeCount = 0;                      // Screen::ResizeCount
   int maxDrawWidth = 0, maxDrawHeight = 0;  // Screen::SetMaxDrawingSize; 0: no cap

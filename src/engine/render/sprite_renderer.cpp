@@ -6,11 +6,10 @@
 #include "engine/render/draw_list.h"
 #include "platform/material.h"
 
-namespace {
+namespace {}  // namespace
 
-SpriteMetrics ReadMetrics(SpriteRef sprite) {
+SpriteMetrics SpriteMetricsOf(const AssetDesc& desc) {
   SpriteMetrics m;
-  const AssetDesc& desc = AssetRegistry::Get().Describe(sprite);
   auto read = [&](const char* key, float fallback) {
     auto it = desc.params.find(key);
     return it == desc.params.end() ? fallback : it->second;
@@ -19,8 +18,6 @@ SpriteMetrics ReadMetrics(SpriteRef sprite) {
   m.pivot = {read("pivotX", 0.5f), read("pivotY", 0.5f)};
   return m;
 }
-
-}  // namespace
 
 // Drawing asks for the metrics of every sprite every frame: they are read
 // from the description once and kept by handle until the registry changes.
@@ -35,7 +32,7 @@ SpriteMetrics SpriteMetricsOf(SpriteRef sprite) {
   }
   const auto index = static_cast<std::size_t>(sprite.id);
   if (index >= cache.size()) cache.resize(index + 1);
-  if (!cache[index]) cache[index] = ReadMetrics(sprite);
+  if (!cache[index]) cache[index] = SpriteMetricsOf(AssetRegistry::Get().Describe(sprite));
   return *cache[index];
 }
 

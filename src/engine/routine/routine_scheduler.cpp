@@ -106,7 +106,9 @@ void RoutineScheduler::RoutinePhase(float /*scaledDelta*/) {
 
 void RoutineScheduler::BeforeFreeComponent(Component& component) { StopOwner(&component); }
 
-void RoutineScheduler::Step(std::shared_ptr<RoutineState> state) {
+// By value: the copy keeps the state alive while its routine runs, though the
+// step may move or drop the scheduler's own entry.
+void RoutineScheduler::Step(std::shared_ptr<RoutineState> state) {  // NOLINT(performance-unnecessary-value-param)
   state->running = true;
   state->handle.resume();
   state->running = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/sdl/gl_api.h"
+#include "engine/sdl/sprite_crop.h"
 #include "platform/sprite.h"
 
 namespace engine {
@@ -45,7 +46,13 @@ void main() {
 // The dissolve compares a two-octave value noise over the image with the
 // amount: a pixel whose noise reaches the amount is not drawn, and those
 // just below it glow, so the image is eaten away grain by grain.
+// The text is the part GLSL 330 core and GLSL ES 3.00 share; an ES build
+// puts its version and float precision lines ahead of it, and an ES sampler
+// of layers has no default precision.
 const char* kFragmentShader = R"(
+#ifdef GL_ES
+precision highp sampler2DArray;
+#endif
 in vec2 vUv;
 in vec4 vRect;
 in vec4 vColor;
@@ -220,6 +227,7 @@ const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
   start = std::chrono::steady_clock::now();
   AtlasEntry entry;
   const bool placed = atlas_->Add(image, entry);
+  entry.opaque = OpaqueBounds(image);
   loadStats_.uploadSeconds += SecondsSince(start);
   if (!placed) {
     std::fprintf(stderr, "render: sprite \"%s\": %dx%d pixels do not fit an atlas page\n", desc.name.c_str(),
@@ -242,13 +250,22 @@ void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vec
     mode = item.kind == DrawKind::kTerrainFill || item.kind == DrawKind::kTerrainEdge ? 1.f : 0.f;
   }
   if (item.indexCount == 0) return;
+  // A sprite's quad is cut to the part of its image that shows (an image
+  // transparent all over draws nothing).
+  DrawVertex quad[6];
+  const bool cut = mode == 0 && !item.texture.IsValid() && item.indexCount == 6;
+  if (cut) {
+    if (e->opaque.width <= 0 || e->opaque.height <= 0) return;
+    for (std::uint32_t i = 0; i < 6; ++i) quad[i] = list.vertices[list.indices[item.firstIndex + i]];
+    CropQuad(quad, 6, e->opaque);
+  }
   const RectF rect = e->uv;
   auto first = static_cast<std::uint32_t>(vertices_.size());
   const int program = item.dissolve < 0.999f ? kDissolving : kPlain;
   if (batches.empty() || batches.back().program != program || batches.back().first + batches.back().count != first)
     batches.push_back({program, first, 0});
   for (std::uint32_t i = 0; i < item.indexCount; ++i) {
-    const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
+    const DrawVertex& v = cut ? quad[i] : list.vertices[list.indices[item.firstIndex + i]];
     vertices_.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, rect.x, rect.y, rect.width,
                          rect.height, v.color.r, v.color.g, v.color.b, v.color.a, item.dissolve, mode, e->layer});
   }

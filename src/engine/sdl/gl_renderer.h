@@ -11,6 +11,9 @@
 // both sides of a branch for every pixel. Items are never reordered, so what
 // is drawn later still covers what was drawn before.
 //
+// Shading less: a sprite's quad is cut to the part of its image that is not
+// transparent (engine/sdl/sprite_crop.h), which leaves every pixel as it was.
+//
 // Clearing: a camera that clears the whole window hides everything drawn
 // before it, which is then not drawn at all (nor the window cleared first).
 //

@@ -1,5 +1,6 @@
 #include "engine/sdl/image_cache.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -30,14 +31,21 @@ std::uint64_t Digest(const std::vector<char>& bytes, std::uint64_t h = 146959810
   return h;
 }
 
+// Only a regular file of the size its header gives is read: a pipe or a
+// device in its place is passed over without being opened.
 bool ReadBack(const std::string& file, RgbaImage& out) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   std::FILE* f = std::fopen(file.c_str(), "rb");
   if (!f) return false;
   char magic[8];
   std::int32_t size[2] = {};
   bool ok = std::fread(magic, 1, sizeof magic, f) == sizeof magic && std::memcmp(magic, kMagic, sizeof magic) == 0 &&
             std::fread(size, sizeof size[0], 2, f) == 2 && size[0] > 0 && size[1] > 0 && size[0] <= 16384 &&
-            size[1] <= 16384;
+            size[1] <= 16384 &&
+            static_cast<std::uintmax_t>(info.st_size) ==
+                sizeof magic + sizeof size +
+                    static_cast<std::uintmax_t>(size[0]) * static_cast<std::uintmax_t>(size[1]) * 4;
   if (ok) {
     out.width = size[0];
     out.height = size[1];

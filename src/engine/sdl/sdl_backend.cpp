@@ -9,8 +9,8 @@
 
 namespace engine {
 
-SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime)
-    : window_(std::move(window)), fixedFrameTime_(fixedFrameTime) {}
+SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime, bool paceFixedFrames)
+    : window_(std::move(window)), fixedFrameTime_(fixedFrameTime), paceFixedFrames_(paceFixedFrames) {}
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -21,7 +21,7 @@ float SdlBackend::NextFrameTime() {
   const TimeState& time = Runtime::Current().Time();
   window_->SetVSync(time.vSyncCount);
   double now = Seconds(Clock::now());
-  if (fixedFrameTime_ <= 0) {
+  if (fixedFrameTime_ <= 0 || paceFixedFrames_) {
     const double work = frameStart_ < 0 ? 0 : now - frameStart_;
     const double begin = pacer_.BeginAt(now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod()});
     if (begin > now) {

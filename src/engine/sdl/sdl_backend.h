@@ -5,9 +5,10 @@
 //   1. applies the vertical sync setting (Application::SetVSyncCount);
 //   2. on the clock, waits out the rest of the frame where the driver does
 //      not (engine/sdl/frame_pacer.h: the target frame rate, 60 a second by
-//      default, unless vertical sync really paces the frames); a counted run
-//      with a fixed frame time does not wait, so tests and screenshots go as
-//      fast as the machine draws;
+//      default, unless vertical sync really paces the frames); a run with a
+//      fixed frame time waits only when asked to (paceFixedFrames: a run
+//      worked in real time), so counted tests and screenshots go as fast as
+//      the machine draws;
 //   3. measures the time since the last frame began (the fixed time when
 //      one is set), at most a quarter of a second;
 //   4. handles the window's events: closing ends the run, a resize updates
@@ -31,7 +32,7 @@ namespace engine {
 
 class SdlBackend : public Backend {
  public:
-  SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime);
+  SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime, bool paceFixedFrames = false);
   float NextFrameTime() override;
   bool KeepRunning() override { return running_; }
 
@@ -49,6 +50,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<SdlWindow> window_;
   ScreenState* screen_ = nullptr;
   float fixedFrameTime_;
+  bool paceFixedFrames_;
   FramePacer pacer_;
   double frameStart_ = -1;  // steady-clock seconds the last frame began at
   float measured_ = 0;

@@ -57,6 +57,9 @@ class ShelfPacker {
 struct AtlasEntry {
   int layer = 0;  // page of the array texture
   RectF uv;       // the image in the page, 0..1 (a sprite's inset half a texel)
+  // The part of the image outside which it is transparent, in its own 0..1
+  // (engine/sdl/sprite_crop.h); the whole image unless the renderer cuts it.
+  RectF opaque{0, 0, 1, 1};
 };
 
 class TextureAtlas {

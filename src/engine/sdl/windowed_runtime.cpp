@@ -35,7 +35,7 @@ WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string&
   }
 
   SdlWindow& win = *window;
-  auto backend = std::make_unique<SdlBackend>(std::move(window), options.fixedFrameTime);
+  auto backend = std::make_unique<SdlBackend>(std::move(window), options.fixedFrameTime, options.paceFixedFrames);
   SdlBackend* backendPtr = backend.get();
   auto runtime = std::make_unique<Runtime>(std::move(backend));
 

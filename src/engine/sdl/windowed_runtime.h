@@ -27,6 +27,9 @@ struct WindowedOptions {
   // Seconds per frame regardless of the clock (0: measured). Tests that
   // compare frames use it.
   float fixedFrameTime = 0;
+  // With a fixed frame time, still hold the frame rate on the clock (a run
+  // worked in real time); false lets a counted run go as fast as it draws.
+  bool paceFixedFrames = false;
   // The private data folder; empty uses the per-user folder SDL reports.
   std::string dataDir;
 };

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "engine/storage/folders.h"
 #include "engine/storage/temp_files.h"
@@ -36,37 +38,63 @@ struct Fd {
   }
 };
 
+// What stands at a path that is not a regular file, for messages.
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a special file";
+}
+
+// Steps, in this order: the file is opened without blocking (a pipe would
+// otherwise wait for a writer), its kind and size are checked, and only
+// then is it read, at most `maxBytes` and one more to see a file that grew
+// past its cap while it was read.
 template <class Bytes>
-FileContent<Bytes> ReadWhole(const std::string& path) {
+FileContent<Bytes> ReadWhole(const std::string& path, std::size_t maxBytes) {
   FileContent<Bytes> out;
-  Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
   if (file.fd < 0) {
     // ENOTDIR: a file stands where a folder of the path should be, so this
     // file does not exist either.
     out.missing = errno == ENOENT || errno == ENOTDIR;
+    out.errorNumber = out.missing ? 0 : errno;
     out.error = out.missing ? path + ": file not found" : Problem(path, "cannot open", errno);
     return out;
   }
   struct stat info {};
   if (::fstat(file.fd, &info) != 0) {
+    out.errorNumber = errno;
     out.error = Problem(path, "cannot read", errno);
     return out;
   }
   if (!S_ISREG(info.st_mode)) {
-    out.error = path + ": not a regular file";
+    out.error = path + ": is " + KindOf(info.st_mode) + ", not a file";
     return out;
   }
+  auto tooLarge = [&](const std::string& size) {
+    out.data.clear();
+    out.error = path + ": is " + size + " bytes long, more than the " + std::to_string(maxBytes) +
+                " such a file may hold";
+    return out;
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge(std::to_string(info.st_size));
+  out.data.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
   for (;;) {
-    ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+    const std::size_t room = maxBytes + 1 - out.data.size();
+    ssize_t got = ::read(file.fd, buffer, std::min(sizeof buffer, room));
     if (got < 0) {
       if (errno == EINTR) continue;
+      out.errorNumber = errno;
       out.error = Problem(path, "cannot read", errno);
       out.data.clear();
       return out;
     }
     if (got == 0) break;
     out.data.insert(out.data.end(), buffer, buffer + got);
+    if (out.data.size() > maxBytes) return tooLarge("over " + std::to_string(maxBytes));
   }
   return out;
 }
@@ -77,10 +105,10 @@ FileContent<Bytes> ReadWhole(const std::string& path) {
 // cut. Any failure before the rename removes the temporary file.
 FileStatus WriteAtomically(const std::string& path, const char* data, std::size_t size) {
   engine::storage::TempFile temp = engine::storage::CreateTempFile(path);
-  if (temp.fd < 0) return {path + ": " + engine::storage::TempFileProblem(FolderOf(path), temp.error)};
+  if (temp.fd < 0) return {path + ": " + engine::storage::TempFileProblem(FolderOf(path), temp.error), temp.error};
   Fd file{temp.fd};
   auto fail = [&](const char* what) {
-    FileStatus status{Problem(path, what, errno)};
+    FileStatus status{Problem(path, what, errno), errno};
     if (file.fd >= 0) ::close(file.Release());
     ::unlink(temp.path.c_str());
     return status;
@@ -114,10 +142,12 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-FileContent<std::string> ReadAllText(const std::string& path) { return ReadWhole<std::string>(path); }
+FileContent<std::string> ReadAllText(const std::string& path, std::size_t maxBytes) {
+  return ReadWhole<std::string>(path, maxBytes);
+}
 
-FileContent<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path) {
-  return ReadWhole<std::vector<std::uint8_t>>(path);
+FileContent<std::vector<std::uint8_t>> ReadAllBytes(const std::string& path, std::size_t maxBytes) {
+  return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
 FileStatus WriteAllText(const std::string& path, std::string_view text) {
@@ -129,16 +159,44 @@ FileStatus WriteAllBytes(const std::string& path, const std::vector<std::uint8_t
 }
 
 FileStatus Move(const std::string& from, const std::string& to) {
+  if (int fault = engine::storage::CreateFault(to))
+    return {Problem(from, ("cannot move to " + to).c_str(), fault), fault};
   // link + unlink refuses an existing target, which rename would replace.
   if (::link(from.c_str(), to.c_str()) != 0) {
     if (errno != EPERM && errno != EXDEV && errno != ENOTSUP)
-      return {Problem(from, ("cannot move to " + to).c_str(), errno)};
-    if (Exists(to)) return {from + ": cannot move to " + to + ": the target exists"};
-    if (::rename(from.c_str(), to.c_str()) != 0) return {Problem(from, ("cannot move to " + to).c_str(), errno)};
+      return {Problem(from, ("cannot move to " + to).c_str(), errno), errno};
+    if (Exists(to)) return {from + ": cannot move to " + to + ": the target exists", EEXIST};
+    if (::rename(from.c_str(), to.c_str()) != 0) return {Problem(from, ("cannot move to " + to).c_str(), errno), errno};
     return {};
   }
-  if (::unlink(from.c_str()) != 0) return {Problem(from, "moved copy made, cannot remove the original", errno)};
+  if (::unlink(from.c_str()) != 0) return {Problem(from, "moved copy made, cannot remove the original", errno), errno};
   return {};
+}
+
+FileContent<std::string> SetAside(const std::string& path) {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+  const std::string base = path + ".refused-" + stamp;
+
+  // Move refuses an existing target, so a taken name is tried again with a
+  // counter rather than overwritten.
+  FileContent<std::string> out;
+  std::string target = base;
+  FileStatus moved = Move(path, target);
+  for (int n = 2; !moved && moved.errorNumber == EEXIST && n < 1000; ++n) {
+    target = base + "-" + std::to_string(n);
+    moved = Move(path, target);
+  }
+  if (!moved) {
+    out.error = moved.error;
+    out.errorNumber = moved.errorNumber;
+    return out;
+  }
+  out.data = target;
+  return out;
 }
 
 void SetBeforeRenameHookForTesting(std::function<bool(const std::string& tempPath)> hook) {

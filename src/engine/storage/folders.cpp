@@ -71,8 +71,11 @@ std::string FirstExisting(const std::string& path, bool& notFolder, int& err) {
 
 // Learns whether files can be made in the existing `folder` by making one.
 FileStatus CheckWritable(const std::string& folder) {
+  // A folder we may not look into hides the player's files as well.
+  if (::access(folder.c_str(), R_OK | X_OK) != 0)
+    return {folder + ": cannot open the folder: " + std::strerror(errno), errno};
   TempFile probe = CreateTempFile(folder + "/.write-check");
-  if (probe.fd < 0) return {folder + ": cannot write in the folder: " + std::strerror(probe.error)};
+  if (probe.fd < 0) return {folder + ": cannot write in the folder: " + std::strerror(probe.error), probe.error};
   ::close(probe.fd);
   ::unlink(probe.path.c_str());
   return {};
@@ -138,9 +141,9 @@ FileStatus CreateDirectory(const std::string& path) {
   bool notFolder = false;
   int err = 0;
   std::string existing = engine::storage::FirstExisting(path, notFolder, err);
-  if (err != 0) return {path + ": cannot create the folder: " + std::strerror(err)};
-  if (existing.empty()) return {path + ": cannot create the folder: no folder above it can be found"};
-  if (notFolder) return {path + ": " + existing + " is not a folder"};
+  if (err != 0) return {path + ": cannot create the folder: " + std::strerror(err), err};
+  if (existing.empty()) return {path + ": cannot create the folder: no folder above it can be found", ENOENT};
+  if (notFolder) return {path + ": " + existing + " is not a folder", ENOTDIR};
   if (existing == path) return {};
 
   // Make the missing folders from the top down.
@@ -154,9 +157,9 @@ FileStatus CreateDirectory(const std::string& path) {
       // Made by another process meanwhile, or there but hidden from us.
       struct stat info {};
       if (::stat(it->c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
-      return {path + ": cannot create the folder: " + *it + ": " + std::strerror(errno)};
+      return {path + ": cannot create the folder: " + *it + ": " + std::strerror(errno), errno};
     }
-    return {path + ": cannot create the folder in " + engine::storage::FolderOf(*it) + ": " + std::strerror(why)};
+    return {path + ": cannot create the folder in " + engine::storage::FolderOf(*it) + ": " + std::strerror(why), why};
   }
   return {};
 }

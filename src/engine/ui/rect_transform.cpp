@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/component_cast.h"
@@ -155,13 +156,21 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
   return std::exp2(Lerp(logWidth, logHeight, match));
 }
 
+float Canvas::ScaleFactorInside(Vec2 screen, Vec2 reference) {
+  if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float Canvas::ScaleFactor() const {
   const Vec2 screen = engine::UiScreenSize();
-  if (!(screen == factorScreen_ && referenceResolution_ == factorReference_ && match_ == factorMatch_)) {
-    factor_ = ScaleFactorFor(screen, referenceResolution_, match_);
+  if (!(screen == factorScreen_ && referenceResolution_ == factorReference_ && match_ == factorMatch_ &&
+        fitInside_ == factorInside_)) {
+    factor_ = fitInside_ ? ScaleFactorInside(screen, referenceResolution_)
+                         : ScaleFactorFor(screen, referenceResolution_, match_);
     factorScreen_ = screen;
     factorReference_ = referenceResolution_;
     factorMatch_ = match_;
+    factorInside_ = fitInside_;
   }
   return factor_;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/text_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/render_system.h"
@@ -106,6 +107,18 @@ const TextRenderer::Glyph& TextRenderer::Find(char32_t c, int pixelSize) {
   return glyphs_[key] = glyph;
 }
 
+const FontMetrics& TextRenderer::MetricsFor(int pixelSize) {
+  auto m = metrics_.find(pixelSize);
+  if (m == metrics_.end()) m = metrics_.emplace(pixelSize, source_->Metrics(pixelSize)).first;
+  return m->second;
+}
+
+int TextRenderer::LineWidth(const std::vector<char32_t>& line, int pixelSize) {
+  int width = 0;
+  for (char32_t c : line) width += Find(c, pixelSize).advance;
+  return width;
+}
+
 void TextRenderer::Append(DrawList& list, const Text& text, ColorF color) {
   RectTransform* rect = text.Rect();
   if (!rect || text.String().empty()) return;
@@ -115,9 +128,6 @@ void TextRenderer::Append(DrawList& list, const Text& text, ColorF color) {
   int pixelSize = static_cast<int>(std::lround(text.FontSize() * scale));
   if (pixelSize < 1) return;
   float k = 1.f / scale;  // local units per pixel
-  auto m = metrics_.find(pixelSize);
-  if (m == metrics_.end()) m = metrics_.emplace(pixelSize, source_->Metrics(pixelSize)).first;
-  const FontMetrics& metrics = m->second;
 
   std::vector<std::vector<char32_t>> lines(1);
   for (char32_t c : DecodeUtf8(text.String())) {
@@ -126,16 +136,37 @@ void TextRenderer::Append(DrawList& list, const Text& text, ColorF color) {
     else
       lines.back().push_back(c);
   }
-  float totalHeight = static_cast<float>(metrics.lineSkip * (static_cast<int>(lines.size()) - 1) + metrics.height) * k;
-  RectF r = rect->LocalRect();
+  const RectF r = rect->LocalRect();
+  const int lineCount = static_cast<int>(lines.size());
+  auto heightOf = [lineCount](const FontMetrics& m) { return m.lineSkip * (lineCount - 1) + m.height; };
+  if (text.ShrinksToFit()) {
+    // Letters do not scale exactly with their size: from the size the
+    // proportion gives, down a pixel at a time until everything fits.
+    auto widest = [&](int size) {
+      int w = 0;
+      for (const auto& line : lines) w = std::max(w, LineWidth(line, size));
+      return w;
+    };
+    const float room = std::min(r.width / k, r.height / k);
+    const int w = widest(pixelSize), h = heightOf(MetricsFor(pixelSize));
+    if (room > 0 && (static_cast<float>(w) > r.width / k || static_cast<float>(h) > r.height / k)) {
+      const float fit = std::min(r.width / k / static_cast<float>(std::max(w, 1)),
+                                 r.height / k / static_cast<float>(std::max(h, 1)));
+      pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * fit));
+      while (pixelSize > 1 && (static_cast<float>(widest(pixelSize)) > r.width / k ||
+                               static_cast<float>(heightOf(MetricsFor(pixelSize))) > r.height / k))
+        --pixelSize;
+    }
+  }
+  const FontMetrics& metrics = MetricsFor(pixelSize);
+
+  float totalHeight = static_cast<float>(heightOf(metrics)) * k;
   int align = static_cast<int>(text.Alignment());
   int column = align % 3, row = align / 3;
   float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + totalHeight) / 2 : r.y + totalHeight;
   float a = static_cast<float>(atlasSize_);
   for (const auto& line : lines) {
-    int widthPixels = 0;
-    for (char32_t c : line) widthPixels += Find(c, pixelSize).advance;
-    float width = static_cast<float>(widthPixels) * k;
+    float width = static_cast<float>(LineWidth(line, pixelSize)) * k;
     float pen = column == 0 ? r.x : column == 1 ? r.x + (r.width - width) / 2 : r.x + r.width - width;
     for (char32_t c : line) {
       const Glyph& g = Find(c, pixelSize);

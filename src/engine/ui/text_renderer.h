@@ -1,6 +1,7 @@
 // Draws labels as glyph quads: letters are made once per pixel size by a
 // GlyphSource and packed into one run-time texture (an atlas of rows), so
-// every label of a frame draws from the same texture. When the atlas is full
+// every label of a frame draws from the same texture. A label that shrinks
+// to fit is measured at its size first and drawn at the largest that fits. When the atlas is full
 // it is emptied and filled again with the letters still in use.
 #pragma once
 
@@ -35,6 +36,8 @@ class TextRenderer {
     int x = 0, y = 0, width = 0, height = 0, advance = 0;
   };
   const Glyph& Find(char32_t c, int pixelSize);
+  const FontMetrics& MetricsFor(int pixelSize);
+  int LineWidth(const std::vector<char32_t>& line, int pixelSize);
   bool Pack(int w, int h, int& x, int& y);
   void Reset();
 

@@ -1,7 +1,9 @@
 #include "flight/templates/honda_template.h"
 
+#include "core/draw_orders.h"
 #include "flight/game_manager.h"
 #include "flight/honda.h"
+#include "flight/previous_path.h"
 #include "flight/slingshot_look.h"
 #include "platform/assets.h"
 #include "platform/collider.h"
@@ -9,13 +11,9 @@
 #include "platform/sprite.h"
 
 namespace {
-// The frame, the back band and the pouch stand behind the loaded character
-// (sorting order 20), the front band and the dots over it.
-constexpr int kSortingFrame = 15;
-constexpr int kSortingBandBack = 16;
-constexpr int kSortingPouch = 19;
-constexpr int kSortingBandFront = 23;
-constexpr int kSortingDot = 24;
+// The last throw's path, faint.
+constexpr ColorF kPreviousPathColor{1, 1, 1, 0.6f};
+constexpr float kPreviousPathScale = 0.9f;
 
 // The frame's sprite is 1.2 x 3.6 with its pivot at the foot; the prongs'
 // tips are about 3.3 up, 0.45 either side.
@@ -47,7 +45,18 @@ ObjectTemplate TrajectoryDotTemplate() {
     root.SetName("PuntoTrayectoria");
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
-    sprite.SetSortingOrder(kSortingDot);
+    sprite.SetSortingOrder(DrawOrder::kHondaPunto);
+  });
+}
+
+ObjectTemplate PreviousPathDotTemplate() {
+  return ObjectTemplate("PuntoTrayectoriaAnterior", [](SceneObject& root) {
+    root.SetName("PuntoTrayectoriaAnterior");
+    root.SetLocalScale({kPreviousPathScale, kPreviousPathScale, 1});
+    auto& sprite = root.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(AssetRegistry::Get().Sprite("honda_punto"));
+    sprite.SetColor(kPreviousPathColor);
+    sprite.SetSortingOrder(DrawOrder::kTrayectoriaAnterior);
   });
 }
 
@@ -60,7 +69,7 @@ ObjectTemplate HondaTemplate() {
     SceneObject& marco = scene.CreateObject("Marco", &root);
     auto& marcoSprite = marco.AddComponent<SpriteRenderer>();
     marcoSprite.SetSprite(assets.Sprite("honda_madera"));
-    marcoSprite.SetSortingOrder(kSortingFrame);
+    marcoSprite.SetSortingOrder(DrawOrder::kHondaMarco);
 
     SceneObject& anchor = scene.CreateObject("Anchor", &marco);
     anchor.SetLocalPosition(kAnchor);
@@ -87,24 +96,39 @@ ObjectTemplate HondaTemplate() {
     cuero.SetLocalPosition({1.4f, 0.3f, 0});
     cuero.SetLocalRotation(-90);  // the pouch's rest angle
     auto& honda = cuero.AddComponent<Honda>();
+    // A finger finds the pouch however far the camera stands.
     auto& agarre = cuero.AddComponent<CircleCollider>(0.6f);
     agarre.SetTrigger(true);
+    agarre.SetFingerSized(true);
 
     // The pouch's art is drawn upright; its object rests at -90.
     SceneObject& cueroDibujo = scene.CreateObject("CueroSprite", &cuero);
     cueroDibujo.SetLocalRotation(90);
     auto& cueroSprite = cueroDibujo.AddComponent<SpriteRenderer>();
     cueroSprite.SetSprite(assets.Sprite("honda_bolsa"));
-    cueroSprite.SetSortingOrder(kSortingPouch);
+    cueroSprite.SetSortingOrder(DrawOrder::kHondaCuero);
 
     SceneObject& respawn = scene.CreateObject("Respawn", &cuero);
     respawn.SetLocalPosition({0, 0, 0});
 
+    // The zone where a release cancels, shown while the pull is in it; the
+    // drawing's ring has the zone's radius. On the root, so that it keeps
+    // still while the frame tilts.
+    SceneObject& cancelar = scene.CreateObject("Cancelar", &root);
+    cancelar.SetLocalPosition(kAnchor);
+    auto& cancelarSprite = cancelar.AddComponent<SpriteRenderer>();
+    cancelarSprite.SetSprite(assets.Sprite("honda_cancelar"));
+    cancelarSprite.SetSortingOrder(DrawOrder::kHondaPunto);
+    cancelar.SetActive(false);
+
+    auto& trayectoria = root.AddComponent<PreviousPath>();
+    trayectoria.prefapPunto = PreviousPathDotTemplate();
+
     auto& look = root.AddComponent<SlingshotLook>();
     look.cuero = &cuero;
     look.asiento = &respawn;
-    look.izquierda = MakeBand(scene, izquierda, "BandaIzquierdaSprite", kSortingBandBack);
-    look.derecha = MakeBand(scene, derecha, "BandaDerechaSprite", kSortingBandFront);
+    look.izquierda = MakeBand(scene, izquierda, "BandaIzquierdaSprite", DrawOrder::kHondaBandaTrasera);
+    look.derecha = MakeBand(scene, derecha, "BandaDerechaSprite", DrawOrder::kHondaBandaDelantera);
 
     honda.posicionAnchor = &anchor;
     honda.posicionRespawn = &respawn;
@@ -112,5 +136,7 @@ ObjectTemplate HondaTemplate() {
     honda.rotacionIzquierda = &izquierda;
     honda.rotacionDerecha = &derecha;
     honda.prefapDots = TrajectoryDotTemplate();
+    honda.marcaCancelar = &cancelar;
+    honda.trayectoria = &trayectoria;
   });
 }

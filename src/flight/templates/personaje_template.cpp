@@ -1,5 +1,6 @@
 #include "flight/templates/personaje_template.h"
 
+#include "core/draw_orders.h"
 #include "flight/ball.h"
 #include "flight/game_manager.h"
 #include "platform/assets.h"
@@ -13,7 +14,6 @@
 
 namespace {
 // Characters draw over the level's blocks and enemies.
-constexpr int kSortingOrderPersonaje = 20;
 constexpr float kTapTargetRadius = 1.2f;
 
 ParticleSettings FlightParticles() {
@@ -52,12 +52,12 @@ ObjectTemplate PersonajeTemplate() {
 
     auto& body = root.AddComponent<SpriteRenderer>();
     body.SetSprite(assets.Sprite("personaje_00_reposo"));
-    body.SetSortingOrder(kSortingOrderPersonaje);
+    body.SetSortingOrder(DrawOrder::kPersonaje);
 
     auto& trail = root.AddComponent<TrailRenderer>();
     trail.SetTime(0.6f);
     trail.SetWidth(0.45f, 0.05f);
-    trail.SetSortingOrder(kSortingOrderPersonaje - 1);
+    trail.SetSortingOrder(DrawOrder::kPersonajeEstela);
     trail.SetEnabled(false);
 
     auto& col = root.AddComponent<CircleCollider>(0.51f);
@@ -65,10 +65,13 @@ ObjectTemplate PersonajeTemplate() {
     col.SetEnabled(false);
 
     // The tap target: wider than the body, so a finger finds a character in
-    // full flight, and on a layer that meets nothing, so that it only takes
-    // taps and never reaches water, grass or bounds before the body does.
+    // full flight, never narrower on screen than a finger (zoomed out on a
+    // phone the 1.2 units are a few millimetres), and on a layer that meets
+    // nothing, so that it only takes taps and never reaches water, grass or
+    // bounds before the body does.
     auto& colHabilidad = root.AddComponent<CircleCollider>(kTapTargetRadius);
     colHabilidad.SetTrigger(true);
+    colHabilidad.SetFingerSized(true);
     colHabilidad.SetLayer(kTapTargetLayer);
     for (int layer = 0; layer < Physics::kLayerCount; ++layer)
       Physics::SetLayerCollision(kTapTargetLayer, layer, false);
@@ -87,13 +90,13 @@ ObjectTemplate PersonajeTemplate() {
     auto& particulas = rastreo.AddComponent<ParticleEmitter>();
     particulas.settings = FlightParticles();
     particulas.SetSheetSprite(0, assets.Sprite("chispa_00"));
-    particulas.SetSortingOrder(kSortingOrderPersonaje - 2);
+    particulas.SetSortingOrder(DrawOrder::kPersonajeChispas);
     rastreo.SetActive(false);
 
     SceneObject& ojos = scene.CreateObject("OjosExplosion", &root);
     auto& overlay = ojos.AddComponent<SpriteRenderer>();
     overlay.SetSprite(assets.Sprite("explosion_0"));
-    overlay.SetSortingOrder(kSortingOrderPersonaje + 1);
+    overlay.SetSortingOrder(DrawOrder::kPersonajeExplosion);
     overlay.SetEnabled(false);
 
     ball.trailRenderer = &trail;

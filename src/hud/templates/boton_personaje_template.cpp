@@ -38,16 +38,21 @@ Text& AddText(SceneObject& obj, std::string text, float fontSize, ColorF color) 
   return label;
 }
 
-// The lock overlay: a shade over the face, a padlock (a ring for the
-// shackle, half hidden by the body) and the required level under it.
+// The lock overlay: a shade over the face, a small padlock (a ring for the
+// shackle, half hidden by the body), the words "Player level" and the level
+// needed in the star the match's top bar shows the player's level in, so
+// that it cannot be taken for a map's level.
 RectTransform& AddBlock(SceneObject& root, Text*& nivelRequerido) {
   SceneObject& block = Element(root, "Block", {0, 0}, kFaceSize);
   AddImage(block, "carta_fondo_rect", {0.1f, 0.1f, 0.12f, 0.7f});
-  SceneObject& candado = Element(block, "Candado", {0, 22}, {56, 64});
-  AddImage(Element(candado, "Arco", {0, 12}, {40, 40}), "carta_marco_circulo", kGold);
-  AddImage(Element(candado, "Cuerpo", {0, -10}, {52, 38}), "", kGold);
-  AddImage(Element(candado, "Cerradura", {0, -12}, {8, 16}), "", {0.35f, 0.25f, 0.05f, 1});
-  nivelRequerido = &AddText(Element(block, "NivelRequerido", {0, -50}, {116, 34}), "", 24, {1, 1, 1, 1});
+  SceneObject& candado = Element(block, "Candado", {0, 48}, {40, 46});
+  AddImage(Element(candado, "Arco", {0, 9}, {28, 28}), "carta_marco_circulo", kGold);
+  AddImage(Element(candado, "Cuerpo", {0, -7}, {38, 28}), "", kGold);
+  AddImage(Element(candado, "Cerradura", {0, -8}, {6, 12}), "", {0.35f, 0.25f, 0.05f, 1});
+  AddText(Element(block, "PalabrasNivel", {0, 0}, {116, 50}), "Player\nlevel", 21, {1, 1, 1, 1});
+  SceneObject& estrella = Element(block, "Estrella", {0, -50}, {58, 58});
+  AddImage(estrella, "estrella");
+  nivelRequerido = &AddText(Element(estrella, "NivelRequerido", {0, -3}, {56, 40}), "", 26, kInk);
   block.SetActive(false);
   return *block.GetComponent<RectTransform>();
 }

@@ -20,13 +20,18 @@ void BuildPlayHud(SceneObject& canvas, UIManager& ui) {
   RectTransform& hud = Element(canvas, "Hud", kTopLeft, {213, kPanelHeight}, {-ui.hudVector.x, ui.hudVector.y});
   AddImage(hud, "panel_redondeado", kPanel);
   ui.hud = &hud;
-  ui.textoMapaNivel = &AddLabel(hud.Object(), "TextoMapaNivel", {0, 0}, {200, 100}, "", 60, kInk);
+  ui.textoMapaNivel = &AddLabel(hud.Object(), "TextoMapaNivel", {0, 0}, {190, 100}, "", 60, kInk);
+  ui.textoMapaNivel->SetShrinkToFit(true);
 
   RectTransform& jugador = Element(canvas, "NivelJugador", kTop, {440, kPanelHeight}, {0, ui.hudVector.y});
   AddImage(jugador, "panel_redondeado", kPanel);
   RectTransform& insignia = Element(jugador.Object(), "InsigniaNivel", kCentre, {104, 104}, {-160, 2});
   AddImage(insignia, "estrella", kWhite);
-  ui.textoNivel = &AddLabel(insignia.Object(), "TextoNivel", {0, -6}, {100, 100}, "1", 50, kInk);
+  // The number stands within the star's body, clear of its points and its
+  // outline (the box is as high as a line of the font, whose digits fill
+  // about two thirds of it): two digits are drawn smaller.
+  ui.textoNivel = &AddLabel(insignia.Object(), "TextoNivel", {0, -4}, {36, 58}, "1", 50, kInk);
+  ui.textoNivel->SetShrinkToFit(true);
   RectTransform& barra = Element(jugador.Object(), "BarraNivel", kCentre, {290, 40}, {52, 0});
   AddImage(barra, "barra_redondeada", kBarBack);
   ui.fillNivel = &AddImage(Element(barra.Object(), "FillNivel", kCentre, {290, 40}, {0, 0}), "barra_redondeada",
@@ -37,7 +42,8 @@ void BuildPlayHud(SceneObject& canvas, UIManager& ui) {
                                  {UIManager::kHudScoreParkedX, ui.hudVector.y});
   AddImage(score, "panel_redondeado", kPanel);
   ui.hudScore = &score;
-  ui.textoScore = &AddLabel(score.Object(), "TextoScore", {0, 0}, {226, 100}, "0", 64, kInk);
+  ui.textoScore = &AddLabel(score.Object(), "TextoScore", {0, 0}, {210, 100}, "0", 64, kInk);
+  ui.textoScore->SetShrinkToFit(true);
 
   ui.botonActivables = {
       &AddRoundButton(canvas, "NextLevel", kRight, {180, kOutcomeY}, 190, "boton_siguiente",

@@ -78,7 +78,8 @@ void BuildWinScreen(SceneObject& canvas, UIManager& ui) {
   RectTransform& score = Hidden(Element(canvas, "HudScoreMenuGanaste", kCentre, {440, 130}, {0, -235}));
   AddImage(score, "panel_redondeado", kPanel);
   ui.hudScoreMenuGanaste = &score;
-  ui.textoScoreMenuGanaste = &AddLabel(score.Object(), "TextoScoreMenuGanaste", {0, 0}, {420, 120}, "0", 72, kInk);
+  ui.textoScoreMenuGanaste = &AddLabel(score.Object(), "TextoScoreMenuGanaste", {0, 0}, {400, 120}, "0", 72, kInk);
+  ui.textoScoreMenuGanaste->SetShrinkToFit(true);
   ui.winExit = &AddRoundButton(score.Object(), "WinExit", kCentre, {0, -135}, 110, "boton_inicio",
                                [&ui] { ui.Salir(); });
   ui.winExit->SetInteractable(false);
@@ -88,7 +89,8 @@ void BuildWinScreen(SceneObject& canvas, UIManager& ui) {
       Element(canvas, "CoinsRectCoins", kTopRight, {300, 110}, {-230, UIManager::kCoinsGoneY}));
   AddImage(coins, "panel_redondeado", kPanel);
   ui.coinsRectCoins = &coins;
-  ui.coinsText = &AddLabel(coins.Object(), "CoinsText", {42, 0}, {190, 100}, "0", 60, kInk);
+  ui.coinsText = &AddLabel(coins.Object(), "CoinsText", {42, 0}, {180, 100}, "0", 60, kInk);
+  ui.coinsText->SetShrinkToFit(true);
   RectTransform& fija = Element(coins.Object(), "CoinsRectFija", kCentre, {84, 84}, {-92, 0});
   AddImage(fija, "moneda", kWhite);
   ui.coinsRectFija = &fija;

@@ -6,7 +6,7 @@
 
 using namespace ShopWidgets;
 
-ObjectTemplate AdsTemplate(std::string rewardID) {
+ObjectTemplate AdsTemplate(const std::string& rewardID) {
   return ObjectTemplate(kAdsTemplateName, [rewardID](SceneObject& root) {
     root.SetName(kAdsTemplateName);
     root.AddComponent<Ads>().rewardID = rewardID;

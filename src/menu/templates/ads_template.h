@@ -22,5 +22,5 @@ class Button;
 inline constexpr const char* kAdsTemplateName = "Ads";
 inline constexpr const char* kRewardButtonName = "RewardVideo";
 
-ObjectTemplate AdsTemplate(std::string rewardID);
+ObjectTemplate AdsTemplate(const std::string& rewardID);
 Button& BuildRewardButton(SceneObject& parent, Vec2 position);

@@ -1,5 +1,7 @@
 #include "menu/templates/menu_layout.h"
 
+#include "core/interface_canvas.h"
+
 #include "menu/level_manager.h"
 #include "menu/menu_navigation.h"
 #include "menu/templates/menu_layout_parts.h"
@@ -7,10 +9,7 @@
 
 void BuildMenuCanvas(SceneObject& root, LevelManager& menu, MenuNavigation& navigation) {
   Canvas& canvas = root.AddComponent<Canvas>();
-  canvas.SetReferenceResolution({1920, 1080});
-  // Fitted to the height: every screen from 4:3 to 21:9 is 1080 units high
-  // and 1440 to 2520 wide, and the layout is made for the narrowest.
-  canvas.SetMatchWidthOrHeight(1);
+  FitInterfaceCanvas(canvas);
   menu.canvasGroupMenuPrincipal = &root.AddComponent<CanvasGroup>();
   navigation.mainGroup = menu.canvasGroupMenuPrincipal;
 

@@ -1,6 +1,6 @@
-// The menu scene's interface, built under a root canvas (1920 x 1080
-// reference, fitted to the screen's height, so that the layout holds from
-// 4:3 to 21:9) and wired into the menu controller and the navigation.
+// The menu scene's interface, built under a root canvas (the game's
+// interface canvas, core/interface_canvas.h: 1440 x 1080 fitted inside the
+// window) and wired into the menu controller and the navigation.
 //
 // The canvas on `root`, its CanvasGroup (LevelManager::canvasGroupMenuPrincipal) and,
 // in drawing order:

@@ -14,18 +14,22 @@ using namespace MenuWidgets;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-// An icon (pulsed when the balance changes) and its balance.
+// An icon (pulsed when the balance changes) and its balance, which is
+// drawn smaller when it has too many digits for its box.
 Text& Balance(SceneObject& dock, const char* name, const char* sprite, float x, RectTransform*& icon) {
-  RectTransform& box = Place(dock, name, kCentre, {230, 96}, {x, 0});
+  RectTransform& box = Place(dock, name, kCentre, {220, 96}, {x, 0});
   AddImage(box, {0, 0, 0, 0.35f});
-  icon = &Place(box.Object(), "Icono", {0, 0.5f}, {72, 72}, {48, 0});
+  icon = &Place(box.Object(), "Icono", {0, 0.5f}, {72, 72}, {46, 0});
   AddImage(*icon, kBlanco, AssetRegistry::Get().Sprite(sprite)).SetRaycastTarget(false);
-  return AddText(Place(box.Object(), "Texto", kCentre, {150, 96}, {40, 0}), "0", 52, kBlanco, TextAlign::kMiddleLeft);
+  Text& balance = AddText(Place(box.Object(), "Texto", kCentre, {124, 96}, {37, 0}), "0", 52, kBlanco,
+                          TextAlign::kMiddleLeft);
+  balance.SetShrinkToFit(true);
+  return balance;
 }
 
 void WindowControl(Context& c, SceneObject& dock, const char* name, const char* caption, float x, SceneObject* window) {
   MenuNavigation* nav = &c.navigation;
-  AddButton(dock, name, kCentre, {210, 100}, {x, 0}, kBlanco, caption, 38, SquareShape()).AddListener([nav, window] {
+  AddButton(dock, name, kCentre, {226, 100}, {x, 0}, kBlanco, caption, 38, SquareShape()).AddListener([nav, window] {
     nav->Open(*window);
   });
 }
@@ -36,14 +40,14 @@ void BuildDock(Context& c) {
   RectTransform& dock = Place(c.canvas, "MonedasYDiamantes", {0.5f, 0}, {1420, 130}, {-2400, 88});
   AddImage(dock, kPanel);
   c.menu.monedasYDiamantes = &dock;
-  c.menu.textoCoins = &Balance(dock.Object(), "Coins", "moneda", -585, c.menu.imagenCoins);
-  c.menu.textoDiamantes = &Balance(dock.Object(), "Diamantes", "diamante", -345, c.menu.imagenDiamante);
+  c.menu.textoCoins = &Balance(dock.Object(), "Coins", "moneda", -590, c.menu.imagenCoins);
+  c.menu.textoDiamantes = &Balance(dock.Object(), "Diamantes", "diamante", -364, c.menu.imagenDiamante);
 
-  WindowControl(c, dock.Object(), "BotonMejoras", "Upgrades", -110, c.upgrades);
-  WindowControl(c, dock.Object(), "BotonCartas", "Cards", 110, c.cards);
-  WindowControl(c, dock.Object(), "BotonSkins", "Skins", 330, c.skins);
+  WindowControl(c, dock.Object(), "BotonMejoras", "Upgrades", -133, c.upgrades);
+  WindowControl(c, dock.Object(), "BotonCartas", "Cards", 101, c.cards);
+  WindowControl(c, dock.Object(), "BotonSkins", "Skins", 335, c.skins);
   // The rewarded video's control: a press calls BotonReward.
-  BuildRewardButton(dock.Object(), {577, 0});
+  BuildRewardButton(dock.Object(), {579, 0});
 }
 
 }  // namespace MenuLayout

@@ -24,7 +24,9 @@ Text& Total(SceneObject& parent, const char* name, const char* sprite, float x) 
   AddImage(row, {0, 0, 0, 0.4f});
   AddImage(Place(row.Object(), "Icono", {0, 0.5f}, {64, 64}, {44, 0}), kBlanco, AssetRegistry::Get().Sprite(sprite))
       .SetRaycastTarget(false);
-  return AddText(Place(row.Object(), "Texto", kCentre, {200, 80}, {36, 0}), "0/0", 48);
+  Text& total = AddText(Place(row.Object(), "Texto", kCentre, {200, 80}, {36, 0}), "0/0", 48);
+  total.SetShrinkToFit(true);
+  return total;
 }
 
 void BuildMapPanel(Context& c, SceneObject& middle) {

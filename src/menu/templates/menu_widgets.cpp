@@ -38,7 +38,8 @@ Button& AddButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size,
   Image& image = AddImage(rect, color, sprite);
   Button& button = rect.Object().AddComponent<Button>();
   button.SetTargetGraphic(&image);
-  if (!caption.empty()) AddText(Fill(rect.Object(), "Texto"), std::move(caption), fontSize);
+  // The caption keeps clear of the control's rim.
+  if (!caption.empty()) AddText(Fill(rect.Object(), "Texto", kCaptionInset), std::move(caption), fontSize);
   return button;
 }
 

@@ -39,7 +39,10 @@ Image& AddImage(RectTransform& rect, ColorF color, SpriteRef sprite = {});
 // A centred label element of its own.
 Text& Label(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 position,
             float fontSize, ColorF color = kBlanco, TextAlign align = TextAlign::kMiddleCenter);
-// A coloured button with an optional caption filling it (child "Texto").
+// How far a control's caption keeps in from the control's edges.
+inline constexpr float kCaptionInset = 18;
+// A coloured button with an optional caption filling it but for
+// kCaptionInset all round (child "Texto").
 Button& AddButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position, ColorF color,
                   std::string caption = "", float fontSize = 48, SpriteRef sprite = {});
 // The content's button shapes: a round one ("mapa_numero", a plain disc,

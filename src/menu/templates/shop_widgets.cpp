@@ -80,8 +80,10 @@ Text& BotonPrecio(SceneObject& parent, std::string name, Vec2 position, SpriteRe
   boton = &Boton(parent, std::move(name), position, kPriceSize, color);
   SceneObject& root = boton->Object();
   AddImage(Place(root, "Icono", {-kPriceSize.x / 2 + 56, 0}, {76, 76}), kBlanco, icon);
-  return AddText(Place(root, "Precio", {44, 0}, {kPriceSize.x - 110, kPriceSize.y}), "", 56, kBlanco,
-                 TextAlign::kMiddleCenter);
+  Text& precio = AddText(Place(root, "Precio", {44, 0}, {kPriceSize.x - 110, kPriceSize.y}), "", 56, kBlanco,
+                         TextAlign::kMiddleCenter);
+  precio.SetShrinkToFit(true);
+  return precio;
 }
 
 Button& BotonFlecha(SceneObject& parent, std::string name, Vec2 position, int direction) {
@@ -138,6 +140,7 @@ Text& Bloqueo(SceneObject& parent, std::string name, Vec2 position, Vec2 size, c
   Encajar(candado, {110, 130});
   AddText(Place(root.Object(), "Aviso", {0, size.y / 2 - 225}, {size.x - 40, 60}), caption, 44);
   Text& requisito = AddText(Place(root.Object(), "Requisito", {0, size.y / 2 - 295}, {size.x - 40, 80}), "", 64, kOro);
+  requisito.SetShrinkToFit(true);
   overlay = &root.Object();
   overlay->SetActive(false);
   return requisito;

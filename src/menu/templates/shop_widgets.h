@@ -26,8 +26,8 @@ inline constexpr ColorF kOro{1, 0.83f, 0.22f, 1};
 inline constexpr ColorF kNaranja{0.98f, 0.58f, 0.14f, 1};  // coin purchases
 inline constexpr ColorF kAzul{0.20f, 0.62f, 0.92f, 1};     // diamond purchases
 inline constexpr ColorF kVerde{0.28f, 0.70f, 0.30f, 1};
-inline constexpr ColorF kApagado{0.42f, 0.44f, 0.50f, 1};   // a control that cannot be pressed
-inline constexpr ColorF kVelo{0.04f, 0.05f, 0.10f, 0.86f};  // the lock overlay
+inline constexpr ColorF kApagado{0.42f, 0.44f, 0.50f, 1};  // a control that cannot be pressed
+inline constexpr ColorF kVelo{0.04f, 0.05f, 0.10f, 1};     // the lock overlay: hides what it locks
 inline constexpr Vec2 kCentro{0.5f, 0.5f};
 
 RectTransform& Place(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Vec2 anchor = kCentro);

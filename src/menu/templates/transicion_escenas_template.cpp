@@ -1,5 +1,7 @@
 #include "menu/templates/transicion_escenas_template.h"
 
+#include "core/interface_canvas.h"
+
 #include "menu/templates/menu_widgets.h"
 #include "menu/transicion_escenas.h"
 
@@ -13,8 +15,7 @@ constexpr ColorF kFranja{0.98f, 0.58f, 0.14f, 1};
 void BuildCurtain(SceneObject& root) {
   root.SetName(kTransicionEscenasTemplateName);
   Canvas& canvas = root.AddComponent<Canvas>();
-  canvas.SetReferenceResolution({1920, 1080});
-  canvas.SetMatchWidthOrHeight(1);
+  FitInterfaceCanvas(canvas);
   canvas.SetSortingOrder(kCortinaSortingOrder);
 
   RectTransform& capa = Fill(root, "Cortina");

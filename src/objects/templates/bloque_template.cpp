@@ -1,8 +1,8 @@
 #include "content/content_loader.h"
+#include "core/draw_orders.h"
 #include "objects/bloque_formas.h"
 #include "objects/bloques.h"
 #include "objects/layers.h"
-#include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 
 namespace ObjectTemplates {

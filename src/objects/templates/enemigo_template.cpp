@@ -1,7 +1,7 @@
 #include "content/content_loader.h"
+#include "core/draw_orders.h"
 #include "objects/enemy.h"
 #include "objects/layers.h"
-#include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 
 namespace ObjectTemplates {

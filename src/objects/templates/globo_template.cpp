@@ -1,7 +1,8 @@
 #include "content/content_loader.h"
+#include "core/draw_orders.h"
+#include "level/level_solids.h"
 #include "objects/globos.h"
 #include "objects/layers.h"
-#include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 #include "platform/rigidbody.h"
 
@@ -19,13 +20,8 @@ ObjectTemplate Globo(Content& content) {
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.SetSortingOrder(DrawOrder::kGlobo);
     sprite.SetMaterial(c->objectPollingSO.shadersSo.materialSpriteDesaparecer);
-    Vec2 size{0.9f, 1.3f};
-    if (!tipos.empty() && !tipos.front().fondos.empty()) {
-      sprite.SetSprite(tipos.front().fondos.front());
-      Vec2 art = SpriteMetricsOf(tipos.front().fondos.front()).size;
-      size = {art.x * 0.9f, art.y * 0.9f};
-    }
-    auto& capsule = root.AddComponent<CapsuleCollider>(size);
+    if (!tipos.empty() && !tipos.front().fondos.empty()) sprite.SetSprite(tipos.front().fondos.front());
+    auto& capsule = root.AddComponent<CapsuleCollider>(BalloonColliderSize(c->objectPollingSO));
     capsule.SetLayer(kLevelObjectLayer);
     capsule.SetEnabled(false);
 

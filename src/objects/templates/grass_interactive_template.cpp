@@ -1,6 +1,6 @@
 #include "content/content_loader.h"
+#include "core/draw_orders.h"
 #include "objects/grass_interactive.h"
-#include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 
 namespace ObjectTemplates {

@@ -35,6 +35,7 @@
 
 #include <string>
 
+#include "level/fondos_so.h"
 #include "platform/scene.h"
 #include "platform/template_registry.h"
 
@@ -51,9 +52,6 @@ inline constexpr const char* kGrassInteractive = "GrassInteractive";
 inline constexpr const char* kExplosionHabilidad2 = "ExplosionHabilidad2";
 inline constexpr const char* kObjectos = "Objectos";
 
-// The frame animation of the tank (fondos.json): explosion frames and the
-// two blink sprites.
-inline constexpr const char* kFondosTanque = "spritesAnimTanque";
 // The split fragment's frame animation; its spriteDefault is the flying
 // sprite.
 inline constexpr const char* kFondosExplosionHabilidad2 = "explosionHabilidad2";

@@ -1,8 +1,9 @@
 #include "content/content_loader.h"
+#include "core/draw_orders.h"
+#include "level/level_solids.h"
 #include "objects/layers.h"
 #include "objects/tanque_explosivo.h"
 #include "objects/templates/blast_fields.h"
-#include "objects/templates/draw_orders.h"
 #include "objects/templates/object_templates.h"
 
 namespace ObjectTemplates {
@@ -28,7 +29,7 @@ ObjectTemplate TanqueExplosivo(Content& content) {
     sprite.SetSprite(anim->spriteDefault);
     sprite.SetSortingOrder(DrawOrder::kTanque);
     sprite.SetMaterial(dissolve);
-    auto& box = root.AddComponent<BoxCollider>(SpriteMetricsOf(anim->spriteDefault).size);
+    auto& box = root.AddComponent<BoxCollider>(TankColliderSize(*anim));
     box.SetFriction(0.6f);
     box.SetLayer(kLevelObjectLayer);
     box.SetEnabled(false);

@@ -3,6 +3,7 @@
 // bodies under gravity with a trail, drawn over the level's objects and
 // under the interface.
 #include "content/content_loader.h"
+#include "core/draw_orders.h"
 #include "objects/explosion_habilidad2.h"
 #include "objects/objectos.h"
 #include "objects/templates/blast_fields.h"
@@ -13,7 +14,6 @@ namespace ObjectTemplates {
 
 namespace {
 
-constexpr int kThrownOrder = 25;
 // The fragment's blast reaches 1.5 of its own scale; its sprite sits on a
 // child 1.5 times larger, so that the explosion frames (2 units across)
 // cover that reach. The overlay grows to sizeExplosion - 0.2 of a fragment
@@ -28,7 +28,7 @@ TrailRenderer& AddTrail(SceneObject& root, ColorF head, float width) {
   trail.SetWidth(width, 0);
   trail.SetHeadColor(head);
   trail.SetTailColor({head.r, head.g, head.b, 0});
-  trail.SetSortingOrder(kThrownOrder - 1);
+  trail.SetSortingOrder(DrawOrder::kLanzadoEstela);
   return trail;
 }
 
@@ -66,7 +66,7 @@ ObjectTemplate ExplosionHabilidad2(Content& content) {
     spriteObject.SetLocalScale({kSpriteScale, kSpriteScale, 1});
     auto& sprite = spriteObject.AddComponent<SpriteRenderer>();
     sprite.SetSprite(anim->spriteDefault);
-    sprite.SetSortingOrder(kThrownOrder);
+    sprite.SetSortingOrder(DrawOrder::kLanzado);
     auto& col = root.AddComponent<CircleCollider>(0.57f);
     auto& field = root.AddComponent<ForceField>(kFragmentBlast.magnitude, kFragmentBlast.falloff);
     field.SetEnabled(false);
@@ -77,7 +77,7 @@ ObjectTemplate ExplosionHabilidad2(Content& content) {
     SceneObject& ojos = root.GetScene().CreateObject("OjosExplosion", &holder);
     auto& overlay = ojos.AddComponent<SpriteRenderer>();
     overlay.SetSprite(anim->fondos.empty() ? SpriteRef{} : anim->fondos.front());
-    overlay.SetSortingOrder(kThrownOrder + 1);
+    overlay.SetSortingOrder(DrawOrder::kLanzadoExplosion);
     overlay.SetEnabled(false);
 
     auto& f = root.AddComponent<::ExplosionHabilidad2>();
@@ -101,13 +101,13 @@ ObjectTemplate Objectos(Content&) {
     rb.SetBullet(true);
     auto& sprite = root.AddComponent<SpriteRenderer>();
     sprite.SetSprite(assets.Sprite("fruta_dispersion"));
-    sprite.SetSortingOrder(kThrownOrder);
+    sprite.SetSortingOrder(DrawOrder::kLanzado);
     root.AddComponent<CircleCollider>(0.25f);
     TrailRenderer& trail = AddTrail(root, {1, 0.9f, 0.4f, 0.8f}, 0.25f);
     auto& sparks = root.AddComponent<ParticleEmitter>();
     sparks.settings = FlightSparks();
     sparks.SetSheetSprite(0, assets.Sprite("chispa_00"));
-    sparks.SetSortingOrder(kThrownOrder - 2);
+    sparks.SetSortingOrder(DrawOrder::kLanzadoChispas);
 
     auto& o = root.AddComponent<::Objectos>();
     o.rb = &rb;

@@ -47,6 +47,7 @@ TEST(MainThreadQueue, KeepsEachThreadsOrderAndLeavesWorkPostedByWorkForTheNextDr
   constexpr int kThreads = 4, kEach = 500;
   std::vector<std::vector<int>> seen(kThreads);
   std::vector<std::thread> workers;
+  workers.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t)
     workers.emplace_back([&, t] {
       for (int i = 0; i < kEach; ++i) queue.Post([&seen, t, i] { seen[t].push_back(i); });

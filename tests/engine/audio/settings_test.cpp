@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -60,8 +61,15 @@ TEST_F(SettingsTest, WriteStoppedBeforeTheRenameLeavesTheOldFileWhole) {
   EXPECT_FALSE(store.HasKey("Sonidos"));
 }
 
+// Every refused settings file is moved aside under the name every refused
+// player's file gets, and the next change writes a fresh one.
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndNeverOverwritten) {
-  const char* damaged[] = {"{\"Musica\": -20", "[1, 2]", "{\"Musica\": \"loud\"}"};
+  const char* damaged[] = {"{\"Musica\": -20",
+                           "[1, 2]",
+                           "{\"Musica\": \"loud\"}",
+                           "{\"Musica\": 1e400}",
+                           "{\"Musica\": -20, \"Musica\": 0}",
+                           "{\"Musica\": 1e39}"};
   for (const char* text : damaged) {
     for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
     { std::ofstream(path) << text; }
@@ -74,7 +82,7 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndNeverOverwritten) {
     store.SetFloat("Sonidos", -5);
     int asides = 0;
     for (const auto& e : fs::directory_iterator(dir)) {
-      if (e.path().filename().string().rfind("settings.json.damaged-", 0) == 0) {
+      if (e.path().filename().string().rfind("settings.json.refused-", 0) == 0) {
         ++asides;
         EXPECT_EQ(Read(e.path().string()), text);
       }
@@ -84,8 +92,24 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndNeverOverwritten) {
   }
 }
 
+// A file that can be neither used nor moved aside stays as it is: no change
+// of a value writes over it, and the store says why it does not save.
+TEST_F(SettingsTest, AFileThatCannotBeMovedAsideIsLeftAlone) {
+  { std::ofstream(path) << "{\"Musica\": "; }
+  Files::SetCreateFaultForTesting([](const std::string& p) { return p.find(".refused-") != p.npos ? EPERM : 0; });
+  testing::internal::CaptureStderr();
+  engine::SettingsStore store(path);
+  std::string err = testing::internal::GetCapturedStderr();
+  Files::SetCreateFaultForTesting({});
+  EXPECT_NE(err.find("left as it is and not written over"), std::string::npos) << err;
+  EXPECT_FALSE(store.SetFloat("Musica", -5));
+  EXPECT_EQ(Read(path), "{\"Musica\": ");
+  EXPECT_TRUE(store.Saving().leftAlone);
+  EXPECT_TRUE(store.Saving().failing);
+}
+
 TEST_F(SettingsTest, FacadeKeepsTheStoreOfTheDataFolder) {
-  std::string old = Files::PersistentDataPath();
+  std::string old = Files::PersistentDataPath();  // NOLINT(performance-unnecessary-copy-initialization): set anew below
   Files::SetPersistentDataPath(dir.string());
   Settings::SetFloat("Musica", -7);
   EXPECT_FLOAT_EQ(Settings::GetFloat("Musica"), -7);

@@ -16,7 +16,7 @@ class InputStateTest : public ::testing::Test {
   engine::InputSystem& input = runtime.AddModule<engine::InputSystem>();
 
   // Runs one frame in which `events` arrived.
-  void Frame(std::vector<InputEvent> events = {}) {
+  void Frame(const std::vector<InputEvent>& events = {}) {
     for (const InputEvent& e : events) input.Queue(e);
     runtime.RunFrame();
   }

@@ -6,6 +6,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/runtime.h"
 #include "platform/collider.h"
 #include "platform/input.h"
@@ -66,7 +67,7 @@ class PointerEventsTest : public ::testing::Test {
     o.AddComponent<PointerLog>(name);
     return o;
   }
-  void Frame(std::vector<InputEvent> events = {}) {
+  void Frame(const std::vector<InputEvent>& events = {}) {
     for (const InputEvent& e : events) input.Queue(e);
     runtime.RunFrame();
   }
@@ -226,6 +227,57 @@ TEST_F(PointerEventsTest, TargetLostDuringADragHearsNothingMore) {
   Frame();
   Frame({InputEvent::TouchUp(1, {200, 200})});
   EXPECT_EQ(Take(), Log{});
+}
+
+// A dot of 0.1 units (10 pixels here) that a finger can still take: a
+// press within half a finger's width of its centre lands on it; one beyond
+// does not, and a collider that is not finger-sized keeps its own shape.
+TEST_F(PointerEventsTest, FingerSizedColliderTakesPressesWithinHalfAFinger) {
+  SceneObject& dot = SceneManager::ActiveScene().CreateObject("dot");
+  dot.SetPosition({2, 2, 0});
+  CircleCollider& circle = dot.AddComponent<CircleCollider>(0.05f);
+  dot.AddComponent<PointerLog>("dot");
+  Box("beside", {4, 2});
+  struct Case {
+    const char* name;
+    bool fingerSized;
+    float fingerWidth;
+    Vec2 press;
+    Log expected;
+  };
+  const std::vector<Case> cases = {
+      {"on its shape", false, 48, {203, 200}, {"dot tap 0 @2.03,2"}},
+      {"off its shape, not finger-sized", false, 48, {220, 200}, {}},
+      {"within half a finger", true, 48, {220, 200}, {"dot tap 0 @2.2,2"}},
+      {"within half a finger, below it", true, 48, {200, 177}, {"dot tap 0 @2,1.77"}},
+      {"beyond half a finger", true, 48, {226, 200}, {}},
+      {"a wider finger", true, 90, {240, 200}, {"dot tap 0 @2.4,2"}},
+      // Both under the press: the one drawn later in the scene's order, the
+      // box, as for any two colliders.
+      {"within the finger and on another collider", true, 400, {360, 200}, {"beside tap 0 @3.6,2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    circle.SetFingerSized(c.fingerSized);
+    Frame();
+    input.Pointers().fingerWidth = c.fingerWidth;
+    input.Pointers().Dispatch({{0, TouchPhase::Began, c.press, {}}});
+    input.Pointers().Dispatch({{0, TouchPhase::Ended, c.press, {}}});
+    EXPECT_EQ(Take(), c.expected);
+  }
+}
+
+// A fingertip is 9 mm on a display whose density is known, 48 pixels where
+// it is not.
+TEST(FingerWidthTest, NineMillimetresAtTheDisplaysDensity) {
+  engine::Runtime runtime;
+  EXPECT_FLOAT_EQ(Input::FingerWidth(), 48) << "no screen";
+  engine::RenderSystem& render = runtime.AddModule<engine::RenderSystem>();
+  EXPECT_FLOAT_EQ(Input::FingerWidth(), 48) << "density unknown";
+  render.Screen().dpi = 254;
+  EXPECT_FLOAT_EQ(Input::FingerWidth(), 90);
+  render.Screen().dpi = 96;
+  EXPECT_NEAR(Input::FingerWidth(), 34.0, 0.1);
 }
 
 TEST_F(PointerEventsTest, NoConversionMeansNoSceneEvents) {

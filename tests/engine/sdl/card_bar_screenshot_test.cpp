@@ -50,12 +50,15 @@ TEST(CardBarScreenshot, CardsShowTheirTypeCountOrLock) {
   const Rgb frame = at(Inside(*card.rectTransform, 0.5f, 0.055f));
   EXPECT_TRUE(Near(frame, ToRgb(first.colorMarcoCartaUI), 40)) << Show(frame);
 
-  // A locked card is shaded dark, with the gold lock in its upper half.
+  // A locked card is shaded dark, with the gold lock near its top and the
+  // player level it needs in a gold star near its foot.
   const BotonPersonaje& locked = *deck.botonesPersonajes[1];
   const Rgb shade = at(Inside(*locked.rectTransform, 0.15f, 0.15f));
   EXPECT_LT(shade.r + shade.g + shade.b, 3 * 110) << Show(shade);
-  const Rgb lock = at(Inside(*locked.rectTransform, 0.4f, 0.53f));
+  const Rgb lock = at(Inside(*locked.rectTransform, 0.42f, 0.74f));
   EXPECT_TRUE(lock.r > 150 && lock.g > 110 && lock.b < 110) << Show(lock);
+  const Rgb star = at(Inside(*locked.rectTransform, 0.36f, 0.235f));
+  EXPECT_TRUE(star.r > 150 && star.g > 110 && star.b < 110) << Show(star);
 
   // The page control: an orange disc right of the third card.
   const auto* control = deck.botonSiguienteCartas->Object().GetComponent<RectTransform>();

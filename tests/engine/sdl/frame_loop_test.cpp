@@ -40,12 +40,13 @@ double ResidentMegabytes() {
 
 class FrameLoopTest : public ::testing::Test {
  protected:
-  void Open(float fixedFrameTime, int width = 640, int height = 360) {
+  void Open(float fixedFrameTime, int width = 640, int height = 360, bool paced = false) {
     AssetRegistry::Get().Clear();
     Material::ResetAll();
     RegisterDemoAssets();
     engine::WindowedOptions options = testing_frames::TestWindowOptions(width, height);
     options.fixedFrameTime = fixedFrameTime;
+    options.paceFixedFrames = paced;
     std::string error;
     wr = engine::MakeWindowedRuntime(options, error);
     ASSERT_TRUE(wr.runtime) << error;
@@ -73,6 +74,21 @@ TEST_F(FrameLoopTest, RunOnTheClockHoldsSixtyFramesASecondWellUnderACore) {
   // a ninth faster.
   EXPECT_GT(wall, 0.9 * frames / 60.0) << "frames are not held to 60 a second";
   EXPECT_LT(cpu, 0.5 * wall) << cpu << " s of CPU in " << wall << " s";
+}
+
+// A recorded or scripted run steps a fixed 1/60 s but is worked in real time
+// by a person or a pointer: a quick renderer must not run its clock ahead
+// of theirs (it ran four times too fast once drawing got cheap).
+TEST_F(FrameLoopTest, FixedStepsWorkedInRealTimeStillHoldSixtyASecond) {
+  Open(1.f / 60.f, 640, 360, true);
+  wr.runtime->RunFrames(10);
+  const int frames = 60;
+  const double time0 = wr.runtime->Time().time;
+  const auto wall0 = Clock::now();
+  wr.runtime->RunFrames(frames);
+  const double wall = Seconds(Clock::now() - wall0);
+  EXPECT_NEAR(wr.runtime->Time().time - time0, frames / 60.0, 1e-4);
+  EXPECT_GT(wall, 0.9 * frames / 60.0) << "the game's clock ran ahead of the wall's";
 }
 
 TEST_F(FrameLoopTest, ClosingTheWindowEndsTheRunAndShutsDownPromptly) {

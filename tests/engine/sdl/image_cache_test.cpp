@@ -4,6 +4,7 @@
 #include "engine/sdl/image_cache.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,22 @@ TEST(ImageCacheTest, AFileThatCannotBeReadBackWholeIsMadeAgain) {
     EXPECT_EQ(back.image.pixels, made.image.pixels);
     EXPECT_TRUE(Load(cache, svg, 80).fromCache) << "made again, it is kept again";
   }
+}
+
+// A pipe with no writer in a cache file's place would hold the start up for
+// ever if it were opened; it is passed over and the image made again.
+TEST(ImageCacheTest, APipeInACacheFilesPlaceIsPassedOver) {
+  TempFolder temp;
+  const std::string svg = temp / "patch.svg", folder = temp / "cache";
+  WriteSvg(svg, "#c0c020");
+  engine::ImageCache cache(folder);
+  const Loaded made = Load(cache, svg, 80);
+  const fs::path file = CacheFiles(folder).at(0);
+  fs::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+  Loaded back = Load(cache, svg, 80);
+  EXPECT_FALSE(back.fromCache);
+  EXPECT_EQ(back.image.pixels, made.image.pixels);
 }
 
 TEST(ImageCacheTest, NoFolderOrAMissingSourceLoadsAsWithoutACache) {

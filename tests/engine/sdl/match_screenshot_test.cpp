@@ -21,6 +21,7 @@ using testing_frames::Show;
 
 TEST(MatchScreenshot, LevelStandsInPlaceThreeSecondsIn) {
   MatchWindow window;
+  window.SeenEveryHint();
   std::string error;
   ASSERT_TRUE(window.Open(640, 360, error)) << error;
   const NivelesSo& n = window.game->content->contenedorDatos.niveles[0];

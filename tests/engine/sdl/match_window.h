@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/sdl/frame_pixels.h"
 #include "engine/sdl/gl_renderer.h"
 #include "engine/sdl/windowed_runtime.h"
+#include "hud/tutorial.h"
 #include "match_test_folder.h"
 #include "platform/material.h"
 #include "runner/open_match.h"
@@ -45,6 +48,20 @@ struct MatchWindow {
     RegisterScenes(*game);
     OpenMatch(*wr.runtime, level);
     return true;
+  }
+
+  // A player who has been shown every hint of the tutorial (called before
+  // Open): nothing is drawn over the level but what the level holds.
+  void SeenEveryHint() {
+    std::filesystem::create_directories(folder.Data());
+    std::ofstream settings(std::filesystem::path(folder.Data()) / "settings.json");
+    settings << '{';
+    const char* sep = "";
+    for (const char* key : Tutorial::Keys()) {
+      settings << sep << '"' << key << "\": 1";
+      sep = ", ";
+    }
+    settings << '}';
   }
 
   // TIRACHINAS_KEEP_SCREENSHOT=<file.png> keeps the frame for a person to look at.

@@ -41,6 +41,7 @@ class GameProcess {
     const std::string game = std::string(TIRACHINAS_BINARY_DIR) + "/src/app/tirachinas";
     std::vector<std::string> args{game, "--data-dir", dataDir.string(), "--width", "640", "--height", "360"};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     // The window tests' own environment, leak checking off included
@@ -53,6 +54,7 @@ class GameProcess {
       if (name != "SDL_VIDEODRIVER" && name != "SDL_AUDIODRIVER" && name != "ASAN_OPTIONS") env.push_back(entry);
     }
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     // The child starts with the default action for both signals whatever

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "engine/storage/temp_files.h"
@@ -282,6 +283,65 @@ TEST_F(FilesTest, MoveNeverOverwrites) {
   ASSERT_TRUE(Files::Move(a, c));
   EXPECT_FALSE(Files::Exists(a));
   EXPECT_EQ(Files::ReadAllText(c).data, "A");
+}
+
+// A read looks at what stands at the path before it takes a byte: nothing
+// but a regular file within the read's cap is read, and nothing waits.
+TEST_F(FilesTest, AReadRefusesWhatIsNotASmallEnoughFileWithoutWaiting) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& p) { fs::create_directory(p); }, "is a folder, not a file"},
+      {"pipe with no writer", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+       "is a named pipe, not a file"},
+      {"link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       "is a device, not a file"},
+      {"sparse 4 GB",
+       [](const std::string& p) {
+         ASSERT_TRUE(Files::WriteAllText(p, ""));
+         fs::resize_file(p, 4ull << 30);
+       },
+       "is 4294967296 bytes long, more than the 1000 such a file may hold"},
+      {"one byte over", [](const std::string& p) { ASSERT_TRUE(Files::WriteAllText(p, std::string(1001, 'x'))); },
+       "is 1001 bytes long, more than the 1000 such a file may hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = dir / "player.json";
+    fs::remove_all(path);
+    c.make(path);
+    auto text = Files::ReadAllText(path, 1000);
+    EXPECT_FALSE(text.missing);
+    EXPECT_EQ(text.error, path + ": " + c.error);
+    EXPECT_TRUE(text.data.empty());
+    EXPECT_FALSE(Files::ReadAllBytes(path, 1000));
+  }
+  std::string path = dir / "player.json";
+  fs::remove_all(path);
+  ASSERT_TRUE(Files::WriteAllText(path, std::string(1000, 'x')));
+  EXPECT_EQ(Files::ReadAllText(path, 1000).data.size(), 1000u);
+}
+
+// Whatever stands at the path is moved aside whole under one naming rule,
+// and a name already taken is never written over.
+TEST_F(FilesTest, SetAsideKeepsWhateverStandsThereUnderAFreshName) {
+  std::string path = dir / "Datos.json";
+  ASSERT_TRUE(Files::WriteAllText(path, "first"));
+  auto first = Files::SetAside(path);
+  ASSERT_TRUE(first) << first.error;
+  EXPECT_THAT(first.data, ::testing::MatchesRegex(".*/Datos\\.json\\.refused-20[0-9]{6}T[0-9]{6}Z"));
+  fs::create_directory(path);
+  ASSERT_EQ(mkfifo((path + "/inside").c_str(), 0644), 0);
+  auto second = Files::SetAside(path);
+  ASSERT_TRUE(second) << second.error;
+  EXPECT_NE(second.data, first.data);
+  EXPECT_TRUE(fs::is_fifo(second.data + "/inside"));
+  EXPECT_EQ(Files::ReadAllText(first.data).data, "first");
+  EXPECT_FALSE(Files::Exists(path));
+  EXPECT_FALSE(Files::SetAside(path));  // nothing there
 }
 
 TEST_F(FilesTest, PersistentFolderIsCreatedOnFirstUseWithoutTrailingSlash) {

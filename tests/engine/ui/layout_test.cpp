@@ -22,6 +22,21 @@ TEST(CanvasScale, FitsReferenceToScreen) {
         << c.screen.x << "x" << c.screen.y << " match " << c.match;
 }
 
+TEST(CanvasScale, FitsTheReferenceWholeInsideTheScreen) {
+  struct Case {
+    Vec2 screen, reference;
+    float expected;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, {1440, 1080}, 1},                                    // wider than the reference: its height
+      {{2520, 1080}, {1440, 1080}, 1},                                    // 21:9
+      {{540, 960}, {1440, 1080}, 540.f / 1440},                           // upright: its width
+      {{1440, 1080}, {1440, 1080}, 1},          {{800, 600}, {0, 0}, 1},  // no reference: unscaled
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(Canvas::ScaleFactorInside(c.screen, c.reference), c.expected, 1e-6f) << c.screen.x << "x" << c.screen.y;
+}
+
 using LayoutTest = UiTest;
 
 TEST_F(LayoutTest, CornerAnchoredElementUnderHalfScale) {

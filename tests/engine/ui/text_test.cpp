@@ -84,4 +84,51 @@ TEST_F(TextTest, AlignmentAndLines) {
   ExpectNear(corner(2, 2), {2120, 1130});
 }
 
+// Letters in proportion to their size: an advance and a cell width of half
+// the size, a cell as high as the size, lines 1.2 sizes apart.
+class ScaledGlyphs : public engine::GlyphSource {
+ public:
+  engine::FontMetrics Metrics(int size) override { return {size * 4 / 5, size, size * 6 / 5}; }
+  bool Render(char32_t, int size, engine::GlyphBitmap& out) override {
+    out.advance = out.width = size / 2;
+    out.height = size;
+    out.rgba.assign(static_cast<std::size_t>(out.width * out.height * 4), 255);
+    return true;
+  }
+};
+
+TEST_F(TextTest, ALabelThatShrinksToFitIsDrawnAtASizeThatFitsItsBox) {
+  ui.SetGlyphSource(std::make_unique<ScaledGlyphs>());
+  auto width = [&](const engine::DrawList& list) {
+    float left = 1e9f, right = -1e9f;
+    for (const engine::DrawItem& quad : list.overlay)
+      for (int k = 0; k < 4; ++k) {
+        const float x = list.vertices[quad.firstVertex + static_cast<std::uint32_t>(k)].position.x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    return right - left;
+  };
+  struct Case {
+    const char* text;
+    float fontSize;
+    bool shrink;
+    float drawnWidth;
+  };
+  // The box is 200 x 50.
+  const Case cases[] = {
+      {"abcdefghij", 60, false, 300},  // overruns its box
+      {"abcdefghij", 60, true, 200},   // ten letters of 40 px
+      {"abc", 40, true, 60},           // fits at its size: drawn at it
+      {"abc", 60, true, 75},           // too high for its box: drawn 50 px high
+      {"ab\ncd", 60, true, 22},        // two lines 22 px high, 26 apart: 48 of 50
+  };
+  for (const Case& c : cases) {
+    label->SetText(c.text);
+    label->SetFontSize(c.fontSize);
+    label->SetShrinkToFit(c.shrink);
+    EXPECT_NEAR(width(Draw()), c.drawnWidth, 1e-3f) << c.text << (c.shrink ? " shrinking" : "");
+  }
+}
+
 }  // namespace
