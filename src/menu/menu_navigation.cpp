@@ -1,6 +1,7 @@
 #include "menu/menu_navigation.h"
 
 #include "menu/level_manager.h"
+#include "platform/ads.h"
 #include "platform/input.h"
 #include "platform/ui_group.h"
 
@@ -16,6 +17,8 @@ void Click() {
 void MenuNavigation::OnFrame() {
   if (!Input::GetKeyDown(Key::kEscape)) return;
   if (mainGroup != nullptr && !mainGroup->Interactable()) return;
+  // The video over the menu takes that key itself (its way out).
+  if (RewardedVideo::Shared().IsShowing()) return;
   Back();
 }
 
