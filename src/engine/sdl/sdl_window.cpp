@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/sdl/x11_window_loss.h"
 
@@ -22,6 +23,20 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error = std::string("SDL: cannot start video: ") + SDL_GetError();
+    return false;
+  }
+  // SDL tries the display servers first and, when none answers, settles on
+  // a driver that draws nowhere. Only a run that names one (the tests, a
+  // screenshot on a server) wants that.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool drawsNowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (drawsNowhere && !(asked && *asked)) {
+    noDisplay_ = true;
+    error =
+        "no display found: neither an X server (DISPLAY) nor a Wayland compositor (WAYLAND_DISPLAY) could be reached; "
+        "SDL_VIDEODRIVER=offscreen runs the game without one";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   // The context attributes must be set before the window exists.

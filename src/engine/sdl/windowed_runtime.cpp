@@ -28,7 +28,10 @@ WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string&
   RegisterEngineComponentFactories();
   WindowedRuntime out;
   auto window = std::make_unique<SdlWindow>();
-  if (!window->Open(options.window, error)) return out;
+  if (!window->Open(options.window, error)) {
+    out.noDisplay = window->NoDisplay();
+    return out;
+  }
 
   if (!options.dataDir.empty()) {
     Files::SetPersistentDataPath(options.dataDir);
