@@ -23,7 +23,8 @@ What the README shows may leave things out with "...":
 - in JSON, "..." as an element of an array stands for any elements there,
   as a member of an object for any other members (the members shown keep
   their order; an object without "..." must have exactly the members
-  shown, in that order), and as a value for any value.
+  shown, in that order), as a value for any value, and within a string
+  for any characters.
 So an example fails only where the part it shows has changed.
 
 usage: readme_examples.py README BUILD_DIR [--show N]
@@ -187,6 +188,8 @@ def compare_json(shown, actual, path, faults):
         faults.append(f"{path}: the README shows an object or array, the run gives {json.dumps(actual)}")
         return
     same = shown == actual
+    if isinstance(shown, str) and "..." in shown and isinstance(actual, str):
+        same = bool(line_pattern(shown).match(actual))
     if isinstance(shown, (int, float)) and isinstance(actual, (int, float)) and not isinstance(shown, bool):
         same = not isinstance(actual, bool) and abs(shown - actual) <= 1e-9 * max(1, abs(shown))
     if not same:
