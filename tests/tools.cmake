@@ -5,5 +5,5 @@
 # or more.
 if(TARGET tirachinas_levels AND TARGET tirachinas_solver AND TARGET tirachinas_soak AND TARGET tirachinas_layers)
   tirachinas_test_folder(tools LINKS tirachinas_levels tirachinas_solver tirachinas_tools_common tirachinas_soak
-    tirachinas_layers SLOW "SolverSearch.WinsTheFirstLevelWithOneLaunch")
+    tirachinas_layers tirachinas_fuzz_harness SLOW "SolverSearch.WinsTheFirstLevelWithOneLaunch")
 endif()

@@ -19,3 +19,12 @@ function(tirachinas_window_check name script)
 endfunction()
 tirachinas_window_check(game_window_launch_under_xvfb window_launch_check.cmake)
 tirachinas_window_check(game_window_pause_under_xvfb window_pause_check.cmake)
+# A window destroyed by another X client ends the game as any close does
+# (tests/scripts/window_close_check.sh).
+if(TARGET tirachinas AND XVFB_RUN AND XDOTOOL)
+  add_test(NAME game_window_destroyed_under_xvfb
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24"
+                   ${CMAKE_CURRENT_SOURCE_DIR}/scripts/window_close_check.sh $<TARGET_FILE:tirachinas>
+                   ${CMAKE_CURRENT_BINARY_DIR}/window_destroyed_work)
+  set_tests_properties(game_window_destroyed_under_xvfb PROPERTIES RUN_SERIAL TRUE TIMEOUT 300 LABELS "window")
+endif()

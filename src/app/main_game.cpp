@@ -198,6 +198,14 @@ std::optional<int> RunFrames(GameRun& run, int& framesRun) {
   return std::nullopt;
 }
 
+const char* SignalName(int sig) {
+  switch (sig) {
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "SIGTERM";
+  }
+}
+
 // The screenshot, the recording and the dump; the exit status.
 int Finish(GameRun& run, int framesRun) {
   const Options& o = run.o;
@@ -205,8 +213,8 @@ int Finish(GameRun& run, int framesRun) {
   // not asked for, but the dump of the state the run ended in.
   if (int sig = engine::QuitSignal()) {
     if (!o.screenshot.empty())
-      std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n",
-                   sig == SIGINT ? "SIGINT" : "SIGTERM", framesRun, o.screenshot.c_str());
+      std::fprintf(stderr, "tirachinas: stopped by %s after %d frames; %s not written\n", SignalName(sig), framesRun,
+                   o.screenshot.c_str());
     for (const std::string& why : {run.recorder.Finish(), run.script.Finish()})
       if (!why.empty()) std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
     run.wr.runtime.reset();
@@ -239,7 +247,7 @@ int main(int argc, char** argv) {
   run.startup.Mark("main entered (libraries loaded)");
   if (auto code = ParseCommandLine(argc, argv, run)) return *code;
   run.startup.SetOn(run.o.traceStartup);
-  // Before SDL starts, so that SIGINT and SIGTERM come to the frame loop.
+  // Before SDL starts, so that SIGINT, SIGTERM and SIGHUP come to the frame loop.
   engine::CatchQuitSignals();
   if (auto code = LoadContent(run)) return *code;
   run.startup.Mark("content loaded");

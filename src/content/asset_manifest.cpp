@@ -55,8 +55,21 @@ struct KnownParam {
   ContentRange range;
 };
 using namespace ContentRanges;
-const KnownParam kSpriteParams[] = {
-    {"width", kSpriteSize}, {"height", kSpriteSize}, {"pivotX", kPivot}, {"pivotY", kPivot}, {"pixels", kPixels}};
+const KnownParam kSpriteParams[] = {{"width", kSpriteSize},
+                                    {"height", kSpriteSize},
+                                    {"pivotX", kPivot},
+                                    {"pivotY", kPivot},
+                                    {"pixels", kPixels},
+                                    // A character's sprite: where a skin's accessory sits on it.
+                                    {"cabezaX", kSkinAnchor},
+                                    {"cabezaY", kSkinAnchor},
+                                    {"cabezaAncho", kSkinWidth},
+                                    {"ojosX", kSkinAnchor},
+                                    {"ojosY", kSkinAnchor},
+                                    {"ojosAncho", kSkinWidth},
+                                    // A skin's accessory: what it sits on and how wide its fitting part is.
+                                    {"ancla", kSkinSeat},
+                                    {"anchoBase", kSkinWidth}};
 const KnownParam kProfileParams[] = {{"edgeHeight", kProfileSize},
                                      {"edgeOffset", kProfileOffset},
                                      {"fillDepth", kProfileSize},

@@ -111,6 +111,37 @@ AnimationCurve ReadCurve(ContentRecord r) {
   return curve;
 }
 
+// A character skin's accessory says what it sits on (ancla: 0 the head, 1
+// the eyes) and how wide its fitting part is (anchoBase, world units);
+// returns the first.
+int CheckAccessory(const ContentValue& v, SpriteRef sprite) {
+  const AssetDesc& desc = v.File().Assets().Describe(sprite);
+  auto ancla = desc.params.find("ancla");
+  auto ancho = desc.params.find("anchoBase");
+  if (ancla == desc.params.end() || (ancla->second != 0 && ancla->second != 1) || ancho == desc.params.end() ||
+      !(ancho->second > 0))
+    v.Fail("\"" + desc.name +
+           "\" does not say where it is worn: its manifest entry needs ancla (0 the head, 1 the eyes) and anchoBase "
+           "(above 0)");
+  return static_cast<int>(ancla->second);
+}
+
+// Every sprite of every character says where an accessory worn on `ancla`
+// sits on it.
+void CheckWearable(const ContentValue& types, const std::vector<Personajes>& personajes, int ancla) {
+  const char* keys[2][3] = {{"cabezaX", "cabezaY", "cabezaAncho"}, {"ojosX", "ojosY", "ojosAncho"}};
+  const auto& need = keys[ancla == 1 ? 1 : 0];
+  for (std::size_t t = 0; t < personajes.size(); ++t)
+    for (std::size_t k = 0; k < personajes[t].sprites.size(); ++k) {
+      const AssetDesc& desc = types.File().Assets().Describe(personajes[t].sprites[k]);
+      for (const char* key : need)
+        if (!desc.params.count(key))
+          types.File().Fail(types.Path() + "[" + std::to_string(t) + "].sprites[" + std::to_string(k) + "]",
+                            "\"" + desc.name + "\" does not say where a skin is worn on it: its manifest entry needs " +
+                                need[0] + ", " + need[1] + " and " + need[2]);
+    }
+}
+
 }  // namespace
 
 void ReadBalance(const std::string& dir, const AssetRegistry& assets, Content& out) {
@@ -173,12 +204,19 @@ void ReadContenedorDatos(const std::string& dir, const AssetRegistry& assets, Co
     types.Fail(std::to_string(c.personajes.size()) + " character types, but the progress keeps " +
                std::to_string(kProgressTypes));
 
-  c.skinsPersonajesSprites = r.List("skinsPersonajesSprites", [](const ContentValue& v) {
+  std::vector<int> anclas;
+  c.skinsPersonajesSprites = r.List("skinsPersonajesSprites", [&anclas](const ContentValue& v) {
     ContentRecord s = v.Record();
-    SkinsPersonajesSprites skin{s.Sprite("spriteSkinPersonajeUI"), s.OptionalSprite("spriteSkinPersonaje")};
+    SkinsPersonajesSprites skin{s.Sprite("spriteSkinPersonajeUI"), {}};
+    ContentValue worn = s.Field("spriteSkinPersonaje");
+    skin.spriteSkinPersonaje = worn.OptionalSprite();
+    if (skin.spriteSkinPersonaje.IsValid()) anclas.push_back(CheckAccessory(worn, skin.spriteSkinPersonaje));
     s.Done();
     return skin;
   });
+  // Every character must say where each accessory sits on every sprite it
+  // shows.
+  for (int ancla : anclas) CheckWearable(types, c.personajes, ancla);
   c.skinHondas = r.List("skinHondas", [](const ContentValue& v) {
     ContentRecord s = v.Record();
     SkinsHondaSprites skin;

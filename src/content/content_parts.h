@@ -17,6 +17,11 @@ void ReadObjectPolling(const std::string& dir, const AssetRegistry& assets, Cont
 void ReadBalance(const std::string& dir, const AssetRegistry& assets, Content& out);
 void ReadContenedorDatos(const std::string& dir, const AssetRegistry& assets, Content& out);
 void ReadLevels(const std::string& dir, const AssetRegistry& assets, Content& out);
+// One level file against the catalogues already in `content` (its block,
+// enemy, balloon, candy and grass types, its tank animation): the record,
+// then the placement rule (level/level_solids.h); `last` says whether it is
+// the content's last level, the only one that may be marked ultimoNivel.
+NivelesSo ReadLevelFile(const ContentFile& file, const Content& content, const AssetRegistry& assets, bool last);
 void ReadBackdrops(const std::string& dir, const AssetRegistry& assets, Content& out);
 void CheckAcrossFiles(const std::string& dir, const Content& content);
 

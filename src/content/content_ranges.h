@@ -40,6 +40,12 @@ inline constexpr ContentRange kDirection{-20, 20};
 // the interface's) and its pivot (a share of its size).
 inline constexpr ContentRange kSpriteSize{0.01f, 4096};
 inline constexpr ContentRange kPivot{-4, 4};
+// Where a skin's accessory sits on a character's sprite (world units from
+// its centre), how wide it is there and its own fitting part's width, and
+// what it sits on (0 the head, 1 the eyes).
+inline constexpr ContentRange kSkinAnchor{-4, 4};
+inline constexpr ContentRange kSkinWidth{0.01f, 16};
+inline constexpr ContentRange kSkinSeat{0, 1};
 // Positions of interface elements, canvas units (the canvas is 1920 x 1080).
 inline constexpr ContentRange kCanvas{-4000, 4000};
 // Seconds: frames of an animation, the keys of a curve.

@@ -205,25 +205,27 @@ void ReadLevels(const std::string& dir, const AssetRegistry& assets, Content& ou
                          ": levels are numbered 1, 2, 3 ... with no gap or repeat; expected level " +
                          std::to_string(i + 1) + " here");
 
-  const ObjectPollingSO& o = out.objectPollingSO;
-  Catalogues cat{o.contenedorTipoBloques.size(), o.contenedorTipoEnemigos.size(), o.contenedorTiposGlobos.size(),
-                 o.contenedorObjectosExtras.size(), o.tiposGrassInteractive.size()};
-  const Vec2 tank = TankColliderSize(out.fondos.at(kFondosTanque), assets);
-  const Vec2 balloon = BalloonColliderSize(o, assets);
   for (const auto& [number, name] : files) {
     ContentFile file(shownDir + "/" + name, dir + "/levels/" + name, assets);
-    NivelesSo level = ReadLevel(ContentRecord(file, file.Root(), ""), cat);
-    // The level tool's rule (level/level_solids.h): a level it would refuse
-    // to build is refused here too.
-    const std::vector<LevelSolid> solids = SolidsOf(level, o, tank, balloon);
-    if (auto pair = FirstOverlap(solids))
-      file.Fail(solids[pair->first].name, "overlaps " + solids[pair->second].name +
-                                              " (two solids may share an edge, not stand inside each other)");
-    // Only the last level's win screen offers no next level.
-    if (level.ultimoNivel && number != static_cast<int>(files.size()))
-      file.Fail("ultimoNivel", "only the last level (" + std::to_string(files.size()) + ") may be marked true");
-    out.contenedorDatos.niveles.push_back(std::move(level));
+    out.contenedorDatos.niveles.push_back(ReadLevelFile(file, out, assets, number == static_cast<int>(files.size())));
   }
+}
+
+NivelesSo ReadLevelFile(const ContentFile& file, const Content& content, const AssetRegistry& assets, bool last) {
+  const ObjectPollingSO& o = content.objectPollingSO;
+  const Catalogues cat{o.contenedorTipoBloques.size(), o.contenedorTipoEnemigos.size(), o.contenedorTiposGlobos.size(),
+                       o.contenedorObjectosExtras.size(), o.tiposGrassInteractive.size()};
+  NivelesSo level = ReadLevel(ContentRecord(file, file.Root(), ""), cat);
+  // The level tool's rule (level/level_solids.h): a level it would refuse
+  // to build is refused here too.
+  const std::vector<LevelSolid> solids = SolidsOf(level, o, TankColliderSize(content.fondos.at(kFondosTanque), assets),
+                                                  BalloonColliderSize(o, assets));
+  if (auto pair = FirstOverlap(solids))
+    file.Fail(solids[pair->first].name,
+              "overlaps " + solids[pair->second].name + " (two solids may share an edge, not stand inside each other)");
+  // Only the last level's win screen offers no next level.
+  if (level.ultimoNivel && !last) file.Fail("ultimoNivel", "only the content's last level may be marked true");
+  return level;
 }
 
 }  // namespace ContentParts

@@ -28,10 +28,13 @@ inline constexpr int kHondaCuero = 19;
 inline constexpr int kHondaBandaDelantera = 23;
 inline constexpr int kHondaPunto = 24;
 
-// A character, its trail and sparks behind it, its explosion over it.
+// A character, its trail and sparks behind it, what its skin puts on it and
+// its explosion over it (a child of the body, the accessory draws after it
+// at the same order).
 inline constexpr int kPersonajeChispas = 18;
 inline constexpr int kPersonajeEstela = 19;
 inline constexpr int kPersonaje = 20;
+inline constexpr int kPersonajeAccesorio = 20;
 inline constexpr int kPersonajeExplosion = 21;
 
 // What the abilities throw (fragments, the scatter's fruit), over the

@@ -58,7 +58,16 @@ ContentFile::ContentFile(std::string shownPath, const std::string& fullPath, con
     const std::string& e = text.error;
     throw ContentError(shownPath_ + ": " + (e.rfind(fullPath + ": ", 0) == 0 ? e.substr(fullPath.size() + 2) : e));
   }
-  JsonText parsed = ParseJsonText(text.data);
+  Parse(text.data);
+}
+
+ContentFile::ContentFile(std::string shownPath, const AssetRegistry& assets, std::string_view text)
+    : shownPath_(std::move(shownPath)), assets_(&assets) {
+  Parse(text);
+}
+
+void ContentFile::Parse(std::string_view text) {
+  JsonText parsed = ParseJsonText(text);
   if (!parsed.Ok()) Fail(parsed.where, parsed.problem);
   root_ = std::move(parsed.value);
 }

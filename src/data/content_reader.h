@@ -41,6 +41,9 @@ class ContentFile {
   ContentFile(std::string shownPath, const std::string& fullPath, const AssetRegistry& assets);
   // For JSON already in memory (the manifest's own checks, tests).
   ContentFile(std::string shownPath, nlohmann::json root, const AssetRegistry& assets);
+  // For text in memory, parsed and refused as a file's would be (the
+  // fuzzers).
+  ContentFile(std::string shownPath, const AssetRegistry& assets, std::string_view text);
 
   const std::string& ShownPath() const { return shownPath_; }
   const nlohmann::json& Root() const { return root_; }
@@ -49,6 +52,8 @@ class ContentFile {
   [[noreturn]] void Fail(const std::string& path, const std::string& message) const;
 
  private:
+  void Parse(std::string_view text);
+
   std::string shownPath_;
   nlohmann::json root_;
   const AssetRegistry* assets_;

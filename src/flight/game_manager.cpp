@@ -3,9 +3,11 @@
 #include <cassert>
 
 #include "data/contenedor_datos.h"
+#include "data/skins.h"
 #include "flight/ball.h"
 #include "flight/camara.h"
 #include "flight/honda.h"
+#include "flight/skin_accesorio.h"
 #include "hud/tutorial.h"
 #include "hud/ui_manager.h"
 #include "level/object_polling_so.h"
@@ -50,6 +52,7 @@ void GameManager::OnFirstFrame() {
     pelotas[static_cast<std::size_t>(i)] = obj.GetComponent<Ball>();
   }
 
+  VestirSkins();
   TakeLevelEnemyCount();
   spawnScore = 4;
 
@@ -57,6 +60,20 @@ void GameManager::OnFirstFrame() {
   // starts at the match scene) has no music to fade.
   if (AudioManager::audioManager != nullptr && AudioManager::audioManager->musicaFondo != nullptr)
     Tween::Volume(*AudioManager::audioManager->musicaFondo, 0.3f, 0.5f);
+}
+
+void GameManager::VestirSkins() {
+  const ContenedorDatos& datos = *contenedorDatos;
+  SpriteRef accesorio;
+  if (!datos.skinsPersonajesSprites.empty())
+    accesorio =
+        datos.skinsPersonajesSprites[static_cast<std::size_t>(SkinsElegidas::Personaje(datos))].spriteSkinPersonaje;
+  for (Ball* b : pelotas)
+    if (auto* skin = b->Object().GetComponentInChildren<SkinAccesorio>(true)) skin->Vestir(accesorio);
+  if (datos.skinHondas.empty() || !Honda::honda || !Honda::honda->rotacionHonda) return;
+  const SpriteRef marco = datos.skinHondas[static_cast<std::size_t>(SkinsElegidas::Honda(datos))].spriteSkinHonda;
+  auto* frame = Honda::honda->rotacionHonda->GetComponent<SpriteRenderer>();
+  if (marco.IsValid() && frame) frame->SetSprite(marco);
 }
 
 void GameManager::TakeLevelEnemyCount() {
@@ -124,6 +141,7 @@ void GameManager::CaramelosColeccion(int carameloColeccion) {
 
 void GameManager::ReiniciarPelotas() {
   activadorBloquesPuntos = true;
+  partidaGanada = false;
   contadorPersonajes = 0;
   spawnScore = 4;
   for (std::int32_t i = 0; i < cantidadPersonajes; ++i) ReiniciarTodasLasPelotas(i);

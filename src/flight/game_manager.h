@@ -9,8 +9,9 @@
 //   OnFirstFrame  starts the level build (objects placed 0.1 s later), raises
 //                 juegoEstado, creates the slingshot (its OnCreate registers
 //                 Honda::honda inside this step), the roster (inactive), the
-//                 "Enemigos" group, fixes the points per enemy and fades the
-//                 music to 0.3 over 0.5 s;
+//                 "Enemigos" group, dresses the roster and the slingshot in
+//                 the chosen skins, fixes the points per enemy and fades
+//                 the music to 0.3 over 0.5 s;
 //   OnDestroy     clears GameManager::gameManager.
 //
 // Authored references (contenedorDatos, explosiones, explosioneshabilidad,
@@ -68,6 +69,11 @@ class GameManager : public Component {
   FondosSo* explosiones = nullptr;
   FondosSo* explosioneshabilidad = nullptr;
   bool activadorBloquesPuntos = true;
+  // The attempt is won: set when the last enemy's death starts the win
+  // routine, cleared by the attempt's reset. From then on no card is picked
+  // and nothing is thrown, so the cards left stay the player's (the win
+  // screen stores them).
+  bool partidaGanada = false;
   SpriteRenderer* spriteTutorial = nullptr;  // not read: the tutorial draws its hand on the canvas
   ObjectPollingSO* objectPollingSO = nullptr;
   std::vector<bool> caramelos = std::vector<bool>(5, false);
@@ -105,6 +111,10 @@ class GameManager : public Component {
   void OnDestroy() override;
 
  private:
+  // Dresses the roster in the chosen character skin and the slingshot's
+  // frame in the chosen slingshot skin (data/skins.h), once, on the first
+  // frame: a choice made on the skins screen shows from the next match.
+  void VestirSkins();
   // enemigosIniciales and sumarPuntos from the level LevelManager::nivel names.
   void TakeLevelEnemyCount();
 };

@@ -89,7 +89,7 @@ void Honda::OnTap(const PointerEvent&) {
 }
 
 void Honda::OnDrag(const PointerEvent& e) {
-  if (!isPickable || !GameManager::juegoEstado) return;
+  if (!isPickable || !GameManager::juegoEstado || GameManager::gameManager->partidaGanada) return;
   apuntando_ = true;
   Camara& camara = *Camara::camara;
   camara.activador = false;
@@ -143,7 +143,8 @@ bool Honda::Apuntando() const { return apuntando_ && Input::GetMouseButton(0); }
 void Honda::OnDragEnd(const PointerEvent&) {
   apuntando_ = false;
   if (!isPickable) return;
-  if (GameManager::juegoEstado && size > kSizeLanzar) {
+  // A pull held while the last enemy died is let go without a throw.
+  if (GameManager::juegoEstado && size > kSizeLanzar && !GameManager::gameManager->partidaGanada) {
     Throw();
   } else {
     Cancel();
@@ -172,7 +173,8 @@ void Honda::Throw() {
 void Honda::Cancel() {
   HideDots();
   ResetearPosiciones(true);
-  if (GameManager::gameManager->cantidadRestantePersonajes > 0)
+  const GameManager& gm = *GameManager::gameManager;
+  if (gm.cantidadRestantePersonajes > 0 && !gm.partidaGanada)
     GameManagerCartas::gameManagerCartas->AnimacionHudPersonaje(107.5f, 0);
   Camara::camara->activador = false;
   Camara::camara->activador2 = true;

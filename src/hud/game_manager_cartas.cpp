@@ -117,7 +117,7 @@ void GameManagerCartas::SiguienteCartas() {
 }
 
 void GameManagerCartas::BotonesPersonajes(int tipo, int botonNumero) {
-  if (!GameManager::juegoEstado) return;
+  if (!GameManager::juegoEstado || GameManager::gameManager->partidaGanada) return;
   Camara::camara->currentVelocity = 0;
   GameManager::gameManager->SeleccionarPersonajeBoton(tipo);
   SetPageControlInteractable(false);
@@ -155,6 +155,14 @@ void GameManagerCartas::ResetearBotones() {
 
 void GameManagerCartas::AnimacionHudPersonaje(float y, float delay) {
   Tween::AnchorPosY(*hudPersonajes, y, 0.2f).SetDelay(delay).SetId(TweenIds::kCardBarSlide);
+}
+
+void GameManagerCartas::CerrarMazo() {
+  for (BotonPersonaje* slot : botonesPersonajes) slot->boton->SetInteractable(false);
+  SetPageControlInteractable(false);
+  // A slide in still to come (2 s after a throw) must not bring it back.
+  Tween::KillId(TweenIds::kCardBarSlide);
+  AnimacionHudPersonaje(kHidden, 0);
 }
 
 void GameManagerCartas::ReiniciarTodo() {

@@ -82,6 +82,9 @@ class GameManagerCartas : public Component {
   void ResetearBotones();
   // Slides the card bar's anchored y to `y` over 0.2 s after `delay` s.
   void AnimacionHudPersonaje(float y, float delay);
+  // The attempt is won: the cards and the page control are switched off and
+  // the bar slides out, for good until the reset deals again.
+  void CerrarMazo();
   // Restart and next level: slots off, the bar slides out, then
   // ReiniciarValores.
   void ReiniciarTodo();

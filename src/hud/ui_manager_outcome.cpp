@@ -38,13 +38,17 @@ const NivelesSo& NivelActual(const ContenedorDatos& c) {
 }  // namespace
 
 void UIManager::Ganar() {
-  if (GameManager::gameManager->enemigos->ChildCount() != 0) return;
+  GameManager& gm = *GameManager::gameManager;
+  if (gm.enemigos->ChildCount() != 0) return;
   ++winRoutinesStarted;
+  gm.partidaGanada = true;
+  if (GameManagerCartas::gameManagerCartas) GameManagerCartas::gameManagerCartas->CerrarMazo();
   StartRoutine(Ganaste());
 }
 
-// The game keeps running after the last death: the player may still launch
-// until the win screen opens. If it stopped (the loss panel came, or the win
+// The game keeps running after the last death (the characters in flight may
+// still fire their abilities), but no card is picked and nothing is thrown
+// (Ganar closed the deck). If it stopped (the loss panel came, or the win
 // screen is open), nothing.
 TimedRoutine UIManager::Ganaste() {
   co_await Wait(1);

@@ -1,8 +1,8 @@
 // One skin's button on the skins screen (the catalogue's templates 6 and 7,
 // menu/templates/boton_skin_template.h): the button, the image that shows the
-// skin, a mark meant for the chosen skin and the skin's number. Nothing
-// selects a skin: no handler is attached to the button and the mark is never
-// shown or hidden by the code.
+// skin, the mark shown while it is the chosen skin and the skin's number.
+// The skins screen (menu/compra_skins.h) attaches what a press does and
+// shows or hides the mark.
 #pragma once
 
 #include <cstdint>

@@ -1,18 +1,25 @@
 #include "menu/compra_skins.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/contenedor_datos.h"
+#include "data/skins.h"
+#include "menu/audio_manager.h"
 #include "menu/boton_skin.h"
 #include "menu/templates/boton_skin_template.h"
 #include "menu/templates/shop_widgets.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 
 namespace {
 
 constexpr float kHueco = 36;  // between two buttons of a grid, both ways
+constexpr float kPulso = 1.08f;
+constexpr float kPulsoSegundos = 0.08f;
+constexpr int kSonidoElegir = 1;  // the interface's control sound
 
 // Rows of equal cells centred in the grid, filled left to right and top to
 // bottom; the cell is the size of the first button.
@@ -35,12 +42,14 @@ void Colocar(RectTransform& grid, const std::vector<RectTransform*>& botones) {
 }
 
 // One button per skin from template `slot`, numbered from the template's
-// own tipoSkin.
+// own tipoSkin; a press runs `elegir` with the skin's index.
 template <class Skin, class Sprite>
-void CrearBotones(const ContenedorDatos& datos, int slot, const std::vector<Skin>& skins, Sprite sprite,
-                  RectTransform& grid, const std::string& nombre) {
+std::vector<BotonSkin*> CrearBotones(const ContenedorDatos& datos, int slot, const std::vector<Skin>& skins,
+                                     Sprite sprite, RectTransform& grid, const std::string& nombre,
+                                     const std::function<void(int)>& elegir) {
   const ObjectTemplate& plantilla = datos.prefaps[static_cast<std::size_t>(slot)].Get();
-  std::vector<RectTransform*> botones;
+  std::vector<RectTransform*> rects;
+  std::vector<BotonSkin*> botones;
   for (std::size_t i = 0; i < skins.size(); ++i) {
     SceneObject& objeto = plantilla.Instantiate(grid.Object().GetScene(), &grid.Object());
     objeto.SetName(nombre + std::to_string(i));
@@ -48,9 +57,26 @@ void CrearBotones(const ContenedorDatos& datos, int slot, const std::vector<Skin
     boton.imagenSkin->SetSprite(skins[i].*sprite);
     ShopWidgets::Encajar(*boton.imagenSkin, kImagenSkinCaja);
     boton.tipoSkin += static_cast<std::int32_t>(i);
-    botones.push_back(objeto.GetComponent<RectTransform>());
+    boton.boton->AddListener([elegir, i] { elegir(static_cast<int>(i)); });
+    rects.push_back(objeto.GetComponent<RectTransform>());
+    botones.push_back(&boton);
   }
-  Colocar(grid, botones);
+  Colocar(grid, rects);
+  return botones;
+}
+
+// The mark shows on the chosen button alone.
+void Marcar(const std::vector<BotonSkin*>& botones, int elegido) {
+  for (std::size_t i = 0; i < botones.size(); ++i)
+    botones[i]->imagenSeleccionado->SetActive(static_cast<int>(i) == elegido);
+}
+
+// The pressed button's answer: a quick swell and back.
+void Pulsar(BotonSkin& boton) {
+  SceneObject& o = boton.Object();
+  Tween::KillTarget(o);
+  o.SetLocalScale({1, 1, 1});
+  Tween::Scale(o, kPulso, kPulsoSegundos).SetLoops(2, LoopType::kYoyo);
 }
 
 }  // namespace
@@ -62,8 +88,26 @@ void CompraSkins::OnDestroy() {
 }
 
 void CompraSkins::OnFirstFrame() {
-  CrearBotones(*contenedorDatos, kPrefapSkinPersonaje, contenedorDatos->skinsPersonajesSprites,
-               &SkinsPersonajesSprites::spriteSkinPersonajeUI, *contendorBotonesSkinsPersonajes, "SkinPersonaje");
-  CrearBotones(*contenedorDatos, kPrefapSkinHonda, contenedorDatos->skinHondas, &SkinsHondaSprites::spriteSkinHondaUI,
-               *contenedorBotonesSkinsHonda, "SkinHonda");
+  botonesPersonajes = CrearBotones(*contenedorDatos, kPrefapSkinPersonaje, contenedorDatos->skinsPersonajesSprites,
+                                   &SkinsPersonajesSprites::spriteSkinPersonajeUI, *contendorBotonesSkinsPersonajes,
+                                   "SkinPersonaje", [this](int i) { ElegirPersonaje(i); });
+  botonesHonda = CrearBotones(*contenedorDatos, kPrefapSkinHonda, contenedorDatos->skinHondas,
+                              &SkinsHondaSprites::spriteSkinHondaUI, *contenedorBotonesSkinsHonda, "SkinHonda",
+                              [this](int i) { ElegirHonda(i); });
+  Marcar(botonesPersonajes, SkinsElegidas::Personaje(*contenedorDatos));
+  Marcar(botonesHonda, SkinsElegidas::Honda(*contenedorDatos));
+}
+
+void CompraSkins::ElegirPersonaje(int i) {
+  if (i != SkinsElegidas::Personaje(*contenedorDatos)) SkinsElegidas::ElegirPersonaje(i);
+  Marcar(botonesPersonajes, i);
+  Pulsar(*botonesPersonajes[static_cast<std::size_t>(i)]);
+  AudioManager::UI(kSonidoElegir);
+}
+
+void CompraSkins::ElegirHonda(int i) {
+  if (i != SkinsElegidas::Honda(*contenedorDatos)) SkinsElegidas::ElegirHonda(i);
+  Marcar(botonesHonda, i);
+  Pulsar(*botonesHonda[static_cast<std::size_t>(i)]);
+  AudioManager::UI(kSonidoElegir);
 }

@@ -1,6 +1,10 @@
 // The skins screen: on its first frame it lays out one button for every
 // character skin and every slingshot skin of the catalogue, in the
-// catalogue's order. Nothing selects, buys, stores or applies a skin.
+// catalogue's order, and marks the chosen one of each kind. Pressing a skin
+// chooses it: it is stored at once in the settings (data/skins.h), the mark
+// moves to it, the button gives a short pulse and the interface's sound 1
+// plays; the next match draws it. Pressing the skin already chosen pulses
+// it and stores nothing new. Skins are not bought: every skin is free.
 // CompraSkins::compraSkins is the instance, set by the creation step and
 // cleared when its object goes.
 //
@@ -20,8 +24,11 @@
 // active.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene.h"
 
+class BotonSkin;
 class RectTransform;
 struct ContenedorDatos;
 
@@ -35,6 +42,14 @@ class CompraSkins : public Component {
   RectTransform* contendorBotonesSkinsPersonajes = nullptr;
   RectTransform* contenedorBotonesSkinsHonda = nullptr;
   const ContenedorDatos* contenedorDatos = nullptr;
+
+  // The buttons made on the first frame, by kind, in the catalogue's order.
+  std::vector<BotonSkin*> botonesPersonajes;
+  std::vector<BotonSkin*> botonesHonda;
+
+  // What a press of character skin i, or slingshot skin i, does.
+  void ElegirPersonaje(int i);
+  void ElegirHonda(int i);
 
  protected:
   void OnCreate() override;

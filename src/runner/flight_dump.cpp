@@ -8,6 +8,7 @@
 #include "flight/game_manager.h"
 #include "flight/honda.h"
 #include "flight/previous_path.h"
+#include "flight/skin_accesorio.h"
 #include "level/object_polling_so.h"
 #include "platform/camera.h"
 #include "platform/rigidbody.h"
@@ -34,6 +35,13 @@ int SpriteState(const GameManager& gm, const Ball& b) {
   return it == sprites.end() ? -1 : static_cast<int>(it - sprites.begin());
 }
 
+// The skin's accessory the character shows now, or null.
+json Accessory(const Ball& b) {
+  const SkinAccesorio* skin = b.Object().GetComponentInChildren<SkinAccesorio>(true);
+  if (!skin || !skin->Shown()) return nullptr;
+  return AssetRegistry::Get().Describe(skin->Skin()).name;
+}
+
 json Roster(const GameManager& gm) {
   json out = json::array();
   for (std::size_t i = 0; i < std::min(kRosterSlots, gm.pelotas.size()); ++i) {
@@ -49,7 +57,8 @@ json Roster(const GameManager& gm) {
                    {"kinematic", b.rb->IsKinematic()},
                    {"sprite", SpriteState(gm, b)},
                    {"activableHabilidad", b.activableHabilidad},
-                   {"habilidadUsada", b.habilidadUsada}});
+                   {"habilidadUsada", b.habilidadUsada},
+                   {"accessory", Accessory(b)}});
   }
   return out;
 }
@@ -60,6 +69,9 @@ void AddHonda(json& honda, const Honda& h) {
   honda["size"] = DumpRound(h.size);
   honda["radio"] = DumpRound(h.radio);
   honda["isPickable"] = h.isPickable;
+  const SpriteRenderer* frame = h.rotacionHonda ? h.rotacionHonda->GetComponent<SpriteRenderer>() : nullptr;
+  honda["frame"] = frame && frame->Sprite().IsValid() ? json(AssetRegistry::Get().Describe(frame->Sprite()).name)
+                                                      : json(nullptr);
   honda["anchor"] = Point(h.anchorPos);
   honda["pouch"] = Point(pouch);
   honda["cancels"] = h.MuestraCancelar();

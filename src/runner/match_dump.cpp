@@ -118,7 +118,7 @@ json MatchDump(const DumpInput& in) {
   }
   AddOutcomeDump(out);
   AddLedgerDump(out, in);
-  AddSessionDump(out);
+  AddSessionDump(out, in);
   return out;
 }
 

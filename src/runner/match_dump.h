@@ -69,10 +69,12 @@ void AddOutcomeDump(nlohmann::ordered_json& out);
 // block, launch); left out when the input has no ledger.
 void AddLedgerDump(nlohmann::ordered_json& out, const DumpInput& in);
 // "settings" among the "files" (settings.json in the data folder, or null),
-// then "scene" (the scene shown) and "menu" while the menu is shown (its
-// panels, balances, totals, maps, the level grid's buttons, the two
-// sliders). session_dump.cpp.
-void AddSessionDump(nlohmann::ordered_json& out);
+// then "scene" (the scene shown), "skins" (the chosen character and
+// slingshot skins: the index in the catalogue's list and the sprite it
+// puts on, null for none) and "menu" while the menu is shown (its panels,
+// balances, totals, maps, the level grid's buttons, the two sliders, the
+// skin buttons that show their mark). session_dump.cpp.
+void AddSessionDump(nlohmann::ordered_json& out, const DumpInput& in);
 
 double DumpRound(double v);
 // Writes the dump to `path` ("-": standard output); false with `error` set

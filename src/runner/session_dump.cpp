@@ -2,7 +2,11 @@
 // the scene shown and the menu while it is shown (match_dump.h).
 #include <nlohmann/json.hpp>
 
+#include "data/contenedor_datos.h"
+#include "data/skins.h"
 #include "menu/boton_mapas.h"
+#include "menu/boton_skin.h"
+#include "menu/compra_skins.h"
 #include "menu/level_manager.h"
 #include "menu/level_manager_so.h"
 #include "menu/menu_navigation.h"
@@ -11,6 +15,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 #include "runner/match_dump.h"
+#include "scenes/game_setup.h"
 
 namespace {
 
@@ -53,14 +58,38 @@ json MenuDump(const LevelManager& menu) {
   out["levels"] = std::move(levels);
   out["sliders"] = {{"SliderMusica", DumpRound(menu.sliderMusica->Value())},
                     {"SliderSonidos", DumpRound(menu.sliderSonidos->Value())}};
+  json marked = json::array();
+  if (const CompraSkins* skins = CompraSkins::compraSkins)
+    for (const auto* list : {&skins->botonesPersonajes, &skins->botonesHonda})
+      for (const BotonSkin* b : *list)
+        if (b->imagenSeleccionado->ActiveSelf()) marked.push_back(b->Object().Name());
+  out["skins"] = std::move(marked);
+  return out;
+}
+
+json SpriteName(SpriteRef s) { return s.IsValid() ? json(AssetRegistry::Get().Describe(s).name) : json(nullptr); }
+
+json SkinsDump(const ContenedorDatos& datos) {
+  json out;
+  const int p = SkinsElegidas::Personaje(datos), h = SkinsElegidas::Honda(datos);
+  out["personaje"] = {
+      {"chosen", p},
+      {"sprite", datos.skinsPersonajesSprites.empty()
+                     ? json(nullptr)
+                     : SpriteName(datos.skinsPersonajesSprites[static_cast<std::size_t>(p)].spriteSkinPersonaje)}};
+  out["honda"] = {
+      {"chosen", h},
+      {"sprite", datos.skinHondas.empty() ? json(nullptr)
+                                          : SpriteName(datos.skinHondas[static_cast<std::size_t>(h)].spriteSkinHonda)}};
   return out;
 }
 
 }  // namespace
 
-void AddSessionDump(json& out) {
+void AddSessionDump(json& out, const DumpInput& in) {
   if (out["files"].is_object()) out["files"]["settings"] = SettingsFile();
   out["scene"] = SceneManager::ActiveScene().Name();
+  out["skins"] = SkinsDump(in.game.content->contenedorDatos);
   // A controller without its level select is a stand-in's, with no menu.
   if (const LevelManager* menu = LevelManager::levelManager; menu != nullptr && menu->levelManagerSO != nullptr)
     out["menu"] = MenuDump(*menu);

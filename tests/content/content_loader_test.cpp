@@ -133,6 +133,15 @@ const Broken kBroken[] = {
      "personajes: 16 character types, but the progress keeps 15"},
     {"candy total", "contenedor_datos.json", R"([{"op":"replace","path":"/cantidaCaramelosTotal","value":99}])",
      "cantidaCaramelosTotal: 99, but the levels place 6 candies"},
+    // A character skin's accessory says where it is worn, and every
+    // character's sprite where it sits.
+    {"skin worn nowhere", "contenedor_datos.json",
+     R"([{"op":"replace","path":"/skinsPersonajesSprites/1/spriteSkinPersonaje","value":"moneda"}])",
+     "skinsPersonajesSprites[1].spriteSkinPersonaje: \"moneda\" does not say where it is worn"},
+    {"character without a place for skins", "contenedor_datos.json",
+     R"([{"op":"replace","path":"/personajes/3/sprites/2","value":"moneda"}])",
+     "personajes[3].sprites[2]: \"moneda\" does not say where a skin is worn on it: its manifest entry needs "
+     "cabezaX, cabezaY and cabezaAncho"},
     {"curve order", "contenedor_datos.json", R"([{"op":"replace","path":"/animacionCurve0/keys/1/time","value":0}])",
      "animacionCurve0.keys[1].time: keys must be in increasing time order"},
     // Enemy sprites, balloon frames, effect pools.
@@ -261,7 +270,9 @@ const Broken kBroken[] = {
     {"sprite width of 0", "assets.json", R"([{"op":"replace","path":"/sprites/moneda/params/width","value":0}])",
      "sprites.moneda.params.width: 0 is outside 0.01 to 4096"},
     {"sprite parameter misspelt", "assets.json", R"([{"op":"add","path":"/sprites/moneda/params/widht","value":1}])",
-     "sprites.moneda.params.widht: not a parameter of this kind of asset (width, height, pivotX, pivotY, pixels)"},
+     "sprites.moneda.params.widht: not a parameter of this kind of asset (width, height, pivotX, pivotY, pixels, "
+     "cabezaX, cabezaY, "
+     "cabezaAncho, ojosX, ojosY, ojosAncho, ancla, anchoBase)"},
     {"profile detail", "assets.json", R"([{"op":"add","path":"/profiles/terreno_arena/params/detail","value":100000}])",
      "profiles.terreno_arena.params.detail: 100000 is outside 1 to 64"},
     {"enemy collider", "object_polling.json",
@@ -289,7 +300,7 @@ const Broken kBroken[] = {
      "posicionesBloques[0]: overlaps posicionesEnemigos[0]"},
     // Faults that loaded without a word.
     {"last level marked early", "levels/level_001.json", R"([{"op":"replace","path":"/ultimoNivel","value":true}])",
-     "ultimoNivel: only the last level (3) may be marked true"},
+     "ultimoNivel: only the content's last level may be marked true"},
     {"clip of no voice", "assets.json", R"([{"op":"replace","path":"/clips/ui_1_boton/source","value":"synth:nope"}])",
      "clips.ui_1_boton.source: \"synth:nope\" names no voice of the synthesiser"},
     {"clip too long", "assets.json",

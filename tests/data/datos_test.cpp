@@ -15,6 +15,7 @@
 #include "data/progress_file.h"
 #include "engine/scene/runtime.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 #include "temp_folder.h"
 
 namespace {
@@ -445,6 +446,41 @@ TEST_F(DatosTest, AProgressFileOfAnotherUserIsKeptAsideNotWrittenOver) {
   DatosManager now;
   ASSERT_TRUE(ProgressFile::Load(local / "12122222.json", now));
   EXPECT_EQ(now.coins, 50);
+}
+
+// A data folder the player may not look into hides all three files: one
+// line says so, not one for the folder and one for each file. Run as the
+// user nobody in a forked child, since no mode stops root.
+TEST_F(DatosTest, AFolderThatCannotBeOpenedIsOneWarning) {
+  TempFolder local;
+  const std::string data = local / "data";
+  ASSERT_TRUE(Files::CreateDirectory(data));
+  ASSERT_TRUE(ProgressFile::Save(data + "/12122222.json", DatosManager{}));
+  WriteLevelFile(data + "/Datos.json", 2);
+  ASSERT_TRUE(Files::WriteAllText(data + "/settings.json", R"({"Musica": -10})"));
+  fs::permissions(local.Path(), fs::perms::all);
+  fs::permissions(data, fs::perms::owner_all);
+  if (geteuid() != 0) fs::permissions(data, fs::perms::none);
+
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    Files::SetPersistentDataPath(data);
+    Datos::datos = nullptr;
+    testing::internal::CaptureStderr();
+    Enter(0);
+    Settings::GetFloat("Musica");
+    const std::string err = testing::internal::GetCapturedStderr();
+    const bool oneLine = Lines(err) == 1 && err.find(data + ": cannot open the folder") != std::string::npos;
+    const bool keptOff = so.progressSaving.leftAlone && so.levelsSaving.leftAlone;
+    _exit(!oneLine ? 11 : !keptOff ? 12 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  fs::permissions(data, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "11: not one line naming the folder; 12: a file not kept off";
 }
 
 TEST_F(DatosTest, SubirNivelRaisesThePlayerLevelAndRewritesTheFile) {

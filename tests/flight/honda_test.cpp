@@ -234,7 +234,9 @@ TEST_F(HondaAimTest, ThePathShowsOnlyWhatTheReleaseWouldDo) {
 TEST_F(HondaAimTest, PreviousThrowsPathStaysUntilTheNextRelease) {
   const PreviousPath& path = *honda().trayectoria;
   Ball& b = Load(0);
-  PullAndRelease({-3, -1.2f});
+  // Short and low: it lands before the level's enemy, whose death would win
+  // the level and close the deck.
+  PullAndRelease({-2, 0.5f});
   std::vector<Vec2> flown;
   while (b.trailRenderer->Enabled() && flown.size() < 600) {
     flown.push_back(b.Object().Position().xy());
@@ -357,10 +359,11 @@ TEST_F(HondaAimTest, CardBarLeavesWithTheDragAndComesBackUnlessTheLastCardWasThr
     float after;  // seconds from the release
     float y;
   };
+  // Thrown backwards, away from the level: a win would close the deck.
   const Case cases[] = {
-      {4, {-3, 0}, 1.9f, -150},  // thrown: back 2 s later
-      {4, {-3, 0}, 2.3f, 107.5f},
-      {1, {-3, 0}, 2.3f, -150},     // the last card: the bar stays away
+      {4, {3, 0}, 1.9f, -150},  // thrown: back 2 s later
+      {4, {3, 0}, 2.3f, 107.5f},
+      {1, {3, 0}, 2.3f, -150},      // the last card: the bar stays away
       {4, {-1, 0}, 0.25f, 107.5f},  // cancelled: back at once
   };
   for (const Case& c : cases) {

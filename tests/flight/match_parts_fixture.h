@@ -28,6 +28,7 @@
 #include "platform/assets.h"
 #include "platform/camera.h"
 #include "platform/material.h"
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/template_registry.h"
 #include "platform/time.h"
@@ -50,6 +51,10 @@ class MatchPartsTest : public ::testing::Test {
     game_ = std::move(loaded.game);
     LevelManager::nivel = 1;
     GameManager::juegoEstado = false;
+    // Held still until the level's dissolve lets it run, as the game's
+    // start-up configuration holds it (else the level falls before its ground
+    // is laid).
+    Physics::SetSimulationMode(SimulationMode::Script);
 
     Scene& scene = SceneManager::ActiveScene();
     SceneObject& datosObject = scene.CreateObject("Datos");

@@ -66,7 +66,8 @@ TEST_P(LayoutTest, EveryScreenKeepsItsPartsOnScreenAndApart) {
   gm->cantidadRestantePersonajes = 2;
   KillEnemies();
   RunFor(1.6);
-  ExpectApart({"Hud", "NivelJugador", "HudScore", "Continue", "HudPersonajes"}, "last death");
+  // The card bar has left: the deck closes at the last death.
+  ExpectApart({"Hud", "NivelJugador", "HudScore", "Continue"}, "last death");
 
   ui->botonActivables[2]->Click();
   RunFor(2.2);

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "data/skins.h"
 #include "menu/boton_skin.h"
+#include "platform/settings.h"
 #include "shops_fixture.h"
 
 namespace {
@@ -41,7 +43,8 @@ TEST_F(SkinsGridTest, ThreeAndTwoSkinsMakeFiveButtonsNumberedFromTheirTemplates)
     EXPECT_EQ(b.Object().Name(), "SkinPersonaje" + std::to_string(i));
     EXPECT_EQ(b.imagenSkin->Sprite(), c.skinsPersonajesSprites[static_cast<std::size_t>(i)].spriteSkinPersonajeUI);
     EXPECT_EQ(b.tipoSkin, i);
-    EXPECT_FALSE(b.imagenSeleccionado->ActiveSelf());
+    // Nothing stored yet: the first skin is the chosen one.
+    EXPECT_EQ(b.imagenSeleccionado->ActiveSelf(), i == 0);
   }
   for (int i = 0; i < 2; ++i) {
     const BotonSkin& b = *hondas[static_cast<std::size_t>(i)];
@@ -76,6 +79,62 @@ TEST_F(SkinsGridTest, ButtonsStandInOneCentredRowInsideTheirGrid) {
     }
     EXPECT_NEAR((left + right) / 2, (g[0].x + g[2].x) / 2, 1) << grid;
   }
+}
+
+// The marks shown: one per kind, on the button of the skin chosen.
+std::vector<std::string> Marked() {
+  std::vector<std::string> out;
+  for (const auto* list : {&CompraSkins::compraSkins->botonesPersonajes, &CompraSkins::compraSkins->botonesHonda})
+    for (const BotonSkin* b : *list)
+      if (b->imagenSeleccionado->ActiveSelf()) out.push_back(b->Object().Name());
+  return out;
+}
+
+TEST_F(SkinsGridTest, PressingASkinChoosesItStoresItAndMovesItsMark) {
+  Open();
+  host.Show(host.skinsWindow);
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"SkinPersonaje0", "SkinHonda0"}));
+  EXPECT_FALSE(Settings::HasKey(SkinsElegidas::kClavePersonaje));
+
+  Press("SkinPersonaje2");
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"SkinPersonaje2", "SkinHonda0"}));
+  EXPECT_EQ(Settings::GetFloat(SkinsElegidas::kClavePersonaje), 2);
+  EXPECT_FALSE(Settings::HasKey(SkinsElegidas::kClaveHonda));
+  // The press answers at once: the button swells.
+  EXPECT_GT(Find("SkinPersonaje2").LocalScale().x, 1);
+
+  Press("SkinHonda1");
+  Press("SkinPersonaje1");
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"SkinPersonaje1", "SkinHonda1"}));
+  const ContenedorDatos& c = game->content->contenedorDatos;
+  EXPECT_EQ(SkinsElegidas::Personaje(c), 1);
+  EXPECT_EQ(SkinsElegidas::Honda(c), 1);
+  RunSeconds(0.5f);
+  EXPECT_EQ(Find("SkinPersonaje1").LocalScale().x, 1) << "the swell settles";
+
+  // The choice is kept: a new visit to the menu marks it again.
+  rt->Scenes().LoadNow(ShopsHost::kSceneIndex);
+  rt->RunFrame();
+  EXPECT_EQ(Marked(), (std::vector<std::string>{"SkinPersonaje1", "SkinHonda1"}));
+}
+
+// What is stored reads as a skin of the catalogue, or as the first one.
+TEST_F(SkinsGridTest, AStoredChoiceTheCatalogueCannotShowIsTheFirstSkin) {
+  const ContenedorDatos& c = game->content->contenedorDatos;
+  struct Case {
+    float stored;
+    int personaje;
+  } cases[] = {{0, 0}, {2, 2}, {1.5f, 0}, {-1, 0}, {3, 0}, {1e9f, 0}};
+  for (const Case& k : cases) {
+    Settings::SetFloat(SkinsElegidas::kClavePersonaje, k.stored);
+    EXPECT_EQ(SkinsElegidas::Personaje(c), k.personaje) << k.stored;
+  }
+  Settings::DeleteKey(SkinsElegidas::kClavePersonaje);
+  EXPECT_EQ(SkinsElegidas::Personaje(c), 0);
+  Settings::SetFloat(SkinsElegidas::kClaveHonda, 1);
+  EXPECT_EQ(SkinsElegidas::Honda(c), 1);
+  Settings::SetFloat(SkinsElegidas::kClaveHonda, 2);
+  EXPECT_EQ(SkinsElegidas::Honda(c), 0) << "two slingshot skins";
 }
 
 TEST_F(SkinsTest, EnteringTheMenuAgainMakesTheButtonsAgain) {

@@ -26,7 +26,9 @@ class FlightRunTest : public MatchTest {
   std::unique_ptr<MatchSim> OpenFive() {
     SimEventsResult events = ParseEvents(kFiveLaunches, "five.txt");
     EXPECT_TRUE(events.ok()) << events.error;
-    auto sim = Open(1, events.events, 17);
+    // Test level 3, whose enemies stand through all five launches: the last
+    // enemy's death would close the deck.
+    auto sim = Open(3, events.events, 17);
     // A player whose level unlocks every type the five launches use, with
     // two cards of each, read by the deck's deal on the first frame.
     if (sim) {

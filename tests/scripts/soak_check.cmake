@@ -20,9 +20,13 @@ expect_in("${err}" "tirachinas-soak: --seed: expected a whole number from 0 to 2
 run(2 --replay ${WORK}/missing.txt)
 expect_in("${err}" "--replay: expected a readable file")
 
-# Level 1's kill script runs on the game's level 1 too; whatever it hits
-# there, every check holds.
-run(0 --replay ${SHOTS}/level_001.txt --level 1 --data-dir ${WORK}/data)
+# The first throw of level 1's kill script runs on the game's level 1 too;
+# whatever it hits there, every check holds. (Its second pick would find no
+# card once the first throw wins: the deck closes at the last death.)
+file(STRINGS ${SHOTS}/level_001.txt shots REGEX "^3")
+string(JOIN "\n" first ${shots})
+file(WRITE ${WORK}/first_throw.txt "${first}\n")
+run(0 --replay ${WORK}/first_throw.txt --level 1 --data-dir ${WORK}/data)
 expect_in("${out}" "level 1: ")
 expect_in("${out}" "every check held")
 run(2 --replay ${SHOTS}/level_001.txt --level 999 --data-dir ${WORK}/data)

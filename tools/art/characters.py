@@ -319,21 +319,65 @@ def spark(color):
     return d.svg()
 
 
+# Where a skin's accessory sits on each type, in the drawing's units (y
+# down): the point at the top of the head, over the face, that a hat's brim
+# rests on. The eyes come from the face itself.
+HEAD = [(46, 26), (50, 20), (50, 46), (50, 18), (50, 18), (50, 18), (50, 24), (50, 15), (52, 22), (50, 16),
+        (60, 32), (50, 20), (50, 20), (50, 28), (50, 20)]
+# A hat is this wide on a face of scale 1.
+HAT_WIDTH = 58
+
+
+def _squashed(state, x, y):
+    """A point of the upright drawing where the state's squash (_squash)
+    puts it, and the squash's horizontal factor."""
+    if state == GOLPE:
+        return 50 + (x - 50) * 1.1, 96 + (y - 96) * 0.86, 1.1
+    if state == LANZADO:
+        return 50 + (x - 50) * 1.07, 50 + (y - 50) * 0.94, 1.07
+    return x, y, 1.0
+
+
+def draw_character(d, t, state):
+    """Draws type t in `state` into d (a 100 x 100 drawing, one world unit)
+    and returns where a skin's accessory goes on it, as manifest parameters:
+    world units from the sprite's centre, y up. cabezaX, cabezaY: the top of
+    the head; cabezaAncho: how wide a hat is there; ojosX, ojosY: between
+    the eyes; ojosAncho: from one eye's centre to the other's."""
+    color, draw = TYPES[t]
+    _squash(d, state)
+    # Each drawing returns where its face goes: centre, skin and scale,
+    # then face() options.
+    face = draw(d, state)
+    kwargs = face[-1] if isinstance(face[-1], dict) else {}
+    args = face[:-1] if kwargs else face
+    faces.face(d, state, *args, **kwargs)
+    d.add("</g>")
+    if state == GOLPE:
+        faces.stars_round(d, 50, 12, 26)
+    cx, cy, s = args[0], args[1], args[3] if len(args) > 3 else 1.0
+    gap = kwargs.get("gap", 13.0) * s
+    eyes_y = cy + (1 * s if state == VUELO else 0)
+    hx, hy, k = _squashed(state, *HEAD[t])
+    ex, ey, _ = _squashed(state, cx, eyes_y)
+
+    def world(v):
+        return round(v / 100, 4)
+
+    return {"cabezaX": world(hx - 50), "cabezaY": world(50 - hy), "cabezaAncho": world(HAT_WIDTH * s * k),
+            "ojosX": world(ex - 50), "ojosY": world(50 - ey), "ojosAncho": world(2 * gap * k)}
+
+
 def sprites():
-    """(path under content/art, svg text) of every character sprite."""
+    """(path under content/art, svg text, manifest entry) of every character
+    sprite, and its burst sparks."""
     out = []
     for t, (color, draw) in enumerate(TYPES):
         for state in STATES:
             d = Doc(100, 100)
-            _squash(d, state)
-            # Each drawing returns where its face goes: centre, skin and
-            # scale, then face() options.
-            face = draw(d, state)
-            kwargs = face[-1] if isinstance(face[-1], dict) else {}
-            faces.face(d, state, *(face[:-1] if kwargs else face), **kwargs)
-            d.add("</g>")
-            if state == GOLPE:
-                faces.stars_round(d, 50, 12, 26)
-            out.append(("personajes/personaje_%02d_%s.svg" % (t, state), d.svg()))
+            params = {"width": 1, "height": 1}
+            params.update(draw_character(d, t, state))
+            name = "personaje_%02d_%s" % (t, state)
+            out.append(("personajes/%s.svg" % name, d.svg(), (name, params)))
         out.append(("particulas/chispa_%02d.svg" % t, spark(color)))
     return out

@@ -27,8 +27,9 @@ import props  # noqa: E402
 import scenery  # noqa: E402
 import interface  # noqa: E402
 import effects  # noqa: E402
+import skins  # noqa: E402
 
-MODULES = [characters, enemies, blocks, props, scenery, interface, effects]
+MODULES = [characters, enemies, blocks, props, scenery, interface, effects, skins]
 PROFILES = scenery.PROFILES
 
 

@@ -1,8 +1,8 @@
 """The level's other things: the explosive tank with its armed blink, the
 balloons and their pop, the candies, the grass tufts, the slingshot (three
 frames, pouch, band, aiming dot), what abilities throw (the seed bomb and
-the small bananas), debris and splash particles, the blast frames, and the
-skin accessories."""
+the small bananas), debris and splash particles and the blast frames. The
+skins are in skins.py."""
 import math
 import random
 
@@ -385,37 +385,6 @@ def blast(frame):
     return d.svg()
 
 
-# Skins --------------------------------------------------------------------
-
-def skin(kind):
-    d = Doc(100, 100)
-    if kind == "gorro":
-        c = "#3a7ad8"
-        d.el("path", d="M14 70 Q14 22 50 20 Q86 22 86 70Z", fill=d.volume(c), **stroke_style(outline(c), 3.2))
-        d.el("path", d="M8 72 Q50 58 92 72 Q94 84 82 84 L18 84 Q6 84 8 72Z", fill=light(c, 0.3),
-             **stroke_style(outline(c), 3))
-        d.el("circle", cx=50, cy=18, r=9, fill="#ffffff", **stroke_style("#9ab0c8", 2.4))
-        for x in (30, 50, 70):
-            d.el("path", d="M%s 30 L%s 62" % (fmt(x), fmt(x)), fill="none", stroke=dark(c, 0.2), stroke_width=2.4)
-    elif kind == "gafas":
-        for x in (30, 70):
-            d.el("path", d="M%s 42 h28 q2 22 -14 24 q-16 -2 -14 -24Z" % fmt(x - 16), fill="#2a2430",
-                 **stroke_style(INK, 3.2))
-            d.el("path", d="M%s 46 l8 0" % fmt(x - 10), fill="none", stroke="#ffffff", stroke_width=3,
-                 stroke_linecap="round", stroke_opacity=0.8)
-        d.el("path", d="M42 44 Q50 38 58 44 M8 42 L14 44 M92 42 L86 44", fill="none", **stroke_style(INK, 3.6))
-    else:
-        c = "#f2c230"
-        d.el("path", d="M12 76 L10 34 L30 54 L50 22 L70 54 L90 34 L88 76Z", fill=d.volume(c, 0.4, 0.25),
-             **stroke_style(outline(c), 3.2))
-        d.el("rect", x=12, y=70, width=76, height=12, rx=3, fill=dark(c, 0.15), **stroke_style(outline(c), 2.6))
-        for x, col in ((30, "#e8384f"), (50, "#4ad0e8"), (70, "#7ac83a")):
-            d.el("circle", cx=x, cy=76, r=4, fill=col, **stroke_style(INK, 1.4))
-        for x, y in ((10, 34), (50, 22), (90, 34)):
-            d.el("circle", cx=x, cy=y, r=5, fill="#fff3b0", **stroke_style(outline(c), 2))
-    return d.svg()
-
-
 def sprites():
     out = [("tanque/tanque_reposo.svg", tank(False)), ("tanque/tanque_brillo.svg", tank(True))]
     for name, color in (("rojo", "#e8413a"), ("azul", "#3f8fe0")):
@@ -436,6 +405,4 @@ def sprites():
             ("particulas/gota_agua.svg", drop()), ("particulas/hoja_pasto.svg", leaf_blade())]
     for f in range(4):
         out.append(("efectos/explosion_%d.svg" % f, blast(f)))
-    for k in ("gorro", "gafas", "corona"):
-        out.append(("skins/skin_%s.svg" % k, skin(k)))
     return out

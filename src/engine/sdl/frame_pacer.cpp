@@ -31,7 +31,7 @@ double FramePacer::BeginAt(double now, double work, const PacingSettings& settin
   work_ = work_ < 0 ? sample : work_ + kAverageWeight * (sample - work_);
   vsyncPaces_ = settings.vSyncCount > 0 && settings.refreshPeriod > 0 &&
                 work_ >= kPacedShare * settings.vSyncCount * settings.refreshPeriod;
-  if (vsyncPaces_) {
+  if (vsyncPaces_ && !settings.fixedClock) {
     due_ = now;
     return now;
   }

@@ -24,6 +24,11 @@ struct PacingSettings {
   int targetFrameRate = -1;         // Application::TargetFrameRate
   int vSyncCount = 1;               // Application::VSyncCount
   double refreshPeriod = 1.0 / 60;  // the display's seconds per refresh
+  // The game's clock steps a fixed time per frame (a scripted or recorded
+  // run): the frames are held to the rate whatever vertical sync seems to
+  // do, since a frame begun early runs that clock ahead of the wall's. (A
+  // busy machine makes quick frames look held by the swap.)
+  bool fixedClock = false;
 };
 
 class FramePacer {

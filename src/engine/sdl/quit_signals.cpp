@@ -21,7 +21,7 @@ extern "C" void OnQuitSignal(int sig) {
 }  // namespace
 
 void CatchQuitSignals() {
-  for (int sig : {SIGINT, SIGTERM}) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
     struct sigaction action {};

@@ -1,4 +1,5 @@
-// Leaving on SIGINT and SIGTERM as a desktop program should: the frame in
+// Leaving on SIGINT, SIGTERM and SIGHUP (the terminal that started the game
+// closed) as a desktop program should: the frame in
 // progress ends, the window and the sound device close, and the process
 // exits with 128 + the signal's number, as a shell reports a process that a
 // signal ended.
@@ -14,7 +15,7 @@
 namespace engine {
 
 void CatchQuitSignals();
-// The signal that asked the process to end (SIGINT or SIGTERM), or 0.
+// The signal that asked the process to end (SIGINT, SIGTERM or SIGHUP), or 0.
 int QuitSignal();
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/input/input_system.h"
+#include "engine/sdl/x11_window_loss.h"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ float SdlBackend::NextFrameTime() {
   double now = Seconds(Clock::now());
   if (fixedFrameTime_ <= 0 || paceFixedFrames_) {
     const double work = frameStart_ < 0 ? 0 : now - frameStart_;
-    const double begin = pacer_.BeginAt(now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod()});
+    const double begin = pacer_.BeginAt(
+        now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod(), fixedFrameTime_ > 0});
     if (begin > now) {
       std::this_thread::sleep_until(
           Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(begin))));
@@ -35,6 +37,8 @@ float SdlBackend::NextFrameTime() {
 
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
+  // Destroyed by another client: closed, as by its close button.
+  if (WindowLost()) running_ = false;
 
   float dt = fixedFrameTime_ > 0 ? fixedFrameTime_ : measured_;
   return dt > 0.25f ? 0.25f : dt;
@@ -85,6 +89,9 @@ void SdlBackend::Handle(const SDL_Event& e) {
   };
   switch (e.type) {
     case SDL_QUIT: running_ = false; break;
+    case SDL_SYSWMEVENT:
+      if (TakeWindowLossEvent(e)) running_ = false;
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreen();
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/sdl/x11_window_loss.h"
+
 namespace engine {
 
 SdlWindow::~SdlWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
+  EndWindowLossWatch();
   if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -42,6 +45,7 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  WatchForWindowLoss(window_);
   fullScreen_ = options.fullScreen;
   // On a high-density display the window's points are several device pixels
   // each; ask for a size in device pixels by shrinking the window in points.

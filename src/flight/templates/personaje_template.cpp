@@ -3,6 +3,7 @@
 #include "core/draw_orders.h"
 #include "flight/ball.h"
 #include "flight/game_manager.h"
+#include "flight/skin_accesorio.h"
 #include "platform/assets.h"
 #include "platform/collider.h"
 #include "platform/force_field.h"
@@ -98,6 +99,16 @@ ObjectTemplate PersonajeTemplate() {
     overlay.SetSprite(assets.Sprite("explosion_0"));
     overlay.SetSortingOrder(DrawOrder::kPersonajeExplosion);
     overlay.SetEnabled(false);
+
+    // What the chosen skin puts on the character (the match controller
+    // dresses it), over the body and under a blast.
+    SceneObject& vestido = scene.CreateObject("Accesorio", &root);
+    auto& accesorio = vestido.AddComponent<SpriteRenderer>();
+    accesorio.SetSortingOrder(DrawOrder::kPersonajeAccesorio);
+    accesorio.SetEnabled(false);
+    auto& skin = vestido.AddComponent<SkinAccesorio>();
+    skin.cuerpo = &body;
+    skin.accesorio = &accesorio;
 
     ball.trailRenderer = &trail;
     ball.spriteRenderer = &body;

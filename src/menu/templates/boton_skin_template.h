@@ -6,8 +6,8 @@
 //   root          RectTransform, Button (its box is the child "Caja"), BotonSkin
 //     "Sombra", "Caja"  the control's shadow and box (menu/templates/shop_widgets.h)
 //     "ImagenSkin"      Image: the skin, fitted to its proportions by the screen
-//     "Seleccionado"    the mark of a chosen skin, a green disc with a tick,
-//                       hidden (nothing chooses a skin)
+//     "Seleccionado"    the mark of the chosen skin, a green disc with a tick,
+//                       hidden until the skins screen marks its choice
 #pragma once
 
 #include "platform/math.h"

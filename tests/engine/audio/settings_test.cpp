@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cmath>
@@ -89,6 +90,33 @@ TEST_F(SettingsTest, DamagedFileIsSetAsideAndNeverOverwritten) {
     }
     EXPECT_EQ(asides, 1) << text;
     EXPECT_FLOAT_EQ(engine::SettingsStore(path).GetFloat("Sonidos"), -5);
+  }
+}
+
+// What stands in the file's place and cannot be read, even by root, is
+// moved aside whole, without waiting on a pipe.
+TEST_F(SettingsTest, AFolderOrAPipeInItsPlaceIsSetAside) {
+  for (bool pipe : {false, true}) {
+    if (pipe) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    } else {
+      fs::create_directory(path);
+    }
+    testing::internal::CaptureStderr();
+    engine::SettingsStore store(path);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(pipe ? "is a named pipe, not a file" : "is a folder, not a file"), std::string::npos) << err;
+    EXPECT_TRUE(store.SetFloat("Musica", -3));
+    EXPECT_FLOAT_EQ(engine::SettingsStore(path).GetFloat("Musica"), -3);
+    int asides = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("settings.json.refused-", 0) == 0) {
+        ++asides;
+        EXPECT_TRUE(pipe ? fs::is_fifo(e.symlink_status()) : fs::is_directory(e.symlink_status()));
+        fs::remove_all(e.path());
+      }
+    EXPECT_EQ(asides, 1);
+    fs::remove(path);
   }
 }
 

@@ -8,8 +8,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "app/demo_scene.h"
 #include "engine/sdl/frame_pixels.h"
@@ -88,7 +91,10 @@ TEST_F(FrameLoopTest, FixedStepsWorkedInRealTimeStillHoldSixtyASecond) {
   wr.runtime->RunFrames(frames);
   const double wall = Seconds(Clock::now() - wall0);
   EXPECT_NEAR(wr.runtime->Time().time - time0, frames / 60.0, 1e-4);
-  EXPECT_GT(wall, 0.9 * frames / 60.0) << "the game's clock ran ahead of the wall's";
+  // No frame of a fixed clock begins before its due time, whatever vertical
+  // sync seems to do (a loaded machine's frames near a refresh long look
+  // paced by the swap): a busy machine can only make the run longer.
+  EXPECT_GT(wall, 0.95 * frames / 60.0) << "the game's clock ran ahead of the wall's";
 }
 
 TEST_F(FrameLoopTest, ClosingTheWindowEndsTheRunAndShutsDownPromptly) {
@@ -106,16 +112,26 @@ TEST_F(FrameLoopTest, ClosingTheWindowEndsTheRunAndShutsDownPromptly) {
   EXPECT_LT(Seconds(Clock::now() - start), 3.0);
 }
 
+// What grew was per frame (every frame's commands kept queued), so it shows
+// in every stretch of frames; what a busy machine adds (a thread's arena, a
+// cache filled late) comes once. So the check is on the stretch that grew
+// least, not on the total, which a late one-off can push over any bound.
 TEST_F(FrameLoopTest, MemoryStaysFlatOverThousandsOfFrames) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine, so resident memory grows by design";
 #endif
   Open(1.f / 60.f, 320, 180);  // small: what grew was per frame, not per pixel
-  wr.runtime->RunFrames(300);
-  const double at300 = ResidentMegabytes();
-  wr.runtime->RunFrames(2700);
-  const double at3000 = ResidentMegabytes();
-  EXPECT_LT(at3000 - at300, 8.0) << at300 << " MB at frame 300, " << at3000 << " MB at frame 3000";
+  wr.runtime->RunFrames(600);
+  std::vector<double> resident{ResidentMegabytes()};
+  for (int stretch = 0; stretch < 4; ++stretch) {
+    wr.runtime->RunFrames(600);
+    resident.push_back(ResidentMegabytes());
+  }
+  double least = resident[1] - resident[0];
+  for (std::size_t i = 1; i < resident.size(); ++i) least = std::min(least, resident[i] - resident[i - 1]);
+  std::ostringstream seen;
+  for (double mb : resident) seen << " " << mb;
+  EXPECT_LT(least, 1.0) << "every 600 frames grew by 1 MB or more; MB every 600 frames from frame 600:" << seen.str();
 }
 
 }  // namespace

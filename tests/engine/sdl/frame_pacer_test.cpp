@@ -62,6 +62,17 @@ struct Case {
   double interval;  // the frame interval expected
 };
 
+// 300 frames of the case's work: the interval held, and steady (no frame
+// waits twice, a swap's refresh and the pacer's own). The pacer is left as
+// the frames left it.
+void ExpectHeld(const Case& c, FramePacer& pacer) {
+  SCOPED_TRACE(c.name);
+  const Intervals r = Measure(FrameStarts(pacer, c.settings, c.driver, std::vector<double>(300, c.work)), 30);
+  EXPECT_NEAR(r.mean, c.interval, c.interval * 0.002);
+  EXPECT_LT(r.longest, c.interval * 1.05);
+  EXPECT_GT(r.shortest, c.interval * 0.95);
+}
+
 TEST(FramePacer, HoldsTheFrameRateWhereTheDriverDoesNotAndNeverWaitsOnTopOfIt) {
   const Case cases[] = {
       {"vertical sync asked for, ignored by the driver: 60 a second", {-1, 1, 1.0 / 60}, {false}, 0.002, 1.0 / 60},
@@ -73,14 +84,24 @@ TEST(FramePacer, HoldsTheFrameRateWhereTheDriverDoesNotAndNeverWaitsOnTopOfIt) {
       {"vertical sync pacing, frames of 70% of a refresh", {60, 1, 1.0 / 60}, {true, 1.0 / 60}, 0.0117, 1.0 / 60},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
     FramePacer pacer;
-    const Intervals r = Measure(FrameStarts(pacer, c.settings, c.driver, std::vector<double>(300, c.work)), 30);
-    EXPECT_NEAR(r.mean, c.interval, c.interval * 0.002);
-    // Steady: no frame waits twice (a swap's refresh and the pacer's own).
-    EXPECT_LT(r.longest, c.interval * 1.05);
-    EXPECT_GT(r.shortest, c.interval * 0.95);
-    EXPECT_EQ(pacer.VSyncPaces(), c.driver.pacesSwaps && c.settings.vSyncCount > 0);
+    ExpectHeld(c, pacer);
+    EXPECT_EQ(pacer.VSyncPaces(), c.driver.pacesSwaps && c.settings.vSyncCount > 0) << c.name;
+  }
+}
+
+// A clock of fixed steps must not run ahead of the wall: frames that take
+// most of a refresh on a driver that ignores vertical sync (a busy machine)
+// look held by the swap, and were let run a tenth and more too fast.
+TEST(FramePacer, AFixedClockIsHeldToTheRateWhateverTheSwapSeemsToDo) {
+  const Case cases[] = {
+      {"vertical sync ignored, frames of 95% of a refresh", {-1, 1, 1.0 / 60, true}, {false}, 0.0158, 1.0 / 60},
+      {"vertical sync ignored, frames of 99% of a refresh", {-1, 1, 1.0 / 60, true}, {false}, 0.0165, 1.0 / 60},
+      {"vertical sync pacing at 60 Hz", {-1, 1, 1.0 / 60, true}, {true, 1.0 / 60}, 0.005, 1.0 / 60},
+  };
+  for (const Case& c : cases) {
+    FramePacer pacer;
+    ExpectHeld(c, pacer);
   }
 }
 

@@ -1,11 +1,11 @@
 // The game as a real process on SDL's offscreen driver: once it plays, on
-// the clock, SIGTERM or SIGINT end it well within a second, with exit
-// status 128 + the signal's number.
+// the clock, SIGTERM, SIGINT or SIGHUP end it well within a second, with
+// exit status 128 + the signal's number.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,20 +26,14 @@ namespace fs = std::filesystem;
 
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-// Whether the process's main thread sleeps in a nanosleep: where the frame
-// loop waits out a frame (start-up never sleeps so).
-bool SleepsOutAFrame(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-  long number = -1;
-  in >> number;
-  return in && (number == SYS_clock_nanosleep || number == SYS_nanosleep);
-}
-
 class GameProcess {
  public:
   explicit GameProcess(const fs::path& dataDir) {
     const std::string game = std::string(TIRACHINAS_BINARY_DIR) + "/src/app/tirachinas";
-    std::vector<std::string> args{game, "--data-dir", dataDir.string(), "--width", "640", "--height", "360"};
+    // The scenes are named on standard output as they are shown, from the
+    // frame loop: the menu's name says the game plays.
+    std::vector<std::string> args{game,       "--data-dir", dataDir.string(), "--width", "640",
+                                  "--height", "360",        "--trace-scenes"};
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
@@ -57,39 +51,51 @@ class GameProcess {
     envp.reserve(env.size() + 1);
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    // The child starts with the default action for both signals whatever
+    // The child starts with the default action for the signals whatever
     // the test runner does with them.
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     sigset_t defaults;
     sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, sig);
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-    spawned_ = posix_spawn(&pid_, game.c_str(), nullptr, &attr, argv.data(), envp.data()) == 0;
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&files, out[0]);
+    spawned_ = posix_spawn(&pid_, game.c_str(), &files, &attr, argv.data(), envp.data()) == 0;
+    posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attr);
+    close(out[1]);
+    out_ = out[0];
   }
   ~GameProcess() {
     if (pid_ > 0 && !reaped_) {
       kill(pid_, SIGKILL);
       waitpid(pid_, nullptr, 0);
     }
+    if (out_ >= 0) close(out_);
   }
   bool Spawned() const { return spawned_; }
   pid_t Pid() const { return pid_; }
 
-  // Waits until the game plays on the clock (its start-up, images and
-  // sounds, can take seconds in a debug build): the frame loop seen waiting
-  // out its frames in 5 looks in a row, 20 ms apart. False if that never
-  // happened.
+  // Waits until the game shows the menu from its frame loop (its start-up,
+  // images and sounds, can take seconds in a debug build, the more so on a
+  // busy machine). False if it never did, or stopped writing first.
   bool WaitUntilPlaying(double timeoutSeconds) {
     const auto start = Clock::now();
-    int inARow = 0;
+    std::string said;
     while (Since(start) < timeoutSeconds) {
-      inARow = SleepsOutAFrame(pid_) ? inARow + 1 : 0;
-      if (inARow == 5) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (said.find("scene: Menu\n") != std::string::npos) return true;
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      char chunk[256];
+      const ssize_t n = read(out_, chunk, sizeof chunk);
+      if (n <= 0) return false;
+      said.append(chunk, static_cast<std::size_t>(n));
     }
     return false;
   }
@@ -116,16 +122,17 @@ class GameProcess {
   pid_t pid_ = -1;
   bool spawned_ = false;
   bool reaped_ = false;
+  int out_ = -1;  // the game's standard output
 };
 
 TEST(QuitSignal, TheGameLeavesPromptlyWithTheSignalsExitStatus) {
   const fs::path data = fs::temp_directory_path() / ("tirachinas-signal-test-" + std::to_string(getpid()));
   fs::create_directories(data);
-  for (int sig : {SIGTERM, SIGINT}) {
-    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : sig == SIGINT ? "SIGINT" : "SIGHUP");
     GameProcess game(data);
     ASSERT_TRUE(game.Spawned());
-    EXPECT_TRUE(game.WaitUntilPlaying(30)) << "the game never waited out a frame";
+    ASSERT_TRUE(game.WaitUntilPlaying(120)) << "the game never showed its menu";
     const auto [seconds, status] = game.SignalAndWait(sig);
     // Well under a second on a quiet machine; the bound leaves room for a
     // loaded one and still tells the queued-frames exit of 20 s apart.
