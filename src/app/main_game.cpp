@@ -140,7 +140,9 @@ std::optional<int> OpenWindow(GameRun& run) {
   run.wr = engine::MakeWindowedRuntime(options, error);
   if (!run.wr.runtime) {
     std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
-    return 1;
+    // No display is how the game was started (over ssh, from a service), as
+    // a wrong argument is.
+    return run.wr.noDisplay ? 2 : 1;
   }
   return std::nullopt;
 }

@@ -57,10 +57,10 @@ std::string MatchRecorder::Open(const std::string& path, int level, const Loaded
 
 void MatchRecorder::Start(engine::Runtime& runtime) {
   runtime_ = &runtime;
-  start_ = runtime.Time().time;
+  start_ = runtime.Time().unscaledTime;
 }
 
-double MatchRecorder::Clock() const { return runtime_->Time().time - start_; }
+double MatchRecorder::Clock() const { return runtime_->Time().unscaledTime - start_; }
 
 void MatchRecorder::Add(double time, const std::string& text) { pending_.push_back({time, order_++, text}); }
 
@@ -173,6 +173,7 @@ void MatchRecorder::AfterFrame() {
   Mouse(last_);
   Fingers(last_);
   if (const float wheel = Input::MouseScrollDelta().y; wheel != 0) Add(last_, "wheel " + Fixed(wheel, 3));
+  if (Input::GetKeyDown(Key::kEscape)) Add(last_, "back");
   ListenToControls();
   beforeLast_ = last_;
   last_ = now;

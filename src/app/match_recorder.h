@@ -14,7 +14,8 @@
 //                       release: pulling the slingshot, tapping a character,
 //                       panning (input_verbs.cpp);
 //   finger-down F X Y, finger-move, finger-up   the same for touches;
-//   wheel D             the scroll wheel.
+//   wheel D             the scroll wheel;
+//   back                the back key (Escape).
 // Pixels are those of the runner's 1920 x 1080 screen: the window's view is
 // scaled to it, so a 1920 x 1080 window replays bit for bit and any other
 // size to within the scaling's rounding. Presses that the interface takes

@@ -1,5 +1,7 @@
 #include "flight/camara.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/contenedor_datos.h"
@@ -19,12 +21,41 @@ constexpr float kDepth = -10;
 constexpr float kLead = 12;  // the follow keeps this far ahead of the character
 constexpr float kPinchScale = 0.0001f;
 constexpr float kWheelScale = 10;
+// How far from a bound a pan (world units) or a zoom (degrees) begins to
+// ease into it.
+constexpr float kPanEase = 1;
+constexpr float kZoomEase = 2;
 
 const NivelesSo& CurrentLevel(const ContenedorDatos& datos) {
   return datos.niveles[static_cast<std::size_t>(LevelManager::nivel - 1)];
 }
 
 float Altura(float fieldOfView) { return (fieldOfView - kMaxFieldOfView) * 0.25f; }
+
+// A pan or a zoom eases into its bound instead of stopping dead at it.
+// Within `margin` of the bound a step toward it covers less the closer it
+// gets: the push u past the margin's edge places the value at
+// u - u^2 / (4 margin) into the margin, so the bound is reached, with no
+// speed left, after a push of twice the margin. Being a function of the
+// push, where a zoom ends does not depend on how its steps were cut. Steps
+// away from the bound, and a value already outside (put back on the bound),
+// are as before.
+float EaseIntoBound(float value, float step, float lo, float hi, float margin) {
+  if (value < lo || value > hi) return Clamp(value, lo, hi);
+  const float bound = step < 0 ? lo : hi;
+  const float left = std::abs(bound - value);
+  float travel = std::abs(step);
+  const float free = std::max(0.f, left - margin);
+  if (travel <= free) return value + step;
+  travel -= free;
+  // The push already spent inside the margin, then the one this step adds.
+  const float inside = std::min(left, margin);
+  const float push = 2 * margin * (1 - std::sqrt(inside / margin)) + travel;
+  if (push >= 2 * margin) return bound;
+  const float k = 1 - push / (2 * margin);
+  const float remaining = margin * k * k;
+  return step < 0 ? lo + remaining : hi - remaining;
+}
 
 // The pointer that Input::MousePosition follows: the first touch while
 // there is one, else the mouse.
@@ -115,8 +146,8 @@ bool Camara::PinchOrPan() {
       // touchStart stays where the press began, so the camera keeps moving
       // each frame by the finger's offset from there.
       const Vec3 now = mainCamera->ScreenToViewportPoint(Vec3(Input::MousePosition(), 0));
-      const Vec3 moved = Object().LocalPosition() + (touchStart - now);
-      Object().SetLocalPosition({Clamp(moved.x, minX, maxX), altura, kDepth});
+      const float x = Object().LocalPosition().x;
+      Object().SetLocalPosition({EaseIntoBound(x, (touchStart - now).x, minX, maxX, kPanEase), altura, kDepth});
     }
   }
   return true;
@@ -124,13 +155,16 @@ bool Camara::PinchOrPan() {
 
 void Camara::SmoothCamera() {
   const Vec3 p = Object().LocalPosition();
-  pX = SmoothDamp(p.x, pelota->Position().x + kLead, currentVelocity, 0.3f, std::numeric_limits<float>::infinity(),
-                  Time::DeltaTime());
+  // The goal held within the bounds, so that the follow slows into a bound
+  // rather than running into it at speed.
+  const float goal = Clamp(pelota->Position().x + kLead, minX, maxX);
+  pX = SmoothDamp(p.x, goal, currentVelocity, 0.3f, std::numeric_limits<float>::infinity(), Time::DeltaTime());
   Object().SetLocalPosition({Clamp(pX, minX, maxX), altura, kDepth});
 }
 
 void Camara::Zooom(float increment) {
-  mainCamera->SetFieldOfView(Clamp(mainCamera->FieldOfView() - increment, kMinFieldOfView, kMaxFieldOfView));
+  mainCamera->SetFieldOfView(
+      EaseIntoBound(mainCamera->FieldOfView(), -increment, kMinFieldOfView, kMaxFieldOfView, kZoomEase));
   const Vec3 p = Object().LocalPosition();
   Object().SetLocalPosition({Clamp(p.x, minX, maxX), p.y, kDepth});
 }

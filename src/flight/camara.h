@@ -21,7 +21,8 @@
 //                    finger): without activador2 the step ends here; with
 //                    the game running the follow stops and the camera moves
 //                    by touchStart minus the pointer's viewport point, every
-//                    frame the press lasts, x kept within minX .. maxX;
+//                    frame the press lasts, x kept within minX .. maxX and
+//                    easing into them over their last unit;
 //                 5. activador2 and the game running: Zooom by the scroll
 //                    wheel axis times 10;
 //   OnDestroy     clears Camara::camara.
@@ -71,10 +72,12 @@ class Camara : public Component {
   // over 0.5 s and back to v over 1 s after a delay of 1 s; below 102
   // nothing.
   void AumentoLanzar();
-  // Field of view - increment, within 100 .. 112; x kept within the bounds.
+  // Field of view - increment, within 100 .. 112 and easing into them over
+  // their last 2 degrees; x kept within the bounds.
   void Zooom(float increment);
-  // One step of the follow: x smoothed toward the character's x + 12
-  // (smooth time 0.3 s), within the bounds, at the current height.
+  // One step of the follow: x smoothed toward the character's x + 12 held
+  // within the bounds (smooth time 0.3 s), so that it slows into a bound,
+  // at the current height.
   void SmoothCamera();
   // Tweens the camera's x to 6 over 1 s.
   void VolverCamaraInicio();

@@ -39,16 +39,23 @@ void UIManager::MostrarNombreNivel() {
   textoMapaNivel->SetText(contenedorDatos->niveles[static_cast<std::size_t>(LevelManager::nivel - 1)].nivelMapa);
 }
 
-// Escape and a lost focus do what the pause control would do, only when it
-// could be pressed and the game runs: not on the outcome screens, where
-// juegoEstado is false and resuming would set the game running under them.
+// Escape (a phone's back control) and a lost focus do what the pause control
+// would do, only when it could be pressed and the game runs: not on the
+// outcome screens, where juegoEstado is false and resuming would set the
+// game running under them. There Escape leaves by the screen's exit, once
+// that exit answers (the win screen's, after its reward is written).
 void UIManager::OnFrame() {
+  const bool back = Input::GetKeyDown(Key::kEscape);
   if (pause->ActiveSelf()) {
-    if (Input::GetKeyDown(Key::kEscape) && botonReanudar->IsUsable()) PauseSalir();
+    if (back && botonReanudar->IsUsable()) PauseSalir();
     return;
   }
-  const bool asked = Input::GetKeyDown(Key::kEscape) || Input::WindowFocusLost();
-  if (asked && GameManager::juegoEstado && botonActivables[1]->IsUsable()) PauseEntrar();
+  if (back && !GameManager::juegoEstado) {
+    for (Button* exit : {winExit, lossExit})
+      if (exit->IsUsable()) return exit->Click();
+    return;
+  }
+  if ((back || Input::WindowFocusLost()) && GameManager::juegoEstado && botonActivables[1]->IsUsable()) PauseEntrar();
 }
 
 void UIManager::ActualizarTextoScore() {

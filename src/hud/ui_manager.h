@@ -22,10 +22,11 @@
 //   OnFirstFrame  the HUD slides in (after 1.5 s), the score shows 0 and
 //                 pulses once, the player level and experience bar, the
 //                 coins owned and the level's name are shown;
-//   OnFrame       desktop habits: Escape opens the pause panel (when the
-//                 pause control could be pressed) and closes it again, and
-//                 losing the window's focus pauses (the game stays paused
-//                 until the player resumes);
+//   OnFrame       the back key (Escape, a phone's back control) opens the
+//                 pause panel (when the pause control could be pressed)
+//                 and closes it again, and on an outcome screen presses its
+//                 exit once that answers; losing the window's focus pauses
+//                 (the game stays paused until the player resumes);
 //   OnDestroy     clears UIManager::uIManager.
 //
 // Timelines (game time, so a pause holds them):

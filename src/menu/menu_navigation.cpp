@@ -1,7 +1,9 @@
 #include "menu/menu_navigation.h"
 
 #include "menu/level_manager.h"
+#include "platform/ads.h"
 #include "platform/input.h"
+#include "platform/time.h"
 #include "platform/ui_group.h"
 
 namespace {
@@ -16,6 +18,8 @@ void Click() {
 void MenuNavigation::OnFrame() {
   if (!Input::GetKeyDown(Key::kEscape)) return;
   if (mainGroup != nullptr && !mainGroup->Interactable()) return;
+  // The video over the menu takes that key itself (its way out).
+  if (RewardedVideo::Shared().IsShowing()) return;
   Back();
 }
 
@@ -56,7 +60,7 @@ void MenuNavigation::Back() {
     Close(*open);
   } else if (levelPanel->ActiveSelf()) {
     BackToMaps();
-  } else {
+  } else if (Application::CanQuit()) {
     Open(*quitQuestion);
   }
 }

@@ -7,7 +7,8 @@
 // once, in this order of precedence: an open window closes; the level grid
 // goes back to the map panel; on the map panel the question before
 // quitting opens. Nothing answers while the menu's main group takes no
-// input (a level is loading).
+// input (a level is loading), nor while a rewarded video plays over the
+// menu (the back key closes the video).
 //
 // The panel objects are authored with the scene (scenes/menu_scene.h) and
 // must be set before the object becomes active.

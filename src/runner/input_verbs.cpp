@@ -6,6 +6,8 @@
 //   mouse-move X Y    the pointer moved to (X, Y)
 //   mouse-up X Y      the button lifted at (X, Y)
 //   finger-down F X Y, finger-move F X Y, finger-up F X Y   finger F (0 to 7)
+//   back              the back key (Escape; a phone's back control): down
+//                     for the next frame, up for the one after
 // Pixels count from the bottom-left corner, y up. They take no scripted
 // pointer (pointer_script.h), so they never wait; mixed with drag, release
 // or tap in one file they work the same mouse.
@@ -95,6 +97,17 @@ std::vector<SimVerbDef> InputVerbs() {
            [](EventPlayer& p, const SimEvent& e) {
              Mouse<InputEvent::MouseMove>(p, e);
              return Mouse<Up>(p, e);
+           }},
+      // The lift waits for the frame after the press (the input facility
+      // keeps it), so the press is seen.
+      {.name = "back",
+       .usage = "back",
+       .help = "press the back key (Escape; a phone's back control)",
+       .perform =
+           [](EventPlayer&, const SimEvent&) {
+             Send(InputEvent::KeyDown(Key::kEscape));
+             Send(InputEvent::KeyUp(Key::kEscape));
+             return std::string();
            }},
       {.name = "finger-down",
        .usage = "finger-down F X Y",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/tween_sweep.h"
 #include "engine/headless/input_script.h"
@@ -121,7 +123,7 @@ TEST_F(CamaraTest, HeightFollowsTheZoomFromTheNextFrame) {
   }
   EXPECT_FLOAT_EQ(camara->altura, -1.5f);
   // A zoom during a frame shows in the height one frame later.
-  camara->Zooom(6);
+  camara->Zooom(10);
   EXPECT_FLOAT_EQ(Fov(), 100);
   EXPECT_FLOAT_EQ(camara->Object().Position().y, -1.5f);
   RunFrame();
@@ -159,6 +161,37 @@ TEST_F(CamaraTest, PinchFrom300To400PixelsZoomsInBy7) {
   Script().Drag(NextFrame(), 1, c + Vec2{200, 0}, c + Vec2{50, 0}, 3);
   RunFrames(5);
   EXPECT_FLOAT_EQ(Fov(), 112);
+}
+
+// Near a limit of the zoom the steps toward it shrink, so it eases in and
+// arrives on it; how the zoom is cut into steps does not change where it
+// ends (a pinch's moves are as many as the frames it takes).
+TEST_F(CamaraTest, ZoomEasesIntoItsLimits) {
+  StartAndGlide();
+  for (float limit : {100.f, 112.f}) {
+    const float toward = limit == 100 ? 1 : -1;  // Zooom's sign: positive zooms in
+    camera->SetFieldOfView(106);
+    std::vector<float> steps;
+    for (int i = 0; i < 40; ++i) {
+      const float before = Fov();
+      camara->Zooom(0.5f * toward);
+      steps.push_back(std::abs(Fov() - before));
+    }
+    EXPECT_FLOAT_EQ(Fov(), limit);
+    EXPECT_FLOAT_EQ(steps[0], 0.5f) << "free away from the limit";
+    const auto last = std::find(steps.begin(), steps.end(), 0.f) - 1;
+    ASSERT_GT(last - steps.begin(), 8) << "it took more steps than the free ones";
+    EXPECT_LT(*last, 0.05f) << "it arrives slowly, toward " << limit;
+    for (auto s = steps.begin() + 8; s < last; ++s) EXPECT_LT(*(s + 1), *s);
+
+    camera->SetFieldOfView(limit + 3 * toward);
+    camara->Zooom(3 * toward);
+    const float once = Fov();
+    camera->SetFieldOfView(limit + 3 * toward);
+    for (int i = 0; i < 6; ++i) camara->Zooom(0.5f * toward);
+    EXPECT_NEAR(Fov(), once, 1e-4) << limit;
+    EXPECT_NE(once, limit) << "3 degrees short of the limit, a zoom of 3 is still easing in";
+  }
 }
 
 TEST_F(CamaraTest, WheelZoomsTenDegreesPerAxisUnit) {
@@ -218,8 +251,18 @@ TEST_F(CamaraTest, HeldPointerPansATenthOfAUnitAFrameDownToTheBound) {
       RunFrame();
       EXPECT_NEAR(X(), 1 - 0.1f * i, 1e-4) << c.name << " frame " << i;
     }
-    RunFrames(100);
+    // Over the bound's last unit the camera slows into it, and arrives.
+    std::vector<float> steps;
+    for (int i = 0; i < 100; ++i) {
+      const float before = X();
+      RunFrame();
+      steps.push_back(before - X());
+    }
     EXPECT_FLOAT_EQ(X(), camara->minX) << c.name;
+    const auto arrived = std::find(steps.begin(), steps.end(), 0.f);
+    ASSERT_NE(arrived, steps.begin()) << c.name;
+    EXPECT_LT(*(arrived - 1), 0.02f) << c.name << ": it arrives slowly";
+    EXPECT_LT(*(arrived - 5), *(arrived - 10)) << c.name;
     Script().AtFrame(NextFrame(), c.up);
     RunFrames(2);
   }
@@ -306,6 +349,24 @@ TEST_F(CamaraTest, FollowLeadsTheCharacterBy12WithinTheBounds) {
   EXPECT_GT(X(), 10.01f);
   EXPECT_LT(X(), 17.99f);
   EXPECT_GT(camara->currentVelocity, 0);
+  // Toward a bound it slows as it nears it, rather than stopping dead there
+  // at speed: the step that reaches the bound is small.
+  for (float x : {200.f, -200.f}) {
+    target.SetPosition({x, 0, 0});
+    const float bound = x > 0 ? camara->maxX : camara->minX;
+    float fastest = 0, last = 0;
+    for (int i = 0; i < 240 && X() != bound; ++i) {
+      const float before = X();
+      RunFrame();
+      last = std::abs(X() - before);
+      fastest = std::max(fastest, last);
+      ASSERT_LE(X(), camara->maxX);
+      ASSERT_GE(X(), camara->minX);
+    }
+    EXPECT_NEAR(X(), bound, 1e-3) << x;
+    EXPECT_GT(fastest, 0.3f) << x;
+    EXPECT_LT(last, 0.05f) << x;
+  }
 }
 
 TEST_F(CamaraTest, BackToTheStartTweensXTo6) {

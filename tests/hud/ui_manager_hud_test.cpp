@@ -160,26 +160,41 @@ TEST_F(DesktopPauseTest, LosingTheFocusPausesUntilThePlayerResumes) {
   EXPECT_FALSE(ui->pause->ActiveSelf());
 }
 
-// Where the pause control cannot be pressed, Escape and the focus do nothing:
-// on the loss screen and on the win screen the game stands stopped.
-TEST_F(DesktopPauseTest, OutcomeScreensIgnoreEscapeAndTheFocus) {
-  Start();
-  LastLaunch();
-  RunFor(14);
-  ASSERT_TRUE(ui->perdiste->Object().ActiveSelf());
-  TapEscape();
-  Frame({engine::InputEvent::FocusLost()});
-  EXPECT_FALSE(ui->pause->ActiveSelf());
-  EXPECT_EQ(Time::TimeScale(), 1);
-
-  ui->Reiniciar();
-  RunFor(3);
-  OpenWinScreen(20000);
-  TapEscape();
-  Frame({engine::InputEvent::FocusLost()});
-  EXPECT_FALSE(ui->pause->ActiveSelf());
-  RunFor(2);
-  EXPECT_EQ(ui->awardedStars, 1);
+// Where the pause control cannot be pressed the focus does nothing: on the
+// loss screen and on the win screen the game stands stopped. Escape there
+// leaves by the screen's exit, once it answers: the win screen's only after
+// its reward is written.
+TEST_F(DesktopPauseTest, OnTheOutcomeScreensTheFocusDoesNothingAndEscapeLeavesByTheExit) {
+  for (bool win : {false, true}) {
+    SCOPED_TRACE(win ? "win" : "loss");
+    sim.reset();  // one runtime at a time
+    Start();
+    if (win) {
+      RunFor(3);
+      OpenWinScreen(20000);
+    } else {
+      LastLaunch();
+      RunFor(14);
+      ASSERT_TRUE(ui->perdiste->Object().ActiveSelf());
+    }
+    Frame({engine::InputEvent::FocusLost()});
+    EXPECT_FALSE(ui->pause->ActiveSelf());
+    EXPECT_EQ(Time::TimeScale(), 1);
+    if (win) {
+      TapEscape();
+      EXPECT_EQ(SceneManager::ActiveScene().Name(), kMatchSceneName) << "the reward is not written yet";
+      RunFor(2);
+      EXPECT_EQ(ui->awardedStars, 1);
+    }
+    const int clicks = UISounds(1);
+    TapEscape();
+    EXPECT_EQ(UISounds(1), clicks + 1) << "the exit's own sound";
+    const double left = Clock();
+    while (SceneManager::ActiveScene().Name() != kMenuSceneName) {
+      sim->Step();
+      ASSERT_LT(Clock() - left, 1) << "the menu did not come";
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "case_name.h"
 #include "menu_fixture.h"
+#include "platform/ads.h"
 #include "platform/time.h"
 
 namespace {
@@ -93,6 +94,24 @@ TEST_F(MenuNavigationTest, EscDoesNothingWhileALevelLoads) {
   Tap("BotonNivel1");
   PressEscape();
   EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelNiveles"}));
+}
+
+// The back key over a video closes the video (its own screen takes it),
+// and the menu behind does not step back with it.
+TEST_F(MenuNavigationTest, EscOverAVideoLeavesTheMenuAsItWas) {
+  Start();
+  Tap("Mapa1");
+  RunSeconds(1);  // the first video is loaded
+  Tap("RewardVideo");
+  ASSERT_TRUE(RewardedVideo::Shared().IsShowing());
+  PressEscape();
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelNiveles"}));
+  PressEscape();
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelNiveles"})) << "the video still plays";
+  RunSeconds(4);
+  ASSERT_FALSE(RewardedVideo::Shared().IsShowing());
+  PressEscape();
+  EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelMapas"}));
 }
 
 TEST_F(MenuNavigationTest, TheSettingsControlStaysShrunkWhileItsWindowIsOpen) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/input.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 
@@ -96,6 +97,8 @@ void DesktopVideoScreen::Refresh() {
 
 void DesktopVideoScreen::OnFrame() {
   if (finished_) return;
+  // The back key is the Close button's way out too.
+  if (Input::GetKeyDown(Key::kEscape)) return CloseEarly();
   Refresh();
   if (SecondsLeft() > 0) return;
   Finish();

@@ -12,8 +12,10 @@
 //   watched        in the per-frame step of the first frame on which
 //                  `seconds` of unscaled time have passed since Build;
 //   closedEarly    when the Close button is pressed (inside its listener,
-//                  in the input phase), or when the screen is freed before
-//                  the end by anything else (inside its OnDestroy).
+//                  in the input phase) or the back key (Escape, a phone's
+//                  back control; in the per-frame step), or when the screen
+//                  is freed before the end by anything else (inside its
+//                  OnDestroy).
 // The screen destroys its own object once it has run one of them.
 //
 // Ownership: the screen belongs to its scene. Whoever keeps a pointer to it

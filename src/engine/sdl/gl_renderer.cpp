@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-const char* kVertexShader = R"(#version 330 core
+// Both shaders' texts follow kShaderHeader (engine/sdl/gl_api.h).
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aRect;
@@ -138,12 +139,12 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+  GLuint vs = Compile(GL_VERTEX_SHADER, std::string(kShaderHeader) + kVertexShader, error);
   if (!vs) return false;
   for (std::size_t v = 0; v < std::size(programs_); ++v) {
     GLuint fs = Compile(
         GL_FRAGMENT_SHADER,
-        std::string("#version 330 core\n#define DISSOLVE ") + (v == kDissolving ? "1" : "0") + "\n" + kFragmentShader,
+        std::string(kShaderHeader) + "#define DISSOLVE " + (v == kDissolving ? "1" : "0") + "\n" + kFragmentShader,
         error);
     if (!fs) {
       glDeleteShader(vs);

@@ -14,6 +14,7 @@
 #include "engine/headless/headless_runtime.h"
 #include "engine/ui/ui_system.h"
 #include "platform/ads.h"
+#include "platform/time.h"
 #include "platform/ui.h"
 
 namespace {
@@ -95,6 +96,12 @@ TEST(DesktopAdsDriver, HowTheVideoEndsDecidesTheReward) {
       {"watched", [](Fixture&) {}, {"loaded", "opened", "reward: Reward 1", "closed"}},
       {"close button",
        [](Fixture& f) { f.ScreenObject()->Find("Close")->GetComponent<Button>()->Click(); },
+       {"loaded", "opened", "closed"}},
+      {"back key",
+       [](Fixture& f) {
+         f.h.Script().AtFrame(Time::FrameCount() + 1, engine::InputEvent::KeyDown(Key::kEscape));
+         f.h.Script().AtFrame(Time::FrameCount() + 2, engine::InputEvent::KeyUp(Key::kEscape));
+       },
        {"loaded", "opened", "closed"}},
       {"screen destroyed", [](Fixture& f) { Destroy(*f.ScreenObject()); }, {"loaded", "opened", "closed"}},
       {"scene loaded",
