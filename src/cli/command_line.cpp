@@ -295,8 +295,9 @@ bool LooksLikeOption(const std::string& arg) {
 
 }  // namespace
 
-std::string CommandLine::Refusal(const std::string& name, const std::string& takes, const std::string& value) {
-  return name + ": " + Expected(takes, value, "");
+std::string CommandLine::Refusal(const std::string& name, const std::string& takes, const std::string& value,
+                                 const std::string& why) {
+  return name + ": " + Expected(takes, value, why);
 }
 
 std::optional<int> CommandLine::Parse(int argc, char** argv) {

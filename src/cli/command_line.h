@@ -81,8 +81,10 @@ class CommandLine {
   std::optional<int> Parse(int argc, char** argv);
 
   // A refusal found after parsing, worded as Parse words its own:
-  // Refusal("--level", "a level of the content (1 to 3)", "12").
-  static std::string Refusal(const std::string& name, const std::string& takes, const std::string& value);
+  // Refusal("--level", "a level of the content (1 to 3)", "12"); `why`, when
+  // given, follows the value in brackets.
+  static std::string Refusal(const std::string& name, const std::string& takes, const std::string& value,
+                             const std::string& why = "");
 
  private:
   struct Shared;

@@ -3,6 +3,7 @@
 #include "menu/level_manager.h"
 #include "platform/ads.h"
 #include "platform/input.h"
+#include "platform/time.h"
 #include "platform/ui_group.h"
 
 namespace {
@@ -59,7 +60,7 @@ void MenuNavigation::Back() {
     Close(*open);
   } else if (levelPanel->ActiveSelf()) {
     BackToMaps();
-  } else {
+  } else if (Application::CanQuit()) {
     Open(*quitQuestion);
   }
 }

@@ -109,6 +109,11 @@ FileStatus Move(const std::string& from, const std::string& to);
 // too, is kept as it was. The new name, or an error when it cannot be moved.
 FileContent<std::string> SetAside(const std::string& path);
 
+// Called after every write or move that has put a file in place, with the
+// file's path, on the writer's thread: the web build writes the browser's
+// storage back from it. An empty function removes the hook.
+void SetWrittenHook(std::function<void(const std::string& path)> hook);
+
 // Test hook: called during every write after the temporary file has been
 // written and flushed and before it is renamed over the target. Returning
 // false stops the write there, as if the process had died at that moment

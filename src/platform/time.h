@@ -28,6 +28,9 @@ int VSyncCount();
 // Asks the application to end after the current frame.
 void Quit();
 bool QuitRequested();
+// Whether the program can end itself: not in a browser, where the player
+// closes the page; a game hides its quitting controls there.
+bool CanQuit();
 // A hint that memory no longer referenced may be given back; nothing depends
 // on it being honoured.
 void ReclaimMemory();

@@ -15,9 +15,11 @@
 // A tap that cannot land refuses the run: the card or element missing,
 // hidden, or outside the screen (the card bar slid away), or a page control
 // that did not switch the page. A tap that lands on a card that cannot be
-// pressed (locked, none left, just picked) does nothing, as for a player.
+// pressed (locked, none left, just picked), or on the page control of a deck
+// closed by the last enemy's death, does nothing, as for a player.
 #include <cmath>
 
+#include "flight/game_manager.h"
 #include "hud/boton_personaje.h"
 #include "hud/game_manager_cartas.h"
 #include "hud/ui_manager.h"
@@ -123,7 +125,12 @@ std::string Pick(EventPlayer& player, const SimEvent& e) {
   const RectTransform* control = PageControl();
   if (control == nullptr) return "the card bar has no page control";
   if (std::string why = Tap(player.Pointer(), *control, "the page control"); !why.empty()) return why;
-  player.Pointer().Then(Hand::kFinger, player.Where(e), [t](PointerScript& p) { return TapCard(p, t); });
+  player.Pointer().Then(Hand::kFinger, player.Where(e), [t](PointerScript& p) {
+    // The last enemy died while the finger was on its way: the deck closed
+    // and its page control did not answer, as for a player; nothing more.
+    if (GameManager::gameManager != nullptr && GameManager::gameManager->partidaGanada) return std::string();
+    return TapCard(p, t);
+  });
   return "";
 }
 

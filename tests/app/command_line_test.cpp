@@ -32,19 +32,35 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Runs build/<preset>/src/app/<program> with `args`, stdin empty, its
-// output caught in files of `work`, its data folder and any display kept
-// inside the test.
-Ran Run(const std::string& program, const std::vector<std::string>& args, const TempFolder& work) {
-  const std::string path = std::string(TIRACHINAS_APP_DIR) + "/" + program;
+// The executables beside tirachinas-sim, the tools in their own folders.
+std::string ProgramPath(const std::string& program) {
+  for (const auto& [tool, folder] : {std::pair<std::string, std::string>{"tirachinas-solve", "solver"},
+                                     {"tirachinas-levels", "levels"},
+                                     {"tirachinas-sounds", "sounds"}})
+    if (program == tool) return std::string(TIRACHINAS_BINARY_DIR) + "/tools/" + folder + "/" + program;
+  return std::string(TIRACHINAS_APP_DIR) + "/" + program;
+}
+
+// How the program may show a window: on SDL's offscreen driver, or with no
+// display at all (no X server, no Wayland compositor, no driver named).
+enum class Display { kOffscreen, kNone };
+
+// Runs the program with `args`, stdin empty, its output caught in files of
+// `work`, its data folder and any display kept inside the test.
+Ran Run(const std::string& program, const std::vector<std::string>& args, const TempFolder& work,
+        Display display = Display::kOffscreen) {
+  const std::string path = ProgramPath(program);
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
-  std::vector<std::string> env{"XDG_DATA_HOME=" + work / "home", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+  std::vector<std::string> env{"XDG_DATA_HOME=" + work / "home", "SDL_AUDIODRIVER=dummy"};
+  if (display == Display::kOffscreen) env.emplace_back("SDL_VIDEODRIVER=offscreen");
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
-    if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("SDL_", 0) != 0) env.push_back(entry);
+    const bool shows = entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0;
+    if (entry.rfind("XDG_DATA_HOME=", 0) != 0 && entry.rfind("SDL_", 0) != 0 && !(display == Display::kNone && shows))
+      env.push_back(entry);
   }
   std::vector<char*> envp;
   envp.reserve(env.size() + 1);
@@ -84,14 +100,15 @@ class CommandLineTest : public ::testing::Test {
   std::string Fill(std::string text) const {
     for (const auto& [key, value] : {std::pair<std::string, std::string>{"{file}", work_ / "file.txt"},
                                      {"{folder}", work_ / "folder"},
-                                     {"{missing}", work_ / "missing"}}) {
+                                     {"{missing}", work_ / "missing"},
+                                     {"{content}", TIRACHINAS_SOURCE_CONTENT}}) {
       for (std::size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), value);
     }
     return text;
   }
-  Ran Run(const std::string& program, std::vector<std::string> args) const {
+  Ran Run(const std::string& program, std::vector<std::string> args, Display display = Display::kOffscreen) const {
     for (std::string& a : args) a = Fill(a);
-    return ::Run(program, args, work_);
+    return ::Run(program, args, work_, display);
   }
   TempFolder work_;
 };
@@ -122,6 +139,8 @@ const std::string kLevel = "--level: expected a whole number from 1 to 9999, got
 const std::string kDataDir = "--data-dir: expected a folder (made if missing), got ";
 const std::string kContent = "--content: expected an existing folder, got ";
 const std::string kSaveCommands = "(read, write, read-levels or write-levels)";
+const std::string kOfTheContent = "expected a level of the content, from 1 to 84, got ";
+const std::string kEmptyRange = "--to: expected a level from 5 (--from) on, got \"3\" (the range from 5 to 3 is empty)";
 
 const Refused kRefused[] = {
     // tirachinas
@@ -278,6 +297,25 @@ const Refused kRefused[] = {
      {"--boxes", "1.5"},
      "--boxes: expected a whole number from 1 to 5000, got \"1.5\""},
     {"drop data dir file", "tirachinas-drop", {"--data-dir", "{file}"}, (kDataDir + "\"{file}\" (a file)")},
+    // the tools: what only the content can tell is refused as the rest,
+    // before any work (the game's content: 84 levels, two maps)
+    {"solve from past the content", "tirachinas-solve", {"--from", "200"}, ("--from: " + kOfTheContent + "\"200\"")},
+    {"solve to past the content", "tirachinas-solve", {"--to", "85"}, ("--to: " + kOfTheContent + "\"85\"")},
+    {"solve empty range", "tirachinas-solve", {"--from", "5", "--to", "3"}, kEmptyRange},
+    {"levels check from past the content",
+     "tirachinas-levels",
+     {"check", "--from", "200"},
+     ("--from: " + kOfTheContent + "\"200\"")},
+    {"levels check empty range", "tirachinas-levels", {"check", "--from", "5", "--to", "3"}, kEmptyRange},
+    {"levels sheet map past the content",
+     "tirachinas-levels",
+     {"sheet", "--map", "3", "--out", "{folder}/sheet.png"},
+     "--map: expected a map of the content, from 1 to 2, got \"3\""},
+    {"levels sheet without out", "tirachinas-levels", {"sheet"}, "--out: expected the PNG file to write, got \"\""},
+    {"sounds unknown clip",
+     "tirachinas-sounds",
+     {"--content", "{content}", "nope"},
+     "names: expected the names of synthesised clips of {content}/assets.json, got \"nope\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, RefusalTest, ::testing::ValuesIn(kRefused), PrintedName());
@@ -315,6 +353,16 @@ TEST_F(CommandLineTest, GamePlaysEventsAndStopsAtOneThatCannotRun) {
   EXPECT_EQ(ran.status, 2);
   EXPECT_EQ(ran.err, Fill("tirachinas: {folder}/early.txt:1: pick 0: the card of type 0 is outside the screen\n"));
   EXPECT_FALSE(std::filesystem::exists(Fill("{folder}/early.json")));
+}
+
+// Started where no display can be reached (over ssh, from a service), the
+// game says so and ends, rather than run unseen until it is killed. A
+// counted run, so that a game that does run unseen still ends.
+TEST_F(CommandLineTest, WithNoDisplayTheGameSaysSoAndExitsTwo) {
+  const Ran ran = Run("tirachinas", {"--frames", "30", "--data-dir", "{folder}"}, Display::kNone);
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_NE(ran.err.find("tirachinas: no display found: "), std::string::npos) << ran.err;
+  EXPECT_EQ(ran.out, "");
 }
 
 TEST_F(CommandLineTest, HelpListsWhatEachOptionTakesAndExitsZero) {

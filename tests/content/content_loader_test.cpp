@@ -342,7 +342,8 @@ TEST(ContentLoader, RefusesHostileFilesWithOneLine) {
     const char* name;
     const char* file;
     std::function<void(ContentCopy&, const fs::path&)> make;
-    const char* expected;  // the message after "<dir>/<file>: "
+    const char* expected;      // the message after "<dir>/<file>: "
+    bool machineKind = false;  // a pipe or a sparse file, which only the machine's own files can be
   };
   auto text = [](const std::string& body) {
     return [body](ContentCopy& c, const fs::path& p) { c.WriteRaw(fs::relative(p, c.Dir()).string(), body); };
@@ -392,7 +393,7 @@ TEST(ContentLoader, RefusesHostileFilesWithOneLine) {
          fs::remove(p);
          ASSERT_EQ(mkfifo(p.c_str(), 0644), 0);
        },
-       "is a named pipe, not a file"},
+       "is a named pipe, not a file", true},
       {"a link to /dev/zero", "levels/level_003.json",
        [](ContentCopy&, const fs::path& p) {
          fs::remove(p);
@@ -400,7 +401,7 @@ TEST(ContentLoader, RefusesHostileFilesWithOneLine) {
        },
        "is a device, not a file"},
       {"a sparse file of 4 GB", "balance.json", [](ContentCopy&, const fs::path& p) { fs::resize_file(p, 4ull << 30); },
-       "is 4294967296 bytes long, more than the 8388608 such a file may hold"},
+       "is 4294967296 bytes long, more than the 8388608 such a file may hold", true},
       {"more blocks than the pools are made for", "levels/level_002.json", copies(1000),
        "posicionesBloques: 1009 blocks, more than the 200 allowed"},
       {"10000 of them", "levels/level_002.json", copies(10000),
@@ -411,6 +412,11 @@ TEST(ContentLoader, RefusesHostileFilesWithOneLine) {
        "the file is missing"},
   };
   for (const Case& c : cases) {
+#ifdef __EMSCRIPTEN__
+    // Under node the file bridge shows a pipe or a sparse file as an empty
+    // file (cmake/web.cmake); the desktop build checks these two.
+    if (c.machineKind) continue;
+#endif
     SCOPED_TRACE(c.name);
     ContentCopy copy;
     c.make(copy, copy.Path(c.file));

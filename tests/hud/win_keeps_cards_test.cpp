@@ -59,4 +59,28 @@ TEST_F(DeckTest, AfterTheLastDeathNoCardIsPickedOrThrownAndTheCardsLeftAreKept) 
   EXPECT_EQ(Progress().cantidadCartas[1], 5);
 }
 
+// A pick through the page control whose tap lands once the last enemy has
+// died finds the deck closed: nothing happens, as for a player, rather than
+// the run being refused for a page that did not turn (the soak chose such a
+// pick a frame before a death and was stopped by it).
+TEST_F(DeckTest, APickThatLandsOnTheClosedDeckDoesNothing) {
+  // A player of level 15 with cards of every type; type 4 is on the page
+  // not shown, so the pick taps the page control first.
+  Open({0, 5, 5, 5, 5}, 15, "3 pick 4\n", 5);
+  sim->RunUntil(3);
+  ASSERT_TRUE(Deck().botonSiguienteCartas->IsUsable());
+  // The last enemy dies before the finger's tap lands.
+  GameManager& gm = *GameManager::gameManager;
+  while (gm.enemigos->ChildCount() > 0) {
+    SceneObject& enemy = *gm.enemigos->Child(0);
+    enemy.SetParent(nullptr, true);
+    enemy.SetActive(false);
+  }
+  UIManager::uIManager->Ganar();
+  sim->RunUntil(4);
+  EXPECT_EQ(sim->EventError(), "");
+  EXPECT_EQ(Deck().cantidadCartasMazo, 0) << "the closed deck turned its page";
+  EXPECT_FALSE(Honda::honda->isPickable) << "a character was loaded from the closed deck";
+}
+
 }  // namespace

@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
             kMap +
                 "level 1\n  block x=20 type=stone-ball\n  block x=20 type=wood-cube\n  enemy x=12\n  candy x=10 h=5\n",
             "book.txt:4: level 1: block: block 1 (wood-cube at 20, -7.48) rests on nothing"},
+        Refusal{"dropped_on_an_enemy",
+                kMap + "level 1\n  enemy x=20 type=m\n  wall x=20 mat=stone lock=1\n  candy x=10 h=5\n",
+                "book.txt:4: level 1: wall: x: the highest thing under x 19.8 to 20.2 is enemy 0 (medium enemy at 20, "
+                "-8.51): nothing is set on an enemy"},
         Refusal{"chain_through_an_enemy", kMap + "level 1\n  float x=20 h=5 shape=short top=m\n  candy x=10 h=5\n",
                 "book.txt:3: level 1: float: block 0 (wood-short at 20, -3.79) hangs by a chain at x 19.4 that runs "
                 "through enemy 0 (medium enemy at 20, -3.09)"},

@@ -65,9 +65,14 @@ float Builder::Claim(const Params& p, float x0, float x1) {
 
 float Builder::SurfaceUnder(const Params& p, const std::string& key, float x0, float x1) const {
   std::optional<float> top;
-  for (const Solid& s : SolidsOf(level)) {
+  const Solid* highest = nullptr;
+  const std::vector<Solid> solids = SolidsOf(level);
+  for (const Solid& s : solids) {
     const Box b = s.outline.Bounds();
-    if (b.min.x < x1 - 0.02f && b.max.x > x0 + 0.02f && (!top || b.max.y > *top)) top = b.max.y;
+    if (b.min.x < x1 - 0.02f && b.max.x > x0 + 0.02f && (!top || b.max.y > *top)) {
+      top = b.max.y;
+      highest = &s;
+    }
   }
   std::optional<float> low;
   for (float x = x0; x <= x1 + 1e-4f; x += std::max(0.02f, (x1 - x0) / 20)) {
@@ -80,6 +85,11 @@ float Builder::SurfaceUnder(const Params& p, const std::string& key, float x0, f
     return *low;
   }
   if (!top) p.Fail(key, "nothing under x " + Str(x0) + " to " + Str(x1) + " to stand on");
+  // Dropped onto an enemy's head it would stand there (or, locked, hang
+  // just above it), which no player reads as meant.
+  if (highest->kind == Solid::Kind::kEnemy)
+    p.Fail(key, "the highest thing under x " + Str(x0) + " to " + Str(x1) + " is " + highest->name + " (" +
+                    highest->what + "): nothing is set on an enemy");
   return *top;
 }
 

@@ -64,7 +64,7 @@ class Builder {
   float Claim(const Params& p, float x0, float x1);
   // The highest surface under [x0, x1]: the top of any solid whose box
   // reaches over the stretch, or the ground (which must then be flat there).
-  // Refused when neither is there.
+  // Refused when neither is there, and when the highest is an enemy.
   float SurfaceUnder(const Params& p, const std::string& key, float x0, float x1) const;
 
   void PutBlock(int type, Vec2 centre, float rotation, bool locked);

@@ -18,6 +18,7 @@
 #include "contact_sheet.h"
 #include "level_json.h"
 #include "level_maker.h"
+#include "level_range.h"
 #include "likeness.h"
 #include "process_pool.h"
 #include "rest_check.h"
@@ -31,6 +32,12 @@ namespace {
 int Fail(const std::string& message) {
   std::fprintf(stderr, "tirachinas-levels: %s\n", message.c_str());
   return 1;
+}
+
+// A wrong argument found after parsing: its one line, exit 2.
+int Refuse(const std::string& refusal) {
+  std::fprintf(stderr, "tirachinas-levels: %s\n", refusal.c_str());
+  return 2;
 }
 
 void WriteFile(const std::string& path, const std::string& text) {
@@ -61,12 +68,6 @@ int CheckLevels(const std::string& content, const std::vector<int>& levels, int 
       ++failed;
     }
   return failed;
-}
-
-std::vector<int> AllLevels(const std::string& content) {
-  std::vector<int> out;
-  for (int n = 1; fs::exists(content + "/levels/" + levels::LevelFileName(n)); ++n) out.push_back(n);
-  return out;
 }
 
 int Build(const std::string& bookPath, const std::string& content, std::string out, bool restCheck, int jobs) {
@@ -167,22 +168,26 @@ int main(int argc, char** argv) {
     if (alike.Given()) return Alike(book, top);
     if (check.Given()) {
       // Content that cannot be used is refused at once with its one line.
-      if (GameResult game = LoadGame(content); !game.ok()) return Fail(game.error);
+      GameResult game = LoadGame(content);
+      if (!game.ok()) return Fail(game.error);
+      if (std::string wrong = tools::LevelRangeRefusal(first, last, game.game->LevelCount()); !wrong.empty())
+        return Refuse(wrong);
       std::vector<int> levels;
-      for (int n : AllLevels(content))
-        if (n >= first && (last == 0 || n <= last)) levels.push_back(n);
-      if (levels.empty())
-        return Fail(content + ": no level from " + std::to_string(first) + " to " + std::to_string(last));
+      for (int n = first; n <= (last == 0 ? game.game->LevelCount() : last); ++n) levels.push_back(n);
       tools::StagedContent scratch(content, false);
       if (int failed = CheckLevels(content, levels, jobs, scratch.Scratch()))
         return Fail(std::to_string(failed) + " of " + std::to_string(levels.size()) + " levels do not stand still");
       std::printf("tirachinas-levels: %zu levels stand still\n", levels.size());
       return 0;
     }
-    if (sheet.out.empty()) {
-      std::fprintf(stderr, "%s\n", CommandLine::Refusal("--out", "the PNG file to write", "").c_str());
-      return 2;
-    }
+    if (sheet.out.empty()) return Refuse(CommandLine::Refusal("--out", "the PNG file to write", ""));
+    GameResult game = LoadGame(content);
+    if (!game.ok()) return Fail(game.error);
+    // The content's maps: 42 levels each, the last one perhaps not whole yet.
+    const int maps = (game.game->LevelCount() + levels::kLevelsPerMap - 1) / levels::kLevelsPerMap;
+    if (sheet.map > maps)
+      return Refuse(CommandLine::Refusal("--map", "a map of the content, from 1 to " + std::to_string(maps),
+                                         std::to_string(sheet.map)));
     sheet.content = content;
     std::string error;
     if (!levels::DrawContactSheet(sheet, error)) return Fail(error);

@@ -34,15 +34,25 @@ float Landing(const Params& p, Builder& b, float x0, float x1) {
   return y;
 }
 
+// A list of one word a floor, bottom first; the last one given stands for
+// the floors above it, and `fallback` for every floor when none is.
+std::vector<std::string> PerFloor(const Params& p, const std::string& key, const std::string& fallback,
+                                  const std::vector<std::string>& allowed, int floors) {
+  std::vector<std::string> words = p.Words(key, allowed);
+  if (static_cast<int>(words.size()) > floors) p.Fail(key, "lists more than the tower's floors");
+  if (words.empty()) words.push_back(fallback);
+  words.resize(static_cast<std::size_t>(floors), words.back());
+  return words;
+}
+
 void Tower(const Params& p, Builder& b) {
   const float x = X(p);
   const int floors = p.Int("floors", 1, 1, 5);
   const int bays = p.Int("bays", 1, 1, 4);
   const std::string mat = p.Word("mat", "wood", kPlankMaterials);
-  const std::string posts = p.Word("posts", mat, kPlankMaterials);
-  const std::string roof = p.Word("roof", mat, kPlankMaterials);
-  const std::vector<std::string> storeys = p.Words("storey", kPlankShapes);
-  if (static_cast<int>(storeys.size()) > floors) p.Fail("storey", "lists more than the tower's floors");
+  const std::vector<std::string> posts = PerFloor(p, "posts", mat, kPlankMaterials, floors);
+  const std::vector<std::string> roofs = PerFloor(p, "roof", mat, kPlankMaterials, floors);
+  const std::vector<std::string> storeys = PerFloor(p, "storey", "plank", kPlankShapes, floors);
   const bool wide = p.Flag("wide");
   std::vector<std::string> inside = p.Words("in", TopCodes());
   if (static_cast<int>(inside.size()) > floors * bays) p.Fail("in", "lists more than the tower's rooms");
@@ -61,15 +71,15 @@ void Tower(const Params& p, Builder& b) {
   float base = b.Claim(p, x - reach, x + reach);
   std::size_t room = 0;
   for (int f = 0; f < floors; ++f) {
-    const std::string storey = storeys.empty() ? "plank" : storeys[std::min<std::size_t>(f, storeys.size() - 1)];
+    const auto floor = static_cast<std::size_t>(f);
     // Side by side, the outer posts stand under their roof's end, so that
     // the floor above stands whole on the roofs.
     float postTop = base;
     for (int i = 0; i <= bays; ++i) {
       const float inset = bays == 1 ? 0.f : i == 0 ? kPostInset : i == bays ? -kPostInset : 0.f;
-      postTop = b.PutPlank(posts, left + step * static_cast<float>(i) + inset, base, true, lock, storey);
+      postTop = b.PutPlank(posts[floor], left + step * static_cast<float>(i) + inset, base, true, lock, storeys[floor]);
     }
-    float roofs = postTop;
+    float top = postTop;
     for (int i = 0; i < bays; ++i, ++room) {
       const float centre = left + step * (static_cast<float>(i) + 0.5f);
       if (room < inside.size()) {
@@ -77,9 +87,9 @@ void Tower(const Params& p, Builder& b) {
           p.Fail("in", inside[room] + " does not fit in a room " + std::to_string(postTop - base) + " high");
         b.PutCode(inside[room], centre, base, lock);
       }
-      roofs = b.PutPlank(roof, centre, postTop, false, lock, roofShape);
+      top = b.PutPlank(roofs[floor], centre, postTop, false, lock, roofShape);
     }
-    base = roofs;
+    base = top;
   }
   for (std::size_t i = 0; i < tops.size(); ++i)
     b.PutCode(tops[i], left + step * (static_cast<float>(i) + 0.5f), base, lock);

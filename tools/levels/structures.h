@@ -9,14 +9,15 @@
 //   hill x= w= h= [slope=] [look=ground|rock|dune]  a flat top w wide, h high
 //   pit x= w=                                        a gap w wide down to water
 // Structures on flat ground, each on a stretch of its own:
-//   tower x= [floors=1..5] [bays=1..4] [mat=wood|stone|glass] [posts=...] [roof=...]
+//   tower x= [floors=1..5] [bays=1..4] [mat=wood|stone|glass] [posts=mat,...] [roof=mat,...]
 //         [storey=short|plank|long,...] [wide=1] [in=codes] [top=codes] [lock=]
-//       floors of upright planks (posts) under lying ones (the roof of the
-//       top floor is `roof`, the others `mat`), bays side by side; `storey`
-//       gives each floor's posts, bottom first, the last kept for the rest
-//       (1.5, 3 or 4.5 high); `wide` roofs each bay with a long plank; `in`
-//       lists what stands in each room, bottom floor first, left to right;
-//       `top` what stands on each bay's roof
+//       floors of upright planks (posts) under lying ones (roofs), bays side
+//       by side, all of `mat` unless `posts` and `roof` say otherwise;
+//       `posts`, `roof` and `storey` (the posts' length: 1.5, 3 or 4.5 high)
+//       take one word a floor, bottom first, the last kept for the floors
+//       above; `wide` roofs each bay with a long plank; `in` lists what
+//       stands in each room, bottom floor first, left to right; `top` what
+//       stands on each bay's roof
 //   pyramid x= [rows=1..6] [mat=wood|ice|stone] [small=1] [top=code] [lock=]
 //   shelter x= [posts=wood|ice|stone] [high=1..3] [roof=wood|stone|glass] [in=code] [top=code] [lock=]
 //       an enemy under a roof held by two pillars of cubes

@@ -18,6 +18,7 @@
 #include "data/datos_manager.h"
 #include "data/progress_file.h"
 #include "evaluate.h"
+#include "level_range.h"
 #include "platform/files.h"
 #include "platform/json_text.h"
 #include "process_pool.h"
@@ -110,9 +111,14 @@ int main(int argc, char** argv) {
   if (auto code = cl.Parse(argc, argv)) return *code;
   // Content that cannot be used is refused at once with its one line, before
   // any worker plays a shot on it.
-  if (GameResult game = LoadGame(content); !game.ok()) {
+  GameResult game = LoadGame(content);
+  if (!game.ok()) {
     std::fprintf(stderr, "tirachinas-solve: %s\n", game.error.c_str());
     return 1;
+  }
+  if (std::string wrong = tools::LevelRangeRefusal(first, last, game.game->LevelCount()); !wrong.empty()) {
+    std::fprintf(stderr, "tirachinas-solve: %s\n", wrong.c_str());
+    return 2;
   }
   const std::string deck = abilities ? "abilities" : "new";
   if (out.empty()) out = content + (abilities ? "/solutions/abilities" : "/solutions");
@@ -128,8 +134,7 @@ int main(int argc, char** argv) {
     tools::ProcessPool pool(jobs, [&](const std::string& job) { return solver::RunJob(job, content); });
 
     std::vector<int> levels;
-    for (int n = first; fs::exists(LevelFile(content, n)) && (last == 0 || n <= last); ++n) levels.push_back(n);
-    if (levels.empty()) throw std::runtime_error(content + ": no level from " + std::to_string(first));
+    for (int n = first; n <= (last == 0 ? game.game->LevelCount() : last); ++n) levels.push_back(n);
     std::vector<solver::LevelSearch> searches;
     searches.reserve(levels.size());
     for (int n : levels) searches.emplace_back(n, dataDir, options);

@@ -68,6 +68,16 @@ int main(int argc, char** argv) {
       if (engine::IsSynthSource(d.source)) names.push_back(d.name);
     }
   }
+  // Every name is checked before the first clip is made: a wrong one is a
+  // wrong argument, refused as any other.
+  for (const std::string& name : names) {
+    const ClipRef clip = assets.Clip(name);
+    if (!clip || !engine::IsSynthSource(assets.Describe(clip).source)) {
+      const std::string takes = "the names of synthesised clips of " + contentDir + "/assets.json";
+      std::fprintf(stderr, "tirachinas-sounds: %s\n", CommandLine::Refusal("names", takes, name).c_str());
+      return 2;
+    }
+  }
   if (!outDir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
@@ -79,11 +89,6 @@ int main(int argc, char** argv) {
   std::printf("%-32s %8s %9s %8s %9s %s\n", "clip", "seconds", "loudness", "peak", "centre Hz", "seam");
   for (const std::string& name : names) {
     const ClipRef clip = assets.Clip(name);
-    if (!clip || !engine::IsSynthSource(assets.Describe(clip).source)) {
-      std::fprintf(stderr, "tirachinas-sounds: no synthesised clip named \"%s\" in %s/assets.json\n", name.c_str(),
-                   contentDir.c_str());
-      return 1;
-    }
     const engine::SynthParams p = engine::SynthParamsFor(assets.Describe(clip));
     const std::vector<std::int16_t> s = engine::Synthesize(p, kRate);
     int peak = 0, largestStep = 0;

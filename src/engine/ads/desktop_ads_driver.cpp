@@ -37,6 +37,9 @@ void DesktopAdsDriver::Load(const std::string& unitId, const AdRequest& /*reques
   // The previous preparation has reported by now (a new load is asked for
   // only after it); joining it only reclaims the thread.
   if (worker_.joinable()) worker_.join();
+#ifdef __EMSCRIPTEN__
+  loadedAt_ = now_ + options_.prepareSeconds;
+#else
   const auto wait = std::chrono::duration<float>(options_.prepareSeconds);
   worker_ = std::thread([this, reporter = reporter_, wait] {
     {
@@ -45,6 +48,14 @@ void DesktopAdsDriver::Load(const std::string& unitId, const AdRequest& /*reques
     }
     reporter({AdReport::Kind::kLoaded, {}, {}});
   });
+#endif
+}
+
+void DesktopAdsDriver::Advance(double unscaledNow) {
+  now_ = unscaledNow;
+  if (loadedAt_ < 0 || unscaledNow < loadedAt_) return;
+  loadedAt_ = -1;
+  reporter_({AdReport::Kind::kLoaded, {}, {}});
 }
 
 void DesktopAdsDriver::Show() {

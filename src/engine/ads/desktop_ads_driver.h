@@ -7,7 +7,9 @@
 // unit identifier, which means the game's configuration lacks one.
 // Otherwise a worker thread prepares the video for `prepareSeconds` of wall
 // time, standing in for the fetch of a real service, and reports Loaded
-// from that thread.
+// from that thread. The web build has no threads: there the preparation
+// takes `prepareSeconds` of unscaled time and Loaded is reported from
+// Advance, on the frame clock.
 // Show: reports Opened and puts up the placeholder screen
 // (engine/ads/desktop_video_screen.h) for `videoSeconds` of unscaled time;
 // watched to the end it reports RewardEarned with `reward`, then Closed;
@@ -42,6 +44,7 @@ class DesktopAdsDriver : public AdsDriver {
   void Attach(AdReporter reporter) override { reporter_ = std::move(reporter); }
   void Load(const std::string& unitId, const AdRequest& request) override;
   void Show() override;
+  void Advance(double unscaledNow) override;
 
   // The placeholder screen while it shows, else nullptr.
   DesktopVideoScreen* Screen() const { return screen_; }
@@ -56,6 +59,8 @@ class DesktopAdsDriver : public AdsDriver {
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
+  double now_ = 0;        // the last Advance's time
+  double loadedAt_ = -1;  // without threads: when the preparation ends (-1: none)
 };
 
 }  // namespace engine

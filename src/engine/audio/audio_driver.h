@@ -4,7 +4,9 @@
 //
 // The system calls Start once per sound, then SetGain whenever the sound's
 // level changes (at most once per frame), Stop to cut it, and IsPlaying each
-// frame to drop sounds that ended. All calls come from the main thread.
+// frame to drop sounds that ended; Frame comes once a frame, before those of
+// the frame, for the driver's own work on the frame clock. All calls come
+// from the main thread.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +38,7 @@ class AudioDriver {
   virtual void SetGain(VoiceId id, float gain) = 0;
   virtual void Stop(VoiceId id) = 0;
   virtual bool IsPlaying(VoiceId id) const = 0;
+  virtual void Frame() {}
 };
 
 // One sound asked for, as the recording driver keeps it.

@@ -70,6 +70,7 @@ bool AudioSystem::IsPlayingOwn(const AudioSource& source) const {
 }
 
 void AudioSystem::DrawPhase() {
+  driver_->Frame();
   std::erase_if(voices_, [&](const Voice& v) { return !driver_->IsPlaying(v.id); });
   for (Voice& v : voices_) {
     float gain = LevelOf(*v.source, v.scale);

@@ -1,6 +1,7 @@
 #include "engine/audio/clip_prefetch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/audio/synth.h"
@@ -14,7 +15,8 @@ ClipPrefetch::~ClipPrefetch() {
 }
 
 void ClipPrefetch::Begin(const AssetRegistry& registry) {
-  if (worker_.joinable()) return;
+  if (begun_) return;
+  begun_ = true;
   revision_ = registry.Revision();
   std::vector<std::pair<std::int32_t, SynthParams>> jobs;
   for (std::size_t i = 0; i < registry.ClipCount(); ++i) {
@@ -24,6 +26,10 @@ void ClipPrefetch::Begin(const AssetRegistry& registry) {
   }
   std::stable_sort(jobs.begin(), jobs.end(),
                    [](const auto& a, const auto& b) { return SynthDuration(a.second) > SynthDuration(b.second); });
+  if (!kThreaded) {
+    pending_.assign(jobs.rbegin(), jobs.rend());
+    return;
+  }
   worker_ = std::thread([this, jobs = std::move(jobs)] {
     for (const auto& [id, params] : jobs) {
       if (stop_) return;
@@ -32,6 +38,18 @@ void ClipPrefetch::Begin(const AssetRegistry& registry) {
       made_.emplace(id, std::move(samples));
     }
   });
+}
+
+void ClipPrefetch::Step(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  while (!pending_.empty() && std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+    auto [id, params] = std::move(pending_.back());
+    pending_.pop_back();
+    std::vector<std::int16_t> samples = Synthesize(params, sampleRate_);
+    std::lock_guard lock(mutex_);
+    made_.emplace(id, std::move(samples));
+  }
 }
 
 std::optional<std::vector<std::int16_t>> ClipPrefetch::Take(const AssetRegistry& registry, std::int32_t clipId) {

@@ -25,9 +25,13 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
       problem = "not a JSON object";
     } else {
       for (auto& [key, value] : doc.value.items()) {
-        if (!value.is_number() || !std::isfinite(value.get<double>()) ||
-            std::fabs(value.get<double>()) > std::numeric_limits<float>::max()) {
+        if (!value.is_number()) {
           problem = "the value of \"" + key + "\" is not a number";
+          break;
+        }
+        // Every setting is kept as a float.
+        if (!std::isfinite(value.get<double>()) || std::fabs(value.get<double>()) > std::numeric_limits<float>::max()) {
+          problem = "the value of \"" + key + "\", " + value.dump() + ", is beyond what a setting may hold";
           break;
         }
         values_[key] = value.get<float>();

@@ -71,6 +71,7 @@ struct TimeState {
   int targetFrameRate = -1;
   int vSyncCount = 1;
   bool quitRequested = false;
+  bool canQuit = true;  // false in a browser (the windowed runtime sets it)
   int reclaimMemoryCount = 0;
 };
 

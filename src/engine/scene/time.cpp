@@ -26,6 +26,7 @@ void SetVSyncCount(int count) { T().vSyncCount = std::max(0, count); }
 int VSyncCount() { return T().vSyncCount; }
 void Quit() { T().quitRequested = true; }
 bool QuitRequested() { return T().quitRequested; }
+bool CanQuit() { return T().canQuit; }
 void ReclaimMemory() { ++T().reclaimMemoryCount; }
 int ReclaimMemoryCount() { return T().reclaimMemoryCount; }
 }  // namespace Application

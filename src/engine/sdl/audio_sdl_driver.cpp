@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifndef __EMSCRIPTEN__
 #include <alsa/asoundlib.h>
+#endif
 
 #include <cstdio>
 #include <map>
@@ -22,12 +24,18 @@ constexpr int kFirstChannels = 32;
 // the failure, which we tell in one line of our own. So its messages are
 // dropped while the device opens, and go back to its default printer after.
 // SDL loads the same libasound that we link, so the handler is the one it
-// reports through.
+// reports through. A browser has no ALSA: nothing to hush there.
+#ifndef __EMSCRIPTEN__
 void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 struct AlsaMessagesDropped {
+#ifndef __EMSCRIPTEN__
   AlsaMessagesDropped() { snd_lib_error_set_handler(DropAlsaMessage); }
   ~AlsaMessagesDropped() { snd_lib_error_set_handler(nullptr); }
+#else
+  AlsaMessagesDropped() {}
+#endif
   AlsaMessagesDropped(const AlsaMessagesDropped&) = delete;
   AlsaMessagesDropped& operator=(const AlsaMessagesDropped&) = delete;
 };
@@ -78,6 +86,9 @@ class SdlAudioDriver : public AudioDriver {
     byChannel_.erase(it->second);
     voices_.erase(it);
   }
+
+  // Without threads the clips are made here, a few milliseconds a frame.
+  void Frame() override { prefetch_.Step(0.004); }
 
   bool IsPlaying(VoiceId id) const override {
     auto it = voices_.find(id);

@@ -75,6 +75,9 @@ void Keep(const std::string& file, const RgbaImage& image) {
 }  // namespace
 
 std::string ImageCache::DefaultFolder() {
+#ifdef __EMSCRIPTEN__
+  return "";  // a page's files are in memory: a cache there would only cost
+#endif
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/Tirachinas/images";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/Tirachinas/images";
   return "";

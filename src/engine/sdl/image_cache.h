@@ -20,7 +20,7 @@ namespace engine {
 class ImageCache {
  public:
   // The per-user folder; empty (no cache) when neither $XDG_CACHE_HOME nor
-  // $HOME is set.
+  // $HOME is set, and in a browser, whose files are in memory.
   static std::string DefaultFolder();
   explicit ImageCache(std::string folder) : folder_(std::move(folder)) {}
 

@@ -14,6 +14,11 @@ SdlBackend::SdlBackend(std::unique_ptr<SdlWindow> window, float fixedFrameTime, 
     : window_(std::move(window)), fixedFrameTime_(fixedFrameTime), paceFixedFrames_(paceFixedFrames) {}
 
 namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
 }  // namespace
@@ -22,7 +27,8 @@ float SdlBackend::NextFrameTime() {
   const TimeState& time = Runtime::Current().Time();
   window_->SetVSync(time.vSyncCount);
   double now = Seconds(Clock::now());
-  if (fixedFrameTime_ <= 0 || paceFixedFrames_) {
+  // In a browser the page's animation frames pace the loop: no waiting.
+  if ((fixedFrameTime_ <= 0 || paceFixedFrames_) && !kBrowser) {
     const double work = frameStart_ < 0 ? 0 : now - frameStart_;
     const double begin = pacer_.BeginAt(
         now, work, {time.targetFrameRate, time.vSyncCount, window_->RefreshPeriod(), fixedFrameTime_ > 0});
@@ -94,7 +100,9 @@ void SdlBackend::Handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) UpdateScreen();
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+      // A browser tab that is hidden reads as a window minimised.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+          e.window.event == SDL_WINDOWEVENT_HIDDEN)
         queue(InputEvent::FocusLost(), false);
       break;
     case SDL_KEYUP:
@@ -102,7 +110,8 @@ void SdlBackend::Handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat == 0 && IsEscape(e.key.keysym.sym)) queue(InputEvent::KeyDown(Key::kEscape), false);
-      if (e.key.repeat == 0 &&
+      // A browser keeps its own full-screen key.
+      if (!kBrowser && e.key.repeat == 0 &&
           (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
         window_->SetFullScreen(!window_->FullScreen());
         UpdateScreen();

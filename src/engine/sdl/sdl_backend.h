@@ -3,7 +3,8 @@
 //
 // NextFrameTime, at the start of each frame, in this order:
 //   1. applies the vertical sync setting (Application::SetVSyncCount);
-//   2. on the clock, waits out the rest of the frame where the driver does
+//   2. on the clock (outside a browser, whose animation frames pace the
+//      loop), waits out the rest of the frame where the driver does
 //      not (engine/sdl/frame_pacer.h: the target frame rate, 60 a second by
 //      default, unless vertical sync really paces the frames); a run with a
 //      fixed frame time waits only when asked to (paceFixedFrames: a run
@@ -12,9 +13,9 @@
 //   3. measures the time since the last frame began (the fixed time when
 //      one is set), at most a quarter of a second;
 //   4. handles the window's events: closing ends the run, a resize updates
-//      the screen size (counted: Screen::ResizeCount), F11 or Alt+Enter toggles full screen, and touch,
-//      mouse and wheel events go to the input facility (screen pixels, origin
-//      bottom-left; mouse events SDL makes up from touches are marked so).
+//      the screen size (counted: Screen::ResizeCount), F11 or Alt+Enter toggles full screen (not in a browser, which
+//      keeps its own full-screen key; there a hidden tab counts as focus lost), and touch, mouse and wheel events go to
+//      the input facility (screen pixels, origin bottom-left; mouse events SDL makes up from touches are marked so).
 #pragma once
 
 #include <cstdint>

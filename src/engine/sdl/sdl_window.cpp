@@ -1,9 +1,13 @@
 #include "engine/sdl/sdl_window.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/sdl/x11_window_loss.h"
 
@@ -21,10 +25,31 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
     error = std::string("SDL: cannot start video: ") + SDL_GetError();
     return false;
   }
+  // SDL tries the display servers first and, when none answers, settles on
+  // a driver that draws nowhere. Only a run that names one (the tests, a
+  // screenshot on a server) wants that.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool drawsNowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (drawsNowhere && !(asked && *asked)) {
+    noDisplay_ = true;
+    error =
+        "no display found: neither an X server (DISPLAY) nor a Wayland compositor (WAYLAND_DISPLAY) could be reached; "
+        "SDL_VIDEODRIVER=offscreen runs the game without one";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   // The context attributes must be set before the window exists.
+  // In a browser: OpenGL ES 3.0, which is WebGL 2.
+#ifdef __EMSCRIPTEN__
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
@@ -41,15 +66,26 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
+#ifdef __EMSCRIPTEN__
+    error = std::string("GL: cannot make a WebGL 2 context: ") + SDL_GetError();
+#else
     error = std::string("GL: cannot make an OpenGL 3.3 core context: ") + SDL_GetError();
+#endif
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
   WatchForWindowLoss(window_);
   fullScreen_ = options.fullScreen;
+  RefreshSize();
+#ifdef __EMSCRIPTEN__
+  // The page sizes the canvas (the viewport, in CSS pixels of 1/96 inch);
+  // SDL draws it at the display's pixel density.
+  dpi_ = static_cast<float>(96 * emscripten_get_device_pixel_ratio());
+  SetVSync(1);
+  return true;
+#endif
   // On a high-density display the window's points are several device pixels
   // each; ask for a size in device pixels by shrinking the window in points.
-  RefreshSize();
   int pw = 0, ph = 0;
   SDL_GetWindowSize(window_, &pw, &ph);
   if (!fullScreen_ && pw > 0 && width_ > pw) {

@@ -31,8 +31,12 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Opens the window and its context; on failure returns false and fills
-  // `error` with SDL's own message.
+  // `error` with SDL's own message. With no display to open it on (no X
+  // server nor Wayland compositor reached, and no driver that draws nowhere
+  // asked for by SDL_VIDEODRIVER), it fails too and NoDisplay() says so:
+  // SDL would fall back on its offscreen driver and the game run unseen.
   bool Open(const WindowOptions& options, std::string& error);
+  bool NoDisplay() const { return noDisplay_; }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -55,6 +59,7 @@ class SdlWindow {
   int width_ = 0, height_ = 0;
   float dpi_ = 0;  // what SDL reports, 0 when it cannot tell
   bool fullScreen_ = false;
+  bool noDisplay_ = false;
   int vsync_ = -2;
 };
 

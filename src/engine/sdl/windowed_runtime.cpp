@@ -1,6 +1,9 @@
 #include "engine/sdl/windowed_runtime.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/ads/ads_system.h"
 #include "engine/ads/desktop_ads_driver.h"
@@ -25,7 +28,10 @@ WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string&
   RegisterEngineComponentFactories();
   WindowedRuntime out;
   auto window = std::make_unique<SdlWindow>();
-  if (!window->Open(options.window, error)) return out;
+  if (!window->Open(options.window, error)) {
+    out.noDisplay = window->NoDisplay();
+    return out;
+  }
 
   if (!options.dataDir.empty()) {
     Files::SetPersistentDataPath(options.dataDir);
@@ -38,6 +44,12 @@ WindowedRuntime MakeWindowedRuntime(const WindowedOptions& options, std::string&
   auto backend = std::make_unique<SdlBackend>(std::move(window), options.fixedFrameTime, options.paceFixedFrames);
   SdlBackend* backendPtr = backend.get();
   auto runtime = std::make_unique<Runtime>(std::move(backend));
+#ifdef __EMSCRIPTEN__
+  // A page cannot close itself; the page keeps the data folder in the
+  // browser's storage, written back after each save (web/page/shell.js).
+  runtime->Time().canQuit = false;
+  Files::SetWrittenHook([](const std::string&) { EM_ASM(if (Module.tirachinasSaved) Module.tirachinasSaved();); });
+#endif
 
   // The same order as the headless runtime: physics, input, routines,
   // tweens, drawing, audio, interface, main-thread queue, advertising.

@@ -36,6 +36,9 @@ struct WindowedOptions {
 
 struct WindowedRuntime {
   std::unique_ptr<Runtime> runtime;
+  // Why `runtime` is null when the window could not open: no display to
+  // open it on (a setting of the caller's, not a fault of the machine).
+  bool noDisplay = false;
   SdlBackend* backend = nullptr;
   GlRenderer* renderer = nullptr;
   RenderSystem* render = nullptr;

@@ -21,6 +21,11 @@ std::function<bool(const std::string&)>& BeforeRename() {
   return hook;
 }
 
+std::function<void(const std::string&)>& Written() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 std::string Problem(const std::string& path, const char* what, int err) {
   return path + ": " + what + ": " + std::strerror(err);
 }
@@ -130,6 +135,7 @@ FileStatus WriteAtomically(const std::string& path, const char* data, std::size_
   if (::rename(temp.path.c_str(), path.c_str()) != 0) return fail("cannot replace the file");
   Fd folder{::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (folder.fd >= 0) ::fsync(folder.fd);
+  if (Written()) Written()(path);
   return {};
 }
 
@@ -162,16 +168,21 @@ FileStatus Move(const std::string& from, const std::string& to) {
   if (int fault = engine::storage::CreateFault(to))
     return {Problem(from, ("cannot move to " + to).c_str(), fault), fault};
   // link + unlink refuses an existing target, which rename would replace.
+  // A browser's file systems have no hard links (EMLINK).
   if (::link(from.c_str(), to.c_str()) != 0) {
-    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP)
+    if (errno != EPERM && errno != EXDEV && errno != ENOTSUP && errno != EMLINK)
       return {Problem(from, ("cannot move to " + to).c_str(), errno), errno};
     if (Exists(to)) return {from + ": cannot move to " + to + ": the target exists", EEXIST};
     if (::rename(from.c_str(), to.c_str()) != 0) return {Problem(from, ("cannot move to " + to).c_str(), errno), errno};
+    if (Written()) Written()(to);
     return {};
   }
   if (::unlink(from.c_str()) != 0) return {Problem(from, "moved copy made, cannot remove the original", errno), errno};
+  if (Written()) Written()(to);
   return {};
 }
+
+void SetWrittenHook(std::function<void(const std::string& path)> hook) { Written() = std::move(hook); }
 
 FileContent<std::string> SetAside(const std::string& path) {
   std::time_t now = std::time(nullptr);

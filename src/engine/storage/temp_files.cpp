@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,9 +35,9 @@ std::function<int(const std::string&)>& Hook() {
 
 std::uint64_t RandomBits() {
   std::uint64_t bits = 0;
-  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof bits)) return bits;
-  // No entropy yet (very early boot): the clock and a counter still give a
-  // name that O_EXCL makes safe, at worst after a retry.
+  if (::getentropy(&bits, sizeof bits) == 0) return bits;
+  // No random source (getentropy failed): the clock and a counter still give
+  // a name that O_EXCL makes safe, at worst after a retry.
   static std::atomic<std::uint64_t> counter{0};
   auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return now * 0x9e3779b97f4a7c15ull + counter.fetch_add(1);

@@ -5,6 +5,7 @@
 #include "menu/menu_navigation.h"
 #include "menu/templates/menu_layout_parts.h"
 #include "menu/templates/menu_widgets.h"
+#include "platform/time.h"
 
 namespace MenuLayout {
 
@@ -19,6 +20,7 @@ void BuildTopBar(Context& c) {
   Button& salir = AddButton(c.canvas, "Salir", {0, 1}, {110, 110}, {-150, -75}, kRojo, "\u2715", 60, RoundShape());
   salir.AddListener([menu] { menu->BotoneSalir(); });
   c.menu.salir = salir.Object().GetComponent<RectTransform>();
+  salir.Object().SetActive(Application::CanQuit());
 
   Button& ajustes = AddButton(c.canvas, "MusicaYSonido", {1, 1}, {110, 110}, {150, -75}, kBlanco, "", 48,
                               AssetRegistry::Get().Sprite("musica_on"));

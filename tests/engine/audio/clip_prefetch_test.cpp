@@ -23,9 +23,11 @@ class ClipPrefetchTest : public ::testing::Test {
     return AssetRegistry::Get().AddClip({name, source, {{"duration", duration}, {"frequency", 330}}, {}});
   }
 
-  // Takes a clip's samples, waiting for the worker to make them.
+  // Takes a clip's samples, waiting for the worker to make them (without
+  // threads, Step makes them, as the frames do).
   static std::optional<std::vector<std::int16_t>> TakeMade(engine::ClipPrefetch& prefetch, ClipRef clip) {
     for (int i = 0; i < 500; ++i) {
+      prefetch.Step(0.01);
       if (auto samples = prefetch.Take(AssetRegistry::Get(), clip.id)) return samples;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

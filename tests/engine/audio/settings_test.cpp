@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/audio/settings_store.h"
 #include "platform/files.h"
@@ -65,20 +66,23 @@ TEST_F(SettingsTest, WriteStoppedBeforeTheRenameLeavesTheOldFileWhole) {
 // Every refused settings file is moved aside under the name every refused
 // player's file gets, and the next change writes a fresh one.
 TEST_F(SettingsTest, DamagedFileIsSetAsideAndNeverOverwritten) {
-  const char* damaged[] = {"{\"Musica\": -20",
-                           "[1, 2]",
-                           "{\"Musica\": \"loud\"}",
-                           "{\"Musica\": 1e400}",
-                           "{\"Musica\": -20, \"Musica\": 0}",
-                           "{\"Musica\": 1e39}"};
-  for (const char* text : damaged) {
+  // Each damage, and what the warning says of it.
+  const std::pair<const char*, const char*> damaged[] = {
+      {"{\"Musica\": -20", "not valid JSON"},
+      {"[1, 2]", "not a JSON object"},
+      {"{\"Musica\": \"loud\"}", "the value of \"Musica\" is not a number"},
+      {"{\"Musica\": 1e400}", "number overflow"},
+      {"{\"Musica\": -20, \"Musica\": 0}", "the key is given twice"},
+      {"{\"Musica\": 1e39}", "the value of \"Musica\", 1e+39, is beyond what a setting may hold"},
+      {"{\"Musica\": -1e300}", "the value of \"Musica\", -1e+300, is beyond what a setting may hold"}};
+  for (const auto& [text, reason] : damaged) {
     for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
     { std::ofstream(path) << text; }
     testing::internal::CaptureStderr();
     engine::SettingsStore store(path);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(path), std::string::npos) << text;
-    EXPECT_FALSE(store.LoadError().empty());
+    EXPECT_NE(err.find(reason), std::string::npos) << err;
     EXPECT_FLOAT_EQ(store.GetFloat("Musica"), 0);
     store.SetFloat("Sonidos", -5);
     int asides = 0;
