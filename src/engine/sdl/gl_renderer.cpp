@@ -194,25 +194,41 @@ bool GlRenderer::Init(std::string& error) {
   return true;
 }
 
-const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
+const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite, float drawnLongest) {
   if (!sprite || static_cast<std::size_t>(sprite.id) >= AssetRegistry::Get().SpriteCount()) return atlas_->White();
   auto index = static_cast<std::size_t>(sprite.id);
   if (index >= sprites_.size()) sprites_.resize(index + 1);
-  if (sprites_[index]) return *sprites_[index];
-
+  SpriteImage& slot = sprites_[index];
   const AssetDesc& desc = AssetRegistry::Get().Describe(sprite);
-  SpriteMetrics m = SpriteMetricsOf(sprite);
-  // Pixels per world unit from the screen height: a view of the play plane
-  // spans some 20 to 30 units, and zooming in should stay sharp.
-  float ppu = Clamp(static_cast<float>(screen_.height) / 12.f, 48, 160);
-  float longest = std::max(m.size.x, m.size.y) * ppu;
-  if (auto it = desc.params.find("pixels"); it != desc.params.end()) longest = it->second;
-  longest = Clamp(longest, 8, static_cast<float>(TextureAtlas::LargestForFour(atlas_->PageSize())));
-  int svgWidth = static_cast<int>(std::lround(m.size.x >= m.size.y ? longest : longest * m.size.x / m.size.y));
-
-  sprites_[index] = atlas_->White();
+  if (slot.full == 0) {
+    SpriteMetrics m = SpriteMetricsOf(sprite);
+    // Pixels per world unit from the screen height: a view of the play plane
+    // spans some 20 to 30 units, and zooming in should stay sharp.
+    float ppu = Clamp(static_cast<float>(screen_.height) / 12.f, 48, 160);
+    float longest = std::max(m.size.x, m.size.y) * ppu;
+    if (auto it = desc.params.find("pixels"); it != desc.params.end()) longest = it->second;
+    slot.full = Clamp(longest, 8, static_cast<float>(TextureAtlas::LargestForFour(atlas_->PageSize())));
+    slot.aspect = m.size.y > 0 ? m.size.x / m.size.y : 1;
+  }
+  // An image that the interface draws smaller is made at the power of two
+  // at or above one and a half times the size drawn, and made again larger
+  // the first time it is drawn larger: minified 1.5 to 3 times, its edges
+  // stay as crisp as from its largest image (drawn near its own size,
+  // bilinear filtering softens them), in a fraction of the memory.
+  float wanted = slot.full;
+  const bool svg = desc.source.size() > 4 && desc.source.compare(desc.source.size() - 4, 4, ".svg") == 0;
+  if (svg && drawnLongest > 0)
+    wanted = std::min(slot.full, std::exp2(std::ceil(std::log2(std::max(1.5f * drawnLongest, 16.f)))));
+  if (slot.entry && slot.made >= wanted) return *slot.entry;
+  const bool first = !slot.entry;
+  slot.made = wanted;
+  if (first) slot.entry = atlas_->White();
   // A sprite with no file draws as a plain patch of its colour.
-  if (desc.source.empty()) return *sprites_[index];
+  if (desc.source.empty()) {
+    slot.made = slot.full;
+    return *slot.entry;
+  }
+  const int svgWidth = static_cast<int>(std::lround(slot.aspect >= 1 ? wanted : wanted * slot.aspect));
   RgbaImage image;
   std::string error;
   bool fromCache = false;
@@ -220,8 +236,10 @@ const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
   const bool made = cache_.Load(contentDir_ + "/" + desc.source, svgWidth, image, error, fromCache);
   loadStats_.makeSeconds += SecondsSince(start);
   if (!made) {
+    // Reported once: the image is not tried again at any size.
     std::fprintf(stderr, "render: sprite \"%s\": %s\n", desc.name.c_str(), error.c_str());
-    return *sprites_[index];
+    slot.made = slot.full;
+    return *slot.entry;
   }
   ++loadStats_.images;
   loadStats_.fromCache += fromCache;
@@ -233,13 +251,31 @@ const AtlasEntry& GlRenderer::EntryFor(SpriteRef sprite) {
   if (!placed) {
     std::fprintf(stderr, "render: sprite \"%s\": %dx%d pixels do not fit an atlas page\n", desc.name.c_str(),
                  image.width, image.height);
-    return *sprites_[index];
+    slot.made = slot.full;
+    return *slot.entry;
   }
-  sprites_[index] = entry;
-  return *sprites_[index];
+  slot.entry = entry;
+  return *slot.entry;
 }
 
-void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vector<Batch>& batches) {
+// The longest side of the item's image as its quad draws it, in the drawn
+// frame's pixels (over-estimated for a turned quad); 0 when it is not a quad.
+float GlRenderer::DrawnLongest(const DrawList& list, const DrawItem& item, float pixelsPerUnit) {
+  if (item.indexCount != 6) return 0;
+  float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f, u0 = 1e30f, u1 = -1e30f, v0 = 1e30f, v1 = -1e30f;
+  for (std::uint32_t i = 0; i < 6; ++i) {
+    const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
+    v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+  }
+  if (u1 - u0 < 1e-3f || v1 - v0 < 1e-3f) return 0;
+  return std::max((x1 - x0) / (u1 - u0), (y1 - y0) / (v1 - v0)) * pixelsPerUnit;
+}
+
+void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vector<Batch>& batches,
+                            float overlayScale) {
   const AtlasEntry* e;
   float mode = 0;
   if (item.texture.IsValid()) {
@@ -247,7 +283,7 @@ void GlRenderer::AppendItem(const DrawList& list, const DrawItem& item, std::vec
     if (it == textures_.end()) return;
     e = &it->second.entry;
   } else {
-    e = &EntryFor(item.sprite);
+    e = &EntryFor(item.sprite, overlayScale > 0 ? DrawnLongest(list, item, overlayScale) : 0);
     mode = item.kind == DrawKind::kTerrainFill || item.kind == DrawKind::kTerrainEdge ? 1.f : 0.f;
   }
   if (item.indexCount == 0) return;
@@ -288,10 +324,14 @@ void GlRenderer::Present(const DrawList& list) {
   vertices_.clear();
   worldBatches_.clear();
   overlayBatches_.clear();
-  for (std::uint32_t i : list.order) AppendItem(list, list.world[i], worldBatches_);
-  for (const DrawItem& item : list.overlay) AppendItem(list, item, overlayBatches_);
-
   const int w = window_.Width(), h = window_.Height();
+  // The interface's pixels are the window's (a drawing cap only shrinks
+  // them).
+  const float overlayScale = static_cast<float>(std::max(1, w)) /
+                             static_cast<float>(std::max(1, list.screenWidth > 0 ? list.screenWidth : w));
+  for (std::uint32_t i : list.order) AppendItem(list, list.world[i], worldBatches_, 0);
+  for (const DrawItem& item : list.overlay) AppendItem(list, item, overlayBatches_, overlayScale);
+
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),

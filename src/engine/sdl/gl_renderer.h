@@ -20,10 +20,11 @@
 // Images: a sprite's `source` (relative to the content folder) is an .svg,
 // rasterised at a size that suits the screen (its world size times pixels
 // per unit taken from the screen height; the parameter "pixels" fixes its
-// longer side instead), or a .png at its own size. A rasterised image is
-// kept in the per-user cache folder for later starts (engine/sdl/
-// image_cache.h). An image that cannot be read is reported once on stderr and
-// drawn as a plain patch of its colour.
+// longer side instead; an image the interface draws smaller is made near the
+// size drawn, and again larger when it is drawn larger), or a .png at its own
+// size. A rasterised image is kept in the per-user cache folder for later
+// starts (engine/sdl/image_cache.h). An image that cannot be read is reported
+// once on stderr and drawn as a plain patch of its colour.
 //
 // Drawing cap: a frame larger than Screen::SetMaxDrawingSize allows is drawn
 // smaller and stretched over the window (engine/sdl/gl_drawing_cap.h).
@@ -94,8 +95,13 @@ class GlRenderer : public RenderBackend {
     AtlasEntry entry;
     int width, height;
   };
-  const AtlasEntry& EntryFor(SpriteRef sprite);
-  void AppendItem(const DrawList& list, const DrawItem& item, std::vector<Batch>& batches);
+  // The sprite's image, made at its first use. `drawnLongest`: the longest
+  // side it is drawn at in pixels, 0 when unknown (drawn in the world).
+  const AtlasEntry& EntryFor(SpriteRef sprite, float drawnLongest);
+  static float DrawnLongest(const DrawList& list, const DrawItem& item, float pixelsPerUnit);
+  // `overlayScale`: the drawn frame's pixels per interface pixel, 0 for a
+  // world item.
+  void AppendItem(const DrawList& list, const DrawItem& item, std::vector<Batch>& batches, float overlayScale);
   void DrawBatches(const std::vector<Batch>& batches, const float* matrix);
 
   SdlWindow& window_;
@@ -104,7 +110,13 @@ class GlRenderer : public RenderBackend {
   ImageCache cache_;
   LoadStats loadStats_;
   std::unique_ptr<TextureAtlas> atlas_;
-  std::vector<std::optional<AtlasEntry>> sprites_;
+  struct SpriteImage {
+    std::optional<AtlasEntry> entry;
+    float full = 0;    // the longest side it is made at when drawn in the world (0: not yet known)
+    float made = 0;    // the longest side it was made at last
+    float aspect = 1;  // width over height
+  };
+  std::vector<SpriteImage> sprites_;
   std::map<int, RunTimeTexture> textures_;
   int nextTexture_ = 0;
   struct Program {

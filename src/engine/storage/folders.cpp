@@ -85,9 +85,9 @@ FileStatus CheckWritable(const std::string& folder) {
 
 std::string TempFileProblem(const std::string& folder, int err) {
   struct stat info {};
-  if (::stat(folder.c_str(), &info) != 0) {
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
     // No folder: why it could not be made says more than the system's
-    // "No such file or directory".
+    // "No such file or directory" or "Not a directory".
     DataFolder& data = Data();
     if (data.used && !data.status && folder == data.path) return "cannot write: " + data.status.error;
     bool notFolder = false;
@@ -143,7 +143,7 @@ FileStatus CreateDirectory(const std::string& path) {
   std::string existing = engine::storage::FirstExisting(path, notFolder, err);
   if (err != 0) return {path + ": cannot create the folder: " + std::strerror(err), err};
   if (existing.empty()) return {path + ": cannot create the folder: no folder above it can be found", ENOENT};
-  if (notFolder) return {path + ": " + existing + " is not a folder", ENOTDIR};
+  if (notFolder) return {path + ": " + (existing == path ? "" : existing + " ") + "is not a folder", ENOTDIR};
   if (existing == path) return {};
 
   // Make the missing folders from the top down.

@@ -57,7 +57,8 @@ TEST_F(MenuScreenshot, MapPanel) {
   // Map 1: its frame in its colour around its landscape, its number on top.
   const Rgb frame = At(img, "Mapa1", 0.03f, 0.5f);
   EXPECT_TRUE(Orange(frame)) << Show(frame);
-  EXPECT_GT(Count(img, "Mapa1", [](Rgb c) { return c.r > 150 && c.b > 150 && c.g < 110; }), 20)
+  // (Some 20 of the 2401 points fall on its lighter purple; none without it.)
+  EXPECT_GT(Count(img, "Mapa1", [](Rgb c) { return c.r > 150 && c.b > 150 && c.g < 110; }), 12)
       << "no enemy picture on map 1";
   // Map 2 is closed: the golden lock over its picture.
   EXPECT_GT(Count(img, "Mapa2", Gold), 30) << "no lock on map 2";

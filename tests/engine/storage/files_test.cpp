@@ -216,21 +216,29 @@ TEST_F(FilesTest, WriteIntoAMissingFolderFailsNamingTheFileAndTheFolder) {
   EXPECT_THAT(status.error, HasSubstr("the folder " + dir / "no/such/folder" + " does not exist"));
 }
 
-// A data folder under a regular file cannot be made, also by root: the
-// folder's status says why, and so does every write into it.
+// A data folder under a regular file, or that is one, cannot be made, also
+// by root: the folder's status says why, naming the file once, and so does
+// every write into it.
 TEST_F(FilesTest, ADataFolderUnderAFileIsReportedWithItsCause) {
   ASSERT_TRUE(Files::WriteAllText(dir / "plain", "a file, not a folder"));
-  const std::string folder = dir / "plain/Tirachinas/tirachinas";
-  Files::SetPersistentDataPath(folder);
-  EXPECT_EQ(Files::PersistentDataPath(), folder);
-  FileStatus status = Files::PersistentDataStatus();
-  ASSERT_FALSE(status);
-  EXPECT_EQ(status.error, folder + ": " + dir / "plain" + " is not a folder");
+  const struct {
+    std::string folder, error;
+  } cases[] = {
+      {dir / "plain/Tirachinas/tirachinas", dir / "plain/Tirachinas/tirachinas: " + dir / "plain" + " is not a folder"},
+      {dir / "plain", dir / "plain: is not a folder"},
+  };
+  for (const auto& c : cases) {
+    Files::SetPersistentDataPath(c.folder);
+    EXPECT_EQ(Files::PersistentDataPath(), c.folder);
+    FileStatus status = Files::PersistentDataStatus();
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error, c.error);
 
-  FileStatus write = Files::WriteAllText(folder + "/12122222.json", "x");
-  ASSERT_FALSE(write);
-  EXPECT_EQ(write.error, folder + "/12122222.json: cannot write: " + status.error);
-  EXPECT_THAT(write.error, Not(HasSubstr("No such file")));
+    FileStatus write = Files::WriteAllText(c.folder + "/12122222.json", "x");
+    ASSERT_FALSE(write);
+    EXPECT_EQ(write.error, c.folder + "/12122222.json: cannot write: " + status.error);
+    EXPECT_THAT(write.error, Not(HasSubstr("No such file")));
+  }
 }
 
 // What root cannot be refused by chmod, a refusing file system shows through
