@@ -66,6 +66,12 @@ inline std::vector<Part> ShownControls() {
       const Graphic* g = ui.HitTest(centre);
       if (g && !Inside(g->Object(), *object)) continue;  // behind another layer
     }
+    // A control inside another (a closed level's or map's lock, which takes
+    // its presses) is part of that one.
+    bool inner = false;
+    for (const SceneObject* p = object->Parent(); p && !inner; p = p->Parent())
+      inner = p->GetComponent<Button>() || p->GetComponent<Slider>();
+    if (inner) continue;
     out.push_back(part);
   }
   return out;

@@ -54,7 +54,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameRun& run) {
   cl.Flag("--demo", o.demo, "Open the engine demo scene");
   cl.Integer("--level", o.level, 1, 9999,
              "Open the match of this level directly, past the menu (for testers; default: start at the menu)");
-  cl.Folder("--content", o.contentDir, "Content folder (default: the build's content/)");
+  cl.Folder("--content", o.contentDir, "Content folder (default: the source tree's content/)");
   cl.DataFolder("--data-dir", o.dataDir, "Folder for the player's files (default: the per-user data folder)");
   cl.Integer("--width", o.width, 64, 16384, "Window width in pixels (default 1280)");
   cl.Integer("--height", o.height, 64, 16384, "Window height in pixels (default 720)");

@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
                 "$XDG_DATA_HOME/Tirachinas/tirachinas)");
   std::string contentDir = TIRACHINAS_CONTENT_DIR;
   cl.Folder("--content", contentDir,
-            "Content folder whose levels write-levels checks the file against (default: the build's content/)");
+            "Content folder whose levels write-levels checks the file against (default: the source tree's content/)");
 
   std::string path;
   auto addCommand = [&](const char* name, const char* help, const char* file) {

@@ -8,6 +8,10 @@
 // panel (the parent of menuMisionesBotones) shown; the grid shows the map's
 // first page; interface sound 1 plays.
 //
+// While the map is closed its lock overlay (block) takes the press instead
+// (Bloqueado): the button wobbles, the control sound plays and the overlay
+// says for 2.5 s how many stars open the map and how many are missing.
+//
 // It reaches the menu through LevelManager::levelManager, so it must live in
 // the menu scene after the controller's creation step.
 #pragma once
@@ -30,6 +34,16 @@ class BotonMapas : public Component {
   Text* textStarts = nullptr;       // the map's stars, "N/126"; its parent is the star display
   Text* textStartsBlock = nullptr;  // the map's star requirement
   Button* boton = nullptr;
+  Text* aviso = nullptr;  // inside block, on its own panel: what a press on the closed map is told
+
+  static constexpr float kAvisoSegundos = 2.5f;
 
   void BotonAccion();
+  void Bloqueado();
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  float avisoHasta_ = -1;  // when the message goes (TimeSinceStart)
 };

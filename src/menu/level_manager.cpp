@@ -24,6 +24,9 @@ constexpr float kPulso = 1.1f;
 constexpr float kPulsoDuracion = 0.07f;
 constexpr float kZoom = 0.8f;
 constexpr float kZoomDuracion = 0.1f;
+constexpr float kSacudida = 6;  // degrees
+constexpr float kSacudidaPaso = 0.05f;
+constexpr int kSonidoControl = 6;
 
 AudioMixer& Mezclador(const AudioManagerSO* so) {
   return so != nullptr && so->audioMixer != nullptr ? *so->audioMixer : AudioMixer::Main();
@@ -126,6 +129,17 @@ void LevelManager::ActualizarBotonesAtrasYAdelante() {
 void LevelManager::ZoomBoton(SceneObject& obj) {
   const float to = obj.LocalScale().x == 1 ? kZoom : 1;
   Tween::Scale(obj, Vec3{to, to, 0}, kZoomDuracion);
+}
+
+void LevelManager::SacudirBoton(SceneObject& obj) {
+  Tween::KillTarget(obj);
+  obj.SetLocalRotation(0);
+  SceneObject* o = &obj;
+  SequenceHandle wobble = Tween::Sequence();
+  for (float to : {kSacudida, -kSacudida, kSacudida, -kSacudida, 0.f})
+    wobble.Append(Tween::LocalRotate(obj, to, kSacudidaPaso));
+  wobble.AppendCallback([o] { o->SetLocalRotation(0); });
+  AudioUI(kSonidoControl);
 }
 
 void LevelManager::BotoneSalir() { Application::Quit(); }

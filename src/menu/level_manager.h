@@ -91,6 +91,9 @@ class LevelManager : public Component {
   void ActualizarBotonesAtrasYAdelante();
   // Scale 1 shrinks to 0.8 over 0.1 s; any other scale goes back to 1.
   void ZoomBoton(SceneObject& obj);
+  // The answer to a press on something closed: the control wobbles 6
+  // degrees either way over 0.25 s, and the control sound plays.
+  void SacudirBoton(SceneObject& obj);
   void BotoneSalir();
   void BotonReward();
   // The sliders' listeners: the mixer level follows the slider, then the

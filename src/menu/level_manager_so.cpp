@@ -5,6 +5,7 @@
 #include "data/datos.h"
 #include "menu/boton_mapas.h"
 #include "menu/level_manager.h"
+#include "menu/level_pages.h"
 #include "platform/ui.h"
 
 namespace {
@@ -50,6 +51,8 @@ void LevelManagerSO::IniciarStart(SceneObject& menuMisionesBotones, SceneObject&
     // The number is read when the button is pressed: the page may have
     // changed it since.
     b.boton->AddListener([this, texto = b.textoNivel] { BotonAccion(texto->String()); });
+    b.cerrado = o.Child(2)->GetComponent<Button>();
+    b.cerrado->AddListener([this, i] { NivelCerrado(i); });
     listaBotonesNivelesSo.push_back(b);
   }
 
@@ -71,6 +74,7 @@ void LevelManagerSO::IniciarStart(SceneObject& menuMisionesBotones, SceneObject&
 }
 
 void LevelManagerSO::ActualizarBotonesNiveles(int min) {
+  paginaMostrada = min;
   for (int i = 0; i < kBotonesNiveles; ++i) {
     BotonesNivelesSo& b = listaBotonesNivelesSo[static_cast<std::size_t>(i)];
     const int g = num + min + i - 1;
@@ -80,6 +84,7 @@ void LevelManagerSO::ActualizarBotonesNiveles(int min) {
     // The first button of a map's first page is open by itself, but never
     // for a level the content does not hold.
     const bool abierto = g < NivelesGuardados() && (Desbloqueado(g) || (min == 1 && i == 0));
+    b.cerrado->Object().SetActive(!abierto);
     if (!abierto) {
       b.boton->SetInteractable(false);
       b.textoNivel->SetText("");
@@ -119,6 +124,18 @@ void LevelManagerSO::ActualizarBotonesMapas() {
     b->textStarts->Object().Parent()->SetActive(!cerrado);
     b->block->SetActive(cerrado);
     b->boton->SetInteractable(!cerrado);
+  }
+}
+
+void LevelManagerSO::NivelCerrado(int i) {
+  const BotonesNivelesSo& b = listaBotonesNivelesSo[static_cast<std::size_t>(i)];
+  SceneObject& boton = b.boton->Object();
+  LevelManager::levelManager->SacudirBoton(boton);
+  // The grid's panel holds the heading.
+  if (LevelPages* pages = boton.Parent()->Parent()->GetComponent<LevelPages>()) {
+    const int nivel = paginaMostrada + i;
+    pages->Decir(num + nivel - 1 < NivelesGuardados() ? "Win level " + std::to_string(nivel - 1) + " first"
+                                                      : "Level " + std::to_string(nivel) + " is not made yet");
   }
 }
 

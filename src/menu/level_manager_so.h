@@ -51,6 +51,7 @@ struct BotonesNivelesSo {
   Image* spriteEstrellas = nullptr;  // the image of the button's child 0
   Button* boton = nullptr;
   Text* textoNivel = nullptr;  // the text of the button's child 1
+  Button* cerrado = nullptr;   // child 2, shown while the level is closed
 };
 
 struct LevelManagerSO {
@@ -85,6 +86,11 @@ struct LevelManagerSO {
   void ActualizarBotonesMapas();
   // A level button was tapped; `text` is its number within the map.
   void BotonAccion(const std::string& text);
+  // A closed level's button `i` of the page shown was tapped: it wobbles and
+  // the grid's heading says for 2.5 s which level opens it.
+  void NivelCerrado(int i);
+
+  int paginaMostrada = 1;  // the level within the map of the page's first button
 
   static int Estrellas(std::int32_t score);
   // The stars of the level with 0-based index g (0 for a level the record

@@ -59,7 +59,7 @@ int RunSimCommand(int argc, char** argv) {
             "Start at the menu, the whole game, or in the match of --level (default match)");
   cl.Integer("--level", level, 1, 9999, "Level to play, opened past the menu (default 1; not with --scene menu)");
   cl.DataFolder("--data-dir", options.dataDir, "Folder of the player's files (default: the game's persistent folder)");
-  cl.Folder("--content", options.contentDir, "Content folder (default: the build's content/)");
+  cl.Folder("--content", options.contentDir, "Content folder (default: the source tree's content/)");
   cl.Number("--seconds", options.seconds, 0, 86400,
             "Seconds of the match clock to run, from the start scene with --scene menu (default 3)",
             CommandLine::Lower::kExcluded);

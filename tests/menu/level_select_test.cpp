@@ -69,14 +69,33 @@ TEST_F(LevelSelectTest, AFirstStartOpensTheFirstLevelAndTheFirstMapOnly) {
   EXPECT_TRUE(Map(1).block->ActiveInHierarchy());
   EXPECT_EQ(Map(1).textStartsBlock->String(), std::to_string(requisito));
   EXPECT_FALSE(Map(1).textStarts->Object().Parent()->ActiveSelf());
-  // A tap on it does nothing.
+  // A tap on it opens nothing; it wobbles and says what it needs, for a
+  // while.
   Tap("Mapa2");
   EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelMapas"}));
+  EXPECT_NE(Map(1).Object().LocalRotation(), 0) << "it wobbles";
+  EXPECT_TRUE(Map(1).aviso->Object().ActiveInHierarchy());
+  EXPECT_EQ(Map(1).aviso->String(),
+            std::to_string(requisito) + " stars open map 2\n" + std::to_string(requisito) + " more to go");
+  RunSeconds(BotonMapas::kAvisoSegundos);
+  EXPECT_FALSE(Map(1).aviso->Object().ActiveInHierarchy());
+  EXPECT_EQ(Map(1).Object().LocalRotation(), 0);
 
   Tap("Mapa1");
   EXPECT_EQ(Navigation().VisiblePanels(), (std::vector<std::string>{"PanelNiveles"}));
   ExpectOpen(1, 0);
   for (int n = 2; n <= 21; ++n) ExpectClosed(n);
+
+  // A closed level opens nothing either; the heading says what opens it,
+  // then names the map again.
+  const Text& heading = *Find("Encabezado")->GetComponent<Text>();
+  Tap("BotonNivel3");
+  EXPECT_TRUE(Menu().canvasGroupMenuPrincipal->Interactable()) << "no level loads";
+  EXPECT_EQ(heading.String(), "Win level 2 first");
+  EXPECT_NE(Find("BotonNivel3")->LocalRotation(), 0) << "it wobbles";
+  RunSeconds(3);
+  EXPECT_EQ(heading.String(), "Map 1");
+  EXPECT_EQ(Find("BotonNivel3")->LocalRotation(), 0);
 }
 
 TEST_F(LevelSelectTest, StarsCountOnTheButtonsTheMapAndTheTotal) {

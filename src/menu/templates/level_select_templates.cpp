@@ -43,8 +43,12 @@ void BuildBotonMapas(SceneObject& root) {
   mapa.textStarts = &AddText(Place(estrellas.Object(), "TextoEstrellas", {0.5f, 0.5f}, {200, 72}, {30, 0}), "0/126", 44,
                              kBlanco);
 
+  // The lock overlay takes the presses of the closed map.
   RectTransform& bloqueo = Fill(root, "Bloqueo");
-  AddImage(bloqueo, {0.1f, 0.08f, 0.12f, 0.7f}, Sprite("mapa_bloqueo")).SetRaycastTarget(false);
+  Image& velo = AddImage(bloqueo, {0.1f, 0.08f, 0.12f, 0.7f}, Sprite("mapa_bloqueo"));
+  Button& cerrado = bloqueo.Object().AddComponent<Button>();
+  cerrado.SetTargetGraphic(&velo);
+  cerrado.AddListener([&mapa] { mapa.Bloqueado(); });
   AddImage(Place(bloqueo.Object(), "Candado", centre, {88, 110}, {0, 30}), kBlanco, Sprite("candado"))
       .SetRaycastTarget(false);
   RectTransform& requisito = Place(bloqueo.Object(), "Requisito", {0.5f, 0}, {280, 72}, {0, 56});
@@ -54,6 +58,11 @@ void BuildBotonMapas(SceneObject& root) {
   mapa.textStartsBlock = &AddText(Place(requisito.Object(), "TextoRequisito", {0.5f, 0.5f}, {160, 72}, {30, 0}), "0",
                                   48, kOro);
   mapa.block = &bloqueo.Object();
+  RectTransform& aviso = Place(bloqueo.Object(), "Aviso", centre, {300, 130}, {0, 30});
+  AddImage(aviso, {0, 0, 0, 0.8f}).SetRaycastTarget(false);
+  mapa.aviso = &AddText(Fill(aviso.Object(), "TextoAviso", 8), "", 34, kOro);
+  mapa.aviso->SetShrinkToFit(true);
+  aviso.Object().SetActive(false);
 }
 
 void BuildBotonNivel(SceneObject& root) {
@@ -63,9 +72,12 @@ void BuildBotonNivel(SceneObject& root) {
   Image& image = AddImage(rect, kBlanco);
   Button& button = root.AddComponent<Button>();
   button.SetTargetGraphic(&image);
-  // Child 0: the stars; child 1: the number.
+  // Child 0: the stars; child 1: the number; child 2, shown while the level
+  // is closed, takes its presses.
   AddImage(Place(root, "Estrellas", {0.5f, 0}, {120, 44}, {0, 32}), kBlanco).SetRaycastTarget(false);
   AddText(Place(root, "Numero", {0.5f, 0.5f}, {150, 90}, {0, 18}), "", 64, kBlanco);
+  RectTransform& cerrado = Fill(root, "Cerrado");
+  cerrado.Object().AddComponent<Button>().SetTargetGraphic(&AddImage(cerrado, {1, 1, 1, 0}));
 }
 
 }  // namespace

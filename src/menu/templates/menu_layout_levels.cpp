@@ -66,7 +66,8 @@ void BuildLevelPanel(Context& c, SceneObject& middle) {
   // On an inactive object the pages' creation waits for the panel's first
   // showing, when the level select exists.
   LevelPages& pages = panel.Object().AddComponent<LevelPages>();
-  pages.heading = &Label(panel.Object(), "Encabezado", "Map 1", {0.5f, 1}, {500, 110}, {0, -75}, 64, kOro);
+  pages.heading = &Label(panel.Object(), "Encabezado", "Map 1", {0.5f, 1}, {400, 110}, {0, -75}, 64, kOro);
+  pages.heading->SetShrinkToFit(true);  // what a closed level is told is longer
   const char* names[] = {"Pagina1", "Pagina2"};
   const char* captions[] = {"1-21", "22-42"};
   for (std::size_t i = 0; i < 2; ++i) {
