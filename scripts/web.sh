@@ -16,7 +16,7 @@
 # apt-get source), node and npm; the libraries are built from Debian's
 # source packages by scripts/web-libs.sh into a per-user cache, once.
 # The browser tests compare with the desktop build in $TIRACHINAS_DESKTOP_BUILD
-# (default build/release, configured and built here when it is missing).
+# (default build/release, configured here when it is missing, and built).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -60,10 +60,10 @@ case $mode in
   serve) exec node web/serve.mjs "$page" "$port" ;;
   test)
     desktop="${TIRACHINAS_DESKTOP_BUILD:-build/release}"
-    if [ ! -x "$desktop/src/app/tirachinas" ]; then
-      [ -f "$desktop/CMakeCache.txt" ] || cmake --preset release >/dev/null
-      cmake --build "$desktop" -j "$jobs" --target tirachinas
-    fi
+    # Built, or brought up to date, so that the picture compared is of this
+    # tree's desktop game, never of an older build left there.
+    [ -f "$desktop/CMakeCache.txt" ] || cmake --preset release >/dev/null
+    cmake --build "$desktop" -j "$jobs" --target tirachinas
     (cd web && npm ci --no-audit --no-fund --silent)
     TIRACHINAS_DESKTOP_BUILD="$(cd "$desktop" && pwd)" SDL_AUDIODRIVER=dummy \
       ctest --test-dir build/web -j "$jobs" --output-on-failure

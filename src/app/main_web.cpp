@@ -11,7 +11,9 @@
 // What the page and its scripts can read, on `Module`: tirachinasScene (the
 // scene shown, set as each scene is shown), tirachinasFrame (frames run),
 // tirachinasDone (true once a counted run has run its frames; its last
-// picture stays). For scripts that play the page as a player would, through
+// picture stays). A script may set tirachinasHold to a count of frames: the
+// game stops once it has run that many, until the count is raised or
+// deleted. For scripts that play the page as a player would, through
 // Module.ccall: tirachinas_dump() returns the dump of tirachinas-sim
 // (runner/match_dump.h) of the moment as JSON text; tirachinas_pick_point(T),
 // tirachinas_press_point(NAME) and tirachinas_world_point(X, Y) return "X Y",
@@ -54,6 +56,11 @@ void Frame(void* arg) {
     EM_ASM(Module.tirachinasDone = true;);
     return;
   }
+  // A script may hold the game before a frame (Module.tirachinasHold, the
+  // count of frames to have run), to touch what then stands still: the
+  // touches wait in SDL's queue for the next frame run.
+  const int hold = EM_ASM_INT({ return typeof Module.tirachinasHold == 'number' ? Module.tirachinasHold : -1; });
+  if (hold >= 0 && w.framesRun >= hold) return;
   engine::Runtime& rt = *w.wr.runtime;
   rt.RunFrame();
   ++w.framesRun;

@@ -61,11 +61,61 @@ export async function playLaunch(page, s) {
   await untilClock(page, s.release);
   const pulled = (await b.dump(page)).honda;
   await touch.end();
-  if (s.tap !== null) {
-    // Where the character will be two frames on, as the touch lands then.
-    await untilClock(page, s.tap - 2 / 60);
-    const r = (await b.dump(page)).roster[0];
-    await touch.tap(...await worldPoint(page, r.x + r.vx * 2 / 60, r.y + r.vy * 2 / 60));
+  const tap = s.tap !== null ? await tapFlying(page, s.tap) : null;
+  return { honda, pulled, tap };
+}
+
+// Holds the game once it has run `count` frames (undefined: lets it run).
+export async function hold(page, count) {
+  await page.evaluate((n) => { if (n === undefined) delete Module.tirachinasHold; else Module.tirachinasHold = n; },
+    count);
+}
+
+// Runs one frame of a held game.
+async function stepHeld(page) {
+  const next = (await b.frame(page)) + 1;
+  await hold(page, next);
+  await page.waitForFunction((n) => Module.tirachinasFrame >= n, next, { timeout: 30000 });
+}
+
+// Taps the flying character (the roster's first) at the match time `at` or,
+// if it cannot fire its ability yet (the page may run ahead of the touches),
+// as soon as it can,
+// `beside` CSS pixels off its centre across its flight (or `beside(radius)`
+// of the target's width there), the game held still while the finger lands
+// and lifts. Gives the width of the character's own tap target on the page
+// (radius 1.2), whether the ability fired (the character could fire one and
+// can no longer) and its speed before and after.
+export async function tapFlying(page, at, beside = 0) {
+  await untilClock(page, at);
+  await hold(page, await b.frame(page));
+  let r = (await b.dump(page)).roster[0];
+  for (let i = 0; i < 60 && !r.activableHabilidad; ++i) {
+    await stepHeld(page);
+    r = (await b.dump(page)).roster[0];
   }
-  return { honda, pulled };
+  const centre = await worldPoint(page, r.x, r.y);
+  const above = await worldPoint(page, r.x, r.y + 1.2);
+  const ahead = await worldPoint(page, r.x + r.vx / 60, r.y + r.vy / 60);
+  const radius = Math.hypot(above[0] - centre[0], above[1] - centre[1]);
+  const along = [ahead[0] - centre[0], ahead[1] - centre[1]];
+  const n = Math.hypot(...along) || 1;
+  const across = [-along[1] / n, along[0] / n];
+  const off = typeof beside === 'function' ? beside(radius) : beside;
+  const touch = await b.touchSession(page);
+  await touch.start([[centre[0] + across[0] * off, centre[1] + across[1] * off]]);
+  await stepHeld(page);
+  await stepHeld(page);
+  await touch.end();
+  await stepHeld(page);
+  await hold(page, undefined);
+  await b.frames(page, 6);
+  const then = (await b.dump(page)).roster[0];
+  return {
+    radius,
+    beside: off,
+    fired: r.activableHabilidad && !then.activableHabilidad,
+    speedBefore: Math.hypot(r.vx, r.vy),
+    speedAfter: Math.hypot(then.vx, then.vy),
+  };
 }

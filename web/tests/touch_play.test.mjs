@@ -19,15 +19,16 @@ test('a touch run picks a card, pulls, throws and wins level 1; a reload keeps i
   const solution = readSolution(readFileSync(join(b.sourceDir, 'content/solutions/level_001.events'), 'utf8'));
   const ctx = await context();
   const page = await b.openGame(ctx, s.root, { query: 'level=1&fixed', scene: 'Partida', log });
-  const { honda, pulled } = await playLaunch(page, solution);
+  const { honda, pulled, tap } = await playLaunch(page, solution);
   // The touches came to the pouch at the solution's offset from the anchor,
   // to within the rounding of the page's pixels.
   assert.ok(Math.abs(pulled.pouch.x - (honda.anchor.x + solution.drag.dx)) < 0.05, JSON.stringify(pulled));
   assert.ok(Math.abs(pulled.pouch.y - (honda.anchor.y + solution.drag.dy)) < 0.05, JSON.stringify(pulled));
+  // Level 1's first character bursts ahead when its ability fires.
+  assert.ok(tap.fired && tap.speedAfter > 1.2 * tap.speedBefore, `the tap fired the ability: ${JSON.stringify(tap)}`);
   await untilClock(page, solution.seconds);
   const won = await b.dump(page);
   assert.equal(won.enemies, 0, show());
-  assert.equal(won.roster[0].habilidadUsada, true, 'the tap fired the ability');
   // The stored score comes from the runner's exact pull; a touch lands on
   // whole page pixels, so the score may differ by an enemy's remainder.
   assert.ok(Math.abs(won.score - solution.score) <= 1000, `score ${won.score}, stored ${solution.score}`);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
+#include <emscripten/em_asm.h>
 #include <emscripten/html5.h>
 #endif
 
@@ -12,6 +13,21 @@
 #include "engine/sdl/x11_window_loss.h"
 
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// The page's density in device pixels to the inch. A desktop's browser makes
+// its CSS pixel 1/96 inch; a phone's or a tablet's, whose pointer is a
+// finger, about 1/160 (what their systems take as a screen's point), so a
+// finger's 9 mm there counts as 57 CSS pixels, not 34. The device pixel ratio
+// changes with the page's zoom and with the screen the window is on.
+float PageDpi() {
+  const double perInch = EM_ASM_DOUBLE(
+      { return typeof matchMedia == 'function' && matchMedia('(pointer: coarse)').matches ? 160 : 96; });
+  return static_cast<float>(perInch * emscripten_get_device_pixel_ratio());
+}
+}  // namespace
+#endif
 
 SdlWindow::~SdlWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
@@ -78,9 +94,8 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
   fullScreen_ = options.fullScreen;
   RefreshSize();
 #ifdef __EMSCRIPTEN__
-  // The page sizes the canvas (the viewport, in CSS pixels of 1/96 inch);
-  // SDL draws it at the display's pixel density.
-  dpi_ = static_cast<float>(96 * emscripten_get_device_pixel_ratio());
+  // The page sizes the canvas (the viewport, in CSS pixels); SDL draws it at
+  // the display's pixel density, and RefreshSize reads the page's.
   SetVSync(1);
   return true;
 #endif
@@ -105,6 +120,9 @@ void SdlWindow::RefreshSize() {
   if (!window_) return;
   SDL_GL_GetDrawableSize(window_, &width_, &height_);
   if (width_ <= 0 || height_ <= 0) SDL_GetWindowSize(window_, &width_, &height_);
+#ifdef __EMSCRIPTEN__
+  dpi_ = PageDpi();
+#endif
 }
 
 void SdlWindow::SetSize(int width, int height) {

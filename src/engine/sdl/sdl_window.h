@@ -57,7 +57,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   int width_ = 0, height_ = 0;
-  float dpi_ = 0;  // what SDL reports, 0 when it cannot tell
+  float dpi_ = 0;  // what SDL reports (in a browser, what the page says), 0 when it cannot tell
   bool fullScreen_ = false;
   bool noDisplay_ = false;
   int vsync_ = -2;
