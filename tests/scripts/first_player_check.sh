@@ -14,40 +14,10 @@
 set -euo pipefail
 game="$1"
 work="$2"
-rm -rf "$work"
-mkdir -p "$work/data"
-log="$work/scenes.txt"
-
-# 1280 x 720: the 1920 x 1080 canvas at two thirds.
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace-scenes --width 1280 --height 720 \
-  --data-dir "$work/data" --dump "$work/dump.json" >"$log" 2>"$work/stderr.txt" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-fail() {
-  echo "first_player_check: $*" >&2
-  echo "scenes shown:" >&2
-  cat "$log" >&2
-  cat "$work/stderr.txt" >&2
-  exit 1
-}
-
-wait_scene() {  # NAME SECONDS
-  for _ in $(seq 1 $(($2 * 10))); do
-    grep -qx "scene: $1" "$log" && return 0
-    sleep 0.1
-  done
-  fail "the scene $1 was not shown"
-}
-
-window=$(xdotool search --sync --onlyvisible --name "Tirachinas" | head -1)
-[ -n "$window" ] || fail "no game window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-click() {  # x y in window pixels, from the top-left corner
-  xdotool mousemove "$((X + $1))" "$((Y + $2))"
-  sleep 0.1
-  xdotool click 1
-}
+check=first_player_check
+source "$(dirname "$0")/window_game.sh"
+start_game --dump "$work/dump.json"
+find_window
 
 # The hand's cuff, and where the fingertip stands from the cuff's middle:
 # the drawing's tip is 32 canvas units left of the cuff's middle and 158

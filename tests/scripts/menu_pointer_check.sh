@@ -10,43 +10,10 @@
 set -euo pipefail
 game="$1"
 work="$2"
-rm -rf "$work"
-mkdir -p "$work/data"
-log="$work/scenes.txt"
-
-# 1280 x 720: the menu's 1920 x 1080 canvas at two thirds.
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --trace-scenes --width 1280 --height 720 \
-  --data-dir "$work/data" >"$log" 2>"$work/stderr.txt" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-fail() {
-  echo "menu_pointer_check: $*" >&2
-  echo "scenes shown:" >&2
-  cat "$log" >&2
-  cat "$work/stderr.txt" >&2
-  exit 1
-}
-
-# Waits until the scene $1 has been shown $3 times (default once), up to $2
-# seconds.
-wait_scene() {
-  for _ in $(seq 1 $(( $2 * 10 ))); do
-    [ "$(grep -cx "scene: $1" "$log")" -ge "${3:-1}" ] && return 0
-    sleep 0.1
-  done
-  fail "the scene $1 was not shown ${3:-1} time(s)"
-}
-
-window=$(xdotool search --sync --onlyvisible --name "Tirachinas" | head -1)
-[ -n "$window" ] || fail "no game window"
-# The window's place on the screen, to click in window pixels.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-click() {  # x y in window pixels, from the top-left corner
-  xdotool mousemove "$((X + $1))" "$((Y + $2))"
-  sleep 0.1
-  xdotool click 1
-}
+check=menu_pointer_check
+source "$(dirname "$0")/window_game.sh"
+start_game
+find_window
 
 wait_scene Menu 20
 # The curtain slides away and the menu's parts come in within 1.5 s.
